@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# ZEVIDO's one entry point: ./zevido.sh test | demo | run | screenshot
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev
+          qt6-base-dev libqt6serialport6-dev libgl-dev fonts-noto-cjk)
+DEMO_PACKAGES=(xvfb xauth)
+
+install_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_suite() {  # run_suite DIR
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" --timeout 300)
+}
+
+cmd_test() {
+    install_packages "${PACKAGES[@]}"
+    echo "== build and test"
+    build build
+    run_suite build
+    echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+    local san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+    build build-san -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
+    if [ -f tests/fuzz/run_fuzzers.sh ]; then
+        echo "== fuzzing"
+        build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
+        bash tests/fuzz/run_fuzzers.sh build-fuzz "${ZEVIDO_FUZZ_SECONDS:-60}"
+    fi
+}
+
+cmd_demo() {
+    if [ ! -f app/demo.sh ]; then
+        echo "The demo arrives with the application window; it is not built yet."
+        exit 1
+    fi
+    install_packages "${PACKAGES[@]}" "${DEMO_PACKAGES[@]}"
+    build build
+    exec bash app/demo.sh build
+}
+
+cmd_run() {
+    install_packages "${PACKAGES[@]}"
+    build build
+    exec build/app/zevido
+}
+
+case "${1:-}" in
+    test) cmd_test ;;
+    demo) cmd_demo ;;
+    run) cmd_run ;;
+    *) echo "usage: $0 test | demo | run"; exit 2 ;;
+esac
