@@ -1,0 +1,85 @@
+#pragma once
+// The one serial line to the controller, on QSerialPort.
+//
+// Received bytes go to the owner one by one, in order, while `CommBusy` is 0
+// (the original receive thread becomes the port's readyRead handler, so all of
+// this runs on the GUI thread). While `CommBusy` is 1, or while `ReadReply`
+// runs, nothing is taken: the bytes wait for `ReadReply`.
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace zevido {
+
+class CComPort : public QObject {
+    Q_OBJECT
+public:
+    // WM_RX_CHAR: one received byte (0..255) and the port number.
+    using ByteSink = std::function<void(unsigned char byte, int port)>;
+    // Shows an error box ("Application Error") to the user; tests record it.
+    using ErrorReporter = std::function<void(const QString& text)>;
+
+    // Byte received, CTS change and break: what every caller waits for.
+    static constexpr uint32_t kDefaultEventMask = 0x49;
+
+    explicit CComPort(QObject* parent = nullptr);
+    ~CComPort() override;
+
+    void SetErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
+
+    // Opens COMn (see port_names.h for the device behind it) with the line
+    // settings; an open port is closed first. False when the device cannot be
+    // opened: nothing is shown, and LastOpenError() says why.
+    bool OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits,
+                  int stopBits, uint32_t eventMask = kDefaultEventMask);
+    void ClosePort();
+    bool IsPortOpen() const;
+    // Discards unread input and pending output, then writes the frame. True
+    // only when all `count` characters were written. The first failed write
+    // of the run reports "串口错误,请检查！"; later ones are silent.
+    bool WriteFrame(const char* text, size_t count);
+    // Waits up to 20 slices of 80 ms for a reply, returning as soon as it is
+    // complete: an ETX among the characters stored, or `count` stored. Never
+    // stores more than `count` nor more than 1023; NUL-terminates `buffer`
+    // (at least count + 1 characters, or 1024) and returns the count stored.
+    size_t ReadReply(char* buffer, size_t count);
+    // Formats and shows the error box of a failed step.
+    void ReportCommError(const QString& step);
+
+    // A clear text for the last failed OpenPort (permission, busy, missing).
+    QString LastOpenError() const { return m_lastOpenError; }
+    QString DeviceName() const { return m_port.portName(); }
+    int PortNumber() const { return m_portNumber; }
+    int Baud() const { return m_port.baudRate(); }
+
+    // `CommBusy`: 1 while a waiting exchange owns the incoming bytes.
+    std::atomic<int> CommBusy{0};
+
+    // Reply polling budget.
+    static constexpr int kReplySlices = 20;
+    static constexpr int kSliceMs = 80;
+
+signals:
+    // The device went away while open (USB unplugged); the port is closed.
+    // Emitted once per loss with a text for the user.
+    void DeviceLost(const QString& text);
+
+private:
+    void OnReadyRead();
+    void OnError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    ByteSink m_owner;
+    ErrorReporter m_reporter;
+    int m_portNumber = 0;
+    uint32_t m_eventMask = kDefaultEventMask;
+    bool m_writeErrorLatch = true;  // armed until the first failed write
+    bool m_inReadReply = false;
+    QString m_lastOpenError;
+};
+
+}  // namespace zevido

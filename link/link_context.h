@@ -1,0 +1,72 @@
+#pragma once
+// The link's shared state: the two frame buffers, the special code, the board
+// type, the access level, the door mode, the port and the frame path. The
+// program creates one `Link` and every page reaches it; tests make their own.
+
+#include <QString>
+#include <functional>
+
+#include "link/com_port.h"
+#include "link/frame_buffer.h"
+#include "link/frame_path.h"
+#include "link/link_settings.h"
+
+namespace zevido {
+
+// What the link asks of the user interface. The program shows real boxes and
+// dialogs; tests record and answer.
+class LinkUi {
+public:
+    virtual ~LinkUi() = default;
+    // A plain message box with an OK button; returns once it is closed.
+    virtual void ShowMessage(const QString& text) = 0;
+    // The "Application Error" box of a failed port step.
+    virtual void ShowCommError(const QString& text) = 0;
+    // The password dialog, run modally; it leaves `AccessLevel` as the login
+    // left it (0 when cancelled).
+    virtual void RunLogin() = 0;
+};
+
+class Link {
+public:
+    Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    // Null until the application (or a test) plugs one in; without one,
+    // messages are dropped and a locked controller stays locked.
+    void SetUi(LinkUi* ui);
+    LinkUi* Ui() const { return m_ui; }
+
+    // Opens the port with the stored framing at `baud`, the frame path as
+    // owner. False when the device cannot be opened.
+    bool OpenPort(const LinkSettings& settings, int baud);
+
+    char SpecialCode = '\0';
+    CFrameBuffer TxFrame{&SpecialCode};
+    CFrameBuffer RxFrame;
+    int BoardType = 0;  // 0..3
+    int AccessLevel = 0;  // 0 = no access
+    int DoorMode = 0;  // 1 while the line runs at the door machine baud
+    CComPort Port;
+    FramePath Frames{*this};
+
+private:
+    LinkUi* m_ui = nullptr;
+};
+
+// Holds `CommBusy` at 1 for its lifetime and restores the value it found, so
+// that an operation and the exchanges inside it can both hold one.
+class BusyScope {
+public:
+    explicit BusyScope(Link& link) : m_port(link.Port), m_previous(m_port.CommBusy.exchange(1)) {}
+    ~BusyScope() { m_port.CommBusy = m_previous; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    CComPort& m_port;
+    int m_previous;
+};
+
+}  // namespace zevido

@@ -1,0 +1,23 @@
+#pragma once
+// Which device stands behind "COMn".
+//
+// Windows: the device "COMn". Linux and other systems: the device named by the
+// per-user value `comdev<n>` when it is stored (any path: /dev/ttyUSB0, a
+// /dev/serial/by-id link, a pseudo-terminal); otherwise the n-th serial port
+// the system lists, ordered ttyUSB first, then ttyACM, then the rest, in
+// numeric order within each group.
+
+#include <QString>
+#include <QStringList>
+
+namespace zevido {
+
+// The device for COMn, or an empty text when there is none.
+QString DeviceForPort(int portNumber);
+// A short description of the device for the settings dialog ("/dev/ttyUSB0,
+// FT232R USB UART"); empty when nothing is known.
+QString DescribePort(int portNumber);
+// Orders system port names as above (exposed for tests).
+QStringList OrderPortNames(QStringList names);
+
+}  // namespace zevido

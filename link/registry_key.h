@@ -1,0 +1,41 @@
+#pragma once
+// One open key of the per-user settings store: the registry of the current
+// user on Windows; on other systems the INI file
+// $XDG_CONFIG_HOME/zevido/registry.ini (default ~/.config), in which a key
+// path such as "Software\VURUDARE" is a group and its values are keys.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace zevido {
+
+class CRegistryKey {
+public:
+    CRegistryKey();  // on the current user's root
+    ~CRegistryKey();
+    CRegistryKey(const CRegistryKey&) = delete;
+    CRegistryKey& operator=(const CRegistryKey&) = delete;
+
+    // Replaces the key by its existing subkey `path` ("Software\VURUDARE").
+    bool OpenKey(const QString& path);
+    // Replaces the key by its subkey `name`, created when missing.
+    bool CreateKey(const QString& name);
+    // Reads at most 200 bytes of a string value; nothing when it is missing.
+    std::optional<QString> ReadString(const QString& name);
+    // Writes a string value of at most 127 characters (longer ones are cut).
+    bool WriteString(const QString& name, const QString& text);
+    bool Close();
+
+    // The file behind the store on systems without a registry.
+    static QString StoreFile();
+
+private:
+    QString m_path;  // key path below the current user's root, '\' separated
+    std::unique_ptr<QSettings> m_settings;
+    bool m_open = true;
+};
+
+}  // namespace zevido

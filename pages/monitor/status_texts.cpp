@@ -1,0 +1,63 @@
+#include "pages/monitor/status_texts.h"
+
+#include <cstdio>
+
+namespace zevido {
+
+const char* ModeText(StatusMode mode) {
+    switch (mode) {
+        case StatusMode::Inspection:
+            return "检修";
+        case StatusMode::FireService:
+            return "消防";
+        case StatusMode::Independent:
+            return "独立";
+        case StatusMode::LockedOut:
+            return "锁梯";
+        case StatusMode::Attendant:
+            return "司机";
+        case StatusMode::Automatic:
+            break;
+    }
+    return "自动";
+}
+
+const char* DoorText(DoorMotion door) {
+    switch (door) {
+        case DoorMotion::Opening:
+            return "开门";
+        case DoorMotion::Closing:
+            return "关门";
+        case DoorMotion::None:
+            break;
+    }
+    return "";
+}
+
+const char* LoadText(LoadState load) {
+    switch (load) {
+        case LoadState::Overload:
+            return "超载";
+        case LoadState::Full:
+            return "满载";
+        case LoadState::Normal:
+            break;
+    }
+    return "";
+}
+
+const char* DoorLockText(bool closed) { return closed ? "门锁闭合" : "门锁开启"; }
+
+const char* RunText(bool running) { return running ? "运行" : "故障"; }
+
+const char* SafetyText(bool safetyCircuit) { return safetyCircuit ? "安全回路" : ""; }
+
+const char* GroupText(bool groupControl) { return groupControl ? "群控" : "单梯"; }
+
+std::string SpeedText(double metresPerSecond) {
+    char text[48];
+    std::snprintf(text, sizeof text, "速度: %.2f m/s", metresPerSecond);
+    return text;
+}
+
+}  // namespace zevido
