@@ -15,7 +15,8 @@ const char* FloorName(uint8_t code) {
     if (code == 0) return " ";
     if (code <= kLastDisplayCode) return CodeText(code);
     if (code <= kLastExtraCode) {
-        const bool doubled = code >= kFirstDoubleExtra && (code - kFirstDoubleExtra) % kDoubleExtraStep == 0;
+        const bool doubled =
+            code >= kFirstDoubleExtra && (code - kFirstDoubleExtra) % kDoubleExtraStep == 0;
         return doubled ? "exex" : "ex";
     }
     return "";

@@ -20,7 +20,8 @@ std::optional<ReplyData> ReplyData::Of(const char* reply, char cls, char cmd) {
     if (!etx) return std::nullopt;
     const size_t etxPos = static_cast<size_t>(static_cast<const char*>(etx) - reply);
     // A reply too short for its checksum has no data at all.
-    const size_t end = etxPos >= kDataStart + kChecksumDigits ? etxPos - kChecksumDigits : kDataStart;
+    const size_t end =
+        etxPos >= kDataStart + kChecksumDigits ? etxPos - kChecksumDigits : kDataStart;
     return ReplyData(reply, end);
 }
 

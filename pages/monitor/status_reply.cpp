@@ -11,7 +11,9 @@ constexpr size_t kFlags1Pos = 7;
 constexpr size_t kFlags2Pos = 9;
 constexpr size_t kMessagePos = 13;
 
-bool Bit(uint8_t flags, int bit) { return (flags >> bit) & 1u; }
+bool Bit(uint8_t flags, int bit) {
+    return (flags >> bit) & 1u;
+}
 
 StatusMode ModeOf(uint8_t flags1, uint8_t flags2) {
     if (Bit(flags1, 4)) return StatusMode::Inspection;

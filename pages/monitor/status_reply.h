@@ -31,7 +31,7 @@ struct ElevatorStatus {
     uint8_t floorCode = 0;
     std::string floorName;  // FloorName(floorCode), UTF-8
     StatusMode mode = StatusMode::Automatic;
-    uint8_t arrowCode = 0;  // 0..7, forwarded to the direction arrow as is
+    uint8_t arrowCode = 0;               // 0..7, forwarded to the direction arrow as is
     DoorMotion door = DoorMotion::None;  // opening wins over closing
     bool doorLockClosed = false;
     LoadState load = LoadState::Normal;  // overload wins over full

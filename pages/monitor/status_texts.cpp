@@ -1,6 +1,6 @@
 #include "pages/monitor/status_texts.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace zevido {
 
@@ -46,18 +46,31 @@ const char* LoadText(LoadState load) {
     return "";
 }
 
-const char* DoorLockText(bool closed) { return closed ? "门锁闭合" : "门锁开启"; }
+const char* DoorLockText(bool closed) {
+    return closed ? "门锁闭合" : "门锁开启";
+}
 
-const char* RunText(bool running) { return running ? "运行" : "故障"; }
+const char* RunText(bool running) {
+    return running ? "运行" : "故障";
+}
 
-const char* SafetyText(bool safetyCircuit) { return safetyCircuit ? "安全回路" : ""; }
+const char* SafetyText(bool safetyCircuit) {
+    return safetyCircuit ? "安全回路" : "";
+}
 
-const char* GroupText(bool groupControl) { return groupControl ? "群控" : "单梯"; }
+const char* GroupText(bool groupControl) {
+    return groupControl ? "群控" : "单梯";
+}
 
 std::string SpeedText(double metresPerSecond) {
-    char text[48];
-    std::snprintf(text, sizeof text, "速度: %.2f m/s", metresPerSecond);
-    return text;
+    // to_chars, not printf: a Qt program runs under the user's locale, which
+    // may turn the decimal point into a comma.
+    // The buffer holds any double in fixed notation (at most 309 digits).
+    char number[400];
+    std::to_chars_result r =
+        std::to_chars(number, number + sizeof number, metresPerSecond, std::chars_format::fixed, 2);
+    const size_t length = r.ec == std::errc() ? static_cast<size_t>(r.ptr - number) : 0;
+    return std::string("速度: ") + std::string(number, length) + " m/s";
 }
 
 }  // namespace zevido
