@@ -1,0 +1,158 @@
+#include "link/com_port.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <unistd.h>
+
+#include "link/port_names.h"
+
+namespace zevido {
+
+namespace {
+QSerialPort::Parity ParityOf(char parity) {
+    switch (parity) {
+        case 'O': return QSerialPort::OddParity;
+        case 'E': return QSerialPort::EvenParity;
+        default: return QSerialPort::NoParity;
+    }
+}
+
+// Texts a user can act on, for the reasons a device does not open.
+QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error) {
+    if (device.isEmpty()) return QStringLiteral("没有这个串口");
+    if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
+        return QStringLiteral("串口设备 %1 不存在").arg(device);
+    if (error == QSerialPort::PermissionError) {
+#ifdef Q_OS_UNIX
+        QByteArray path = QFileInfo(device).canonicalFilePath().toLocal8Bit();
+        if (access(path.constData(), R_OK | W_OK) != 0)
+            return QStringLiteral("没有权限打开 %1：请把用户加入 dialout 组后重新登录").arg(device);
+#endif
+        return QStringLiteral("串口 %1 已被其他程序占用").arg(device);
+    }
+    return QStringLiteral("串口 %1 无法打开").arg(device);
+}
+}  // namespace
+
+CComPort::CComPort(QObject* parent) : QObject(parent) {
+    connect(&m_port, &QSerialPort::readyRead, this, &CComPort::OnReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &CComPort::OnError);
+}
+
+CComPort::~CComPort() { ClosePort(); }
+
+bool CComPort::OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits,
+                        int stopBits, uint32_t eventMask) {
+    ClosePort();
+    m_owner = std::move(owner);
+    m_portNumber = portNumber;
+    m_eventMask = eventMask;
+
+    const QString device = DeviceForPort(portNumber);
+    m_port.setPortName(device);
+    if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
+        m_lastOpenError = OpenErrorText(device, m_port.error());
+        return false;
+    }
+    m_lastOpenError.clear();
+
+    // Each failed step is reported and the rest skipped; the port stays open,
+    // as it would on the controller's original platform.
+    if (!m_port.setBaudRate(baud)) {
+        ReportCommError(QStringLiteral("SetCommState()"));
+    } else if (!m_port.setParity(ParityOf(parity)) ||
+               !m_port.setDataBits(dataBits == 7 ? QSerialPort::Data7 : QSerialPort::Data8) ||
+               !m_port.setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) ||
+               !m_port.setFlowControl(QSerialPort::NoFlowControl)) {
+        ReportCommError(QStringLiteral("SetCommState()"));
+    }
+    // RTS is held on where the device has the line; a pseudo-terminal has
+    // none and refuses, which is no fault of the user's.
+    m_port.setRequestToSend(true);
+    m_port.clearError();
+    m_port.clear();
+    return true;
+}
+
+void CComPort::ClosePort() {
+    if (m_port.isOpen()) m_port.close();
+}
+
+bool CComPort::IsPortOpen() const { return m_port.isOpen(); }
+
+bool CComPort::WriteFrame(const char* text, size_t count) {
+    if (!m_port.isOpen()) return false;
+    m_port.clear();
+    qint64 written = m_port.write(text, static_cast<qint64>(count));
+    bool ok = written == static_cast<qint64>(count) && m_port.waitForBytesWritten(1000);
+    if (!ok && m_port.isOpen() && m_writeErrorLatch) {
+        m_writeErrorLatch = false;
+        ReportCommError(QStringLiteral("串口错误,请检查！"));
+    }
+    return ok;
+}
+
+size_t CComPort::ReadReply(char* buffer, size_t count) {
+    constexpr size_t kMaxStored = 1023;
+    size_t limit = count < kMaxStored ? count : kMaxStored;
+    size_t stored = 0;
+    buffer[0] = '\0';
+    if (limit == 0 || !m_port.isOpen()) return 0;
+
+    // The budget of the slices is kept, but the wait ends as soon as the
+    // reply is complete instead of sleeping through each slice.
+    m_inReadReply = true;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 budget = kReplySlices * kSliceMs;
+    bool complete = false;
+    while (!complete && m_port.isOpen()) {
+        while (stored < limit && m_port.bytesAvailable() > 0) {
+            char c;
+            if (m_port.read(&c, 1) != 1) break;
+            buffer[stored++] = c;
+            if (c == '\x03') {
+                complete = true;
+                break;
+            }
+        }
+        if (stored >= limit) complete = true;
+        qint64 left = budget - clock.elapsed();
+        if (complete || left <= 0) break;
+        m_port.waitForReadyRead(static_cast<int>(left));
+    }
+    m_inReadReply = false;
+    buffer[stored] = '\0';
+    return stored;
+}
+
+void CComPort::ReportCommError(const QString& step) {
+    QString text = QStringLiteral("WARNING:  %1 Failed with the following error: \n%2\nPort: %3\n")
+                       .arg(step, m_port.errorString())
+                       .arg(m_portNumber);
+    if (m_reporter) m_reporter(text);
+}
+
+void CComPort::OnReadyRead() {
+    if (CommBusy.load() != 0 || m_inReadReply) return;
+    // Bytes go one by one; the owner may run a modal box in between, during
+    // which this handler can be entered again: each pass takes the next byte
+    // waiting, so the order is kept. The port may close inside a delivery.
+    while (m_port.isOpen() && CommBusy.load() == 0 && !m_inReadReply &&
+           m_port.bytesAvailable() > 0) {
+        char c;
+        if (m_port.read(&c, 1) != 1) break;
+        if (m_owner) m_owner(static_cast<unsigned char>(c), m_portNumber);
+    }
+}
+
+void CComPort::OnError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError || !m_port.isOpen()) return;
+    // The device went away (USB unplugged). Closing stops the error from
+    // repeating; one signal lets the program say so once.
+    QString device = m_port.portName();
+    m_port.close();
+    emit DeviceLost(QStringLiteral("串口 %1 已断开，请检查连接后在串口设置中重新打开").arg(device));
+}
+
+}  // namespace zevido

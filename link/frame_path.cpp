@@ -1,0 +1,50 @@
+#include "link/frame_path.h"
+
+#include "link/link_context.h"
+#include "link/link_replies.h"
+
+namespace zevido {
+
+void FramePath::OnRxChar(unsigned char byte) {
+    if (!GateOpen() || m_draining) {
+        m_waiting.push_back(byte);
+        return;
+    }
+    Deliver(byte);
+}
+
+void FramePath::OpenGate() {
+    if (m_closed > 0) --m_closed;
+    if (m_closed > 0 || m_draining) return;
+    // A delivery may close the gate again (a second fault event): stop then,
+    // and let that box's close resume the rest.
+    m_draining = true;
+    while (GateOpen() && !m_waiting.empty()) {
+        unsigned char byte = m_waiting.front();
+        m_waiting.pop_front();
+        Deliver(byte);
+    }
+    m_draining = false;
+}
+
+void FramePath::Deliver(unsigned char byte) {
+    if (m_assembler.Feed(byte)) HandleFrame();
+}
+
+void FramePath::HandleFrame() {
+    m_link.RxFrame.CopyFrom(m_assembler.Frame());
+    if (m_link.RxFrame.ClassChar() != 'E') {
+        if (m_onReply) m_onReply();
+        return;
+    }
+    // The gate stays closed until the acknowledgement is out, so that a second
+    // event that came while the box was open is shown, and acknowledged,
+    // after the first.
+    const QString code = QString::fromLatin1(FaultEventCode(m_link.RxFrame).c_str());
+    GateScope gate(*this);
+    if (m_onFault) m_onFault(code);
+    m_link.TxFrame.FrameCmd(255, 'F', '6');
+    m_link.Port.WriteFrame(m_link.TxFrame.Buffer(), m_link.TxFrame.Length());
+}
+
+}  // namespace zevido
