@@ -19,7 +19,8 @@ struct TextCase {
 
 const TextCase kTextCases[] = {
     {ParamSet::A, 0, "变频电梯模拟量速度给定时，加速斜率"},
-    {ParamSet::A, 7, "电梯额定速度时电机每分钟转速（F162＝0）或者限速器转盘轮子直径（编码起装在限速器侧时F162=1）"},
+    {ParamSet::A, 7,
+     "电梯额定速度时电机每分钟转速（F162＝0）或者限速器转盘轮子直径（编码起装在限速器侧时F162=1）"},
     {ParamSet::A, 28, "主轿厢板输入常开/常闭设定(对应TX16到31)"},
     {ParamSet::A, 39, "密码3"},
     {ParamSet::A, 42, "keb变频器配异步电动机：0-否  1-是"},
@@ -28,11 +29,16 @@ const TextCase kTextCases[] = {
     {ParamSet::A, 113, "备用"},
     {ParamSet::A, 114, "复位命令"},
     {ParamSet::A, 161, "开通时间段楼层封锁功能"},
-    {ParamSet::A, 164, "称量装置类型：0：系统不处理称量信号；1－称量信号输入主板、  但超、满载等信号来自开关；2－称量信号输入轿厢板、  但超、满载等信号来自开关）；3－称量信号输入主板、  超、满载等信号也由称量信号计算；4－称量信号输入轿厢板、  超、满载等信号也由称量信号计算）"},
+    {ParamSet::A, 164,
+     "称量装置类型：0：系统不处理称量信号；1－称量信号输入主板、  "
+     "但超、满载等信号来自开关；2－称量信号输入轿厢板、  "
+     "但超、满载等信号来自开关）；3－称量信号输入主板、  "
+     "超、满载等信号也由称量信号计算；4－称量信号输入轿厢板、  超、满载等信号也由称量信号计算）"},
     {ParamSet::A, 175, "起动时蠕动速度"},
     {ParamSet::B, 2, "S 曲线 T0"},
     {ParamSet::B, 28, "主轿厢板输入常开/常闭设定(对应TX16到TX31)"},
-    {ParamSet::B, 58, "开通提前开门和开门再平层功能(0:都没有 1:有提前开门2:有开门再平层 3:两功能都开通)"},
+    {ParamSet::B, 58,
+     "开通提前开门和开门再平层功能(0:都没有 1:有提前开门2:有开门再平层 3:两功能都开通)"},
     {ParamSet::B, 65, "备用"},
     {ParamSet::C, 4, "T2/T3A "},
     {ParamSet::C, 39, "密码3 "},
@@ -43,16 +49,23 @@ const TextCase kTextCases[] = {
     {ParamSet::C, 219, "电机级数 "},
     {ParamSet::C, 232, "电机反转"},
     {ParamSet::D, 8, "编码器每转脉冲数 "},
-    {ParamSet::D, 32, "数字量时设置变频器的类型代码：0-YASKAWA,CT,FUJI,CT MENTOR II;1-SIMENS;2-KEB;3-MICO;4-SEIE;"},
+    {ParamSet::D, 32,
+     "数字量时设置变频器的类型代码：0-YASKAWA,CT,FUJI,CT MENTOR II;1-SIMENS;2-KEB;3-MICO;4-SEIE;"},
     {ParamSet::D, 64, "检修时能都电动门：0-不能；1-能；"},
     {ParamSet::D, 114, "复位命令：11-参数复位；22-故障码复位；33-运行次数复位；"},
     {ParamSet::D, 120, "防盗乱指令数"},
     {ParamSet::D, 144, "电梯ID号5"},
     {ParamSet::D, 151, "电话号码7"},
     {ParamSet::D, 152, "自动关风扇，照明延迟时间"},
-    {ParamSet::Door, 3, "运行控制模式选择(0=编码器矢量控制模式,编码器脉冲数>=100p/r;1=编码器V/F控制模式,无开、关门到位信号,编码器脉冲数>=20p/r;2=编码器V/F控制模式,有开、关门到位信号,编码器脉冲数<20p/r;3=端子V/F控制模式,4个开关(开、关门限位开关和开、关门减速开关);9=V/F测试模式)"},
+    {ParamSet::Door, 3,
+     "运行控制模式选择(0=编码器矢量控制模式,编码器脉冲数>=100p/r;1=编码器V/"
+     "F控制模式,无开、关门到位信号,编码器脉冲数>=20p/r;2=编码器V/"
+     "F控制模式,有开、关门到位信号,编码器脉冲数<20p/r;3=端子V/"
+     "F控制模式,4个开关(开、关门限位开关和开、关门减速开关);9=V/F测试模式)"},
     {ParamSet::Door, 11, "开门启动低速 "},
-    {ParamSet::Door, 38, "信号是否有效(第0位 = 平层信号是否有效,0:无效，1:有效;第1位 = 重门信号是否有效,0:无效，1:有效)"},
+    {ParamSet::Door, 38,
+     "信号是否有效(第0位 = 平层信号是否有效,0:无效，1:有效;第1位 = "
+     "重门信号是否有效,0:无效，1:有效)"},
     {ParamSet::Door, 98, "故障1 "},
     {ParamSet::Door, 99, "故障2"},
     {ParamSet::Door, 108, "故障11 "},
@@ -61,7 +74,8 @@ const TextCase kTextCases[] = {
 
 TEST(TextTable, TextsThatAreEasyToMistype) {
     for (const TextCase& c : kTextCases) {
-        EXPECT_EQ(ParamText(c.set, c.n), c.text) << "set " << static_cast<int>(c.set) << " F" << c.n;
+        EXPECT_EQ(ParamText(c.set, c.n), c.text)
+            << "set " << static_cast<int>(c.set) << " F" << c.n;
     }
 }
 
@@ -85,7 +99,8 @@ const RangeCase kRangeCases[] = {
 TEST(TextTable, RangeRowsEachCarryTheSharedText) {
     for (const RangeCase& c : kRangeCases) {
         for (int n = c.first; n <= c.last; ++n) {
-            EXPECT_EQ(ParamText(c.set, n), c.text) << "set " << static_cast<int>(c.set) << " F" << n;
+            EXPECT_EQ(ParamText(c.set, n), c.text)
+                << "set " << static_cast<int>(c.set) << " F" << n;
         }
         EXPECT_NE(ParamText(c.set, c.first - 1), c.text);
         EXPECT_NE(ParamText(c.set, c.last + 1), c.text);
