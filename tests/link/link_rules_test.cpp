@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "link/link_replies.h"
+#include "link/link_settings.h"
+#include "link/param_commands.h"
+
+namespace zevido {
+namespace {
+
+CFrameBuffer Reply(const std::string& text) {
+    CFrameBuffer f;
+    f.CopyFrom(text.c_str());
+    return f;
+}
+
+TEST(BoardType, FromVersionText) {
+    struct Case {
+        const char* version;
+        int board;
+    } cases[] = {
+        {"NICE3000", 1}, {"V1.0REZZIZ", 3}, {"ZIZ2.3", 2}, {"ABLZ", 2},
+        {"XNREZ", 3},    {"V2.0", 0},       {"", 0},       {"0123456789ABCDEFLZ", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoardTypeFromVersion(c.version), c.board) << c.version;
+}
+
+TEST(BoardType, VersionTextIsAtMostSixteenDataCharacters) {
+    EXPECT_EQ(VersionText(Reply("\x02" "FFAB" "0123456789ABCDEFGH" "00\x03")), "0123456789ABCDEF");
+    EXPECT_EQ(VersionText(Reply("\x02" "FFAB" "00\x03")), "");
+}
+
+TEST(Password, DigitsAreLowSixteenBitsLowByteFirst) {
+    EXPECT_EQ(PasswordDigits(1234), "D204");
+    EXPECT_EQ(PasswordDigits(1234 + 0x10000), PasswordDigits(1234));
+    EXPECT_EQ(PasswordDigits(0), "0000");
+}
+
+TEST(Password, OnlyDecimalTextIsAccepted) {
+    struct Case {
+        const char* text;
+        bool ok;
+        unsigned long value;
+    } cases[] = {
+        {"1234", true, 1234},    {" 42 ", true, 42}, {"", false, 0},          {"12a", false, 0},
+        {"-5", false, 0},        {"   ", false, 0},  {"4294967295", true, 4294967295ul},
+        {"4294967296", false, 0}, {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        unsigned long value = 7;
+        EXPECT_EQ(ParsePassword(c.text, &value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(Login, GrantedLevelFromReply) {
+    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1F3xx\x03")), 3);
+    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1E0xx\x03")), -1);
+    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1\x03")), -1);
+}
+
+TEST(FaultEvent, CodeAtPositionsFourteenAndFifteen) {
+    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE0123456789" "32" "xx\x03")), "32");
+    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE0123456789" "3\x03")), "3\x03");
+    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE1\x03")), "??");
+}
+
+TEST(LinkSettings, DecodesStoredValues) {
+    StoredLinkValues stored{"3O72", "19200", "38400", "k"};
+    LinkSettings s = DecodeLinkSettings(stored);
+    EXPECT_EQ(s.port, 3);
+    EXPECT_EQ(s.parity, 'O');
+    EXPECT_EQ(s.dataBits, 7);
+    EXPECT_EQ(s.stopBits, 2);
+    EXPECT_EQ(s.elevatorBaud, 19200);
+    EXPECT_EQ(s.doorBaud, 38400);
+    EXPECT_EQ(s.specialCode, 'k');
+    EXPECT_EQ(EncodeComWhole(s), "3O72");
+}
+
+TEST(LinkSettings, DamagedValuesLoadToDefinedResults) {
+    struct Case {
+        StoredLinkValues stored;
+        LinkSettings expected;
+    } cases[] = {
+        {{"", "", std::nullopt, ""}, {0, 'N', 8, 1, 9600, 9600, kDefaultSpecialCode}},
+        {{"XQ93", "12345", "999", "Zq"}, {0, 'N', 8, 1, 9600, 9600, 'Z'}},
+        {{"2E", "4800", std::nullopt, std::nullopt}, {2, 'E', 8, 1, 4800, 4800, kDefaultSpecialCode}},
+        {{"1N81", "-9600", "115200", "a"}, {1, 'N', 8, 1, 9600, 115200, 'a'}},
+        {{std::nullopt, "99999999999999", "abc", "b"}, {0, 'N', 8, 1, 9600, 9600, 'b'}},
+    };
+    for (const Case& c : cases) {
+        LinkSettings s = DecodeLinkSettings(c.stored);
+        const std::string what = c.stored.comwhole.value_or("(none)");
+        EXPECT_EQ(s.port, c.expected.port) << what;
+        EXPECT_EQ(s.parity, c.expected.parity) << what;
+        EXPECT_EQ(s.dataBits, c.expected.dataBits) << what;
+        EXPECT_EQ(s.stopBits, c.expected.stopBits) << what;
+        EXPECT_EQ(s.elevatorBaud, c.expected.elevatorBaud) << what;
+        EXPECT_EQ(s.doorBaud, c.expected.doorBaud) << what;
+        EXPECT_EQ(s.specialCode, c.expected.specialCode) << what;
+    }
+}
+
+TEST(LinkSettings, PortsTenToFourteenKeepComwholeFourCharacters) {
+    for (int port = 1; port <= 14; ++port) {
+        LinkSettings s;
+        s.port = port;
+        std::optional<std::string> whole = EncodeComWhole(s);
+        ASSERT_TRUE(whole) << port;
+        EXPECT_EQ(whole->size(), 4u);
+        EXPECT_EQ(DecodeLinkSettings({whole, "9600", "9600", "A"}).port, port);
+    }
+    LinkSettings s;
+    s.port = 15;
+    EXPECT_FALSE(EncodeComWhole(s));
+}
+
+TEST(ParamCommands, ValueTextAndReadReply) {
+    EXPECT_EQ(ValueText(1000), "E803");
+    EXPECT_EQ(ValueText(0xFFFF), "FFFF");
+    CFrameBuffer reply = Reply("\x02" "FFA50C10273F\x03");
+    EXPECT_EQ(reply.Length(), 14u);
+    EXPECT_TRUE(ReadReplyAccepted(reply, ReadCheck::Checked));
+    EXPECT_EQ(ReadReplyNumber(reply), 12u);
+    EXPECT_EQ(ReadReplyValue(reply), 10000u);
+
+    CFrameBuffer badSum = Reply("\x02" "FFA50C102700\x03");
+    EXPECT_FALSE(ReadReplyAccepted(badSum, ReadCheck::Checked));
+    EXPECT_TRUE(ReadReplyAccepted(badSum, ReadCheck::EchoOnly));
+    EXPECT_FALSE(ReadReplyAccepted(Reply("\x02" "FFA40C10273F\x03"), ReadCheck::EchoOnly));
+    EXPECT_FALSE(ReadReplyAccepted(Reply(""), ReadCheck::EchoOnly));
+}
+
+TEST(ParamCommands, WriteAcknowledgements) {
+    EXPECT_TRUE(WriteAcknowledged(Reply("\x02" "FFF5F00\x03")));
+    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5E00\x03")));
+    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5")));
+    EXPECT_TRUE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx0xx\x03")));
+    EXPECT_FALSE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx1xx\x03")));
+}
+
+TEST(ParamCommands, ResetOutcome) {
+    struct Case {
+        const char* reply;
+        int board;
+        bool ok;
+    } cases[] = {
+        {"\x02" "FFFR3F00\x03", 0, true},  {"\x02" "FFFR3E00\x03", 2, false},
+        {"\x02" "FFFRF00\x03", 1, true},   {"\x02" "FFFR3F00\x03", 1, false},
+        {"\x02" "FFA500\x03", 0, true},    {"\x02" "FFFR\x03", 0, false},
+    };
+    for (const Case& c : cases) {
+        CFrameBuffer reply = Reply(c.reply);
+        EXPECT_EQ(ResetSucceeded(reply, reply.Length(), c.board), c.ok) << c.reply + 1;
+    }
+    EXPECT_FALSE(ResetSucceeded(Reply(""), 0, 0));
+    EXPECT_EQ(ResetCommandChar(1), '0');
+    EXPECT_EQ(ResetCommandChar(3), '3');
+}
+
+}  // namespace
+}  // namespace zevido
