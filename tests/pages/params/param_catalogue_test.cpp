@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "link/param_commands.h"
 #include "pages/params/text_table.h"
 
 namespace zevido {
@@ -17,6 +18,18 @@ TEST(ParamCatalogue, SetFollowsBoardTypeAndRecordForm) {
         EXPECT_EQ(SelectSet(2, extended), ParamSet::D);
         EXPECT_EQ(SelectSet(3, extended), ParamSet::D);
     }
+}
+
+TEST(ParamCatalogue, ProbeAnswerOf22CharactersListsSetBOf23SetA) {
+    auto setForAnswer = [](size_t length) {
+        return SelectSet(0, length >= kExtendedRecordsLength);
+    };
+    EXPECT_EQ(setForAnswer(22), ParamSet::B);
+    EXPECT_EQ(ParamCount(setForAnswer(22)), 114);
+    EXPECT_EQ(TextId(setForAnswer(22), 0), 355);
+    EXPECT_EQ(setForAnswer(23), ParamSet::A);
+    EXPECT_EQ(ParamCount(setForAnswer(23)), 181);
+    EXPECT_EQ(TextId(setForAnswer(23), 0), 1);
 }
 
 TEST(ParamCatalogue, CountsAndTextIds) {
