@@ -36,7 +36,8 @@ TEST(IoReplyBoardType1, FixedLayout) {
 }
 
 TEST(IoReplyBoardType1, CarInputsAreNotInverted) {
-    std::optional<IoState> io = Decode(Reply('A', '4', std::string(8, '0') + "FF0000" + "00000000"), 1);
+    std::optional<IoState> io =
+        Decode(Reply('A', '4', std::string(8, '0') + "FF0000" + "00000000"), 1);
     ASSERT_TRUE(io);
     ExpectInputs(*io, 0, 31, false);
     ExpectInputs(*io, 32, 39, true);
@@ -70,7 +71,8 @@ TEST(IoReplyBoardType1, ShortAndLongReplies) {
 class IoReplyVariable : public testing::TestWithParam<int> {};
 
 TEST_P(IoReplyVariable, CarBoardInputsAreActiveLow) {
-    std::optional<IoState> io = Decode(Reply('A', '4', std::string(16, '0') + EOT + "0000"), GetParam());
+    std::optional<IoState> io =
+        Decode(Reply('A', '4', std::string(16, '0') + EOT + "0000"), GetParam());
     ASSERT_TRUE(io);
     EXPECT_EQ(io->inputBits, 64);
     ExpectInputs(*io, 0, 31, false);
@@ -78,7 +80,11 @@ TEST_P(IoReplyVariable, CarBoardInputsAreActiveLow) {
     EXPECT_EQ(io->outputBits, 16);
     EXPECT_EQ(io->outputs, 0u);  // outputs are never inverted
 
-    io = Decode(Reply('A', '4', "00000000" "FE7F0000" + EOT), GetParam());
+    io = Decode(Reply('A', '4',
+                      "00000000"
+                      "FE7F0000" +
+                          EOT),
+                GetParam());
     ASSERT_TRUE(io);
     ExpectInputs(*io, 32, 32, true);
     ExpectInputs(*io, 33, 46, false);
@@ -97,7 +103,8 @@ TEST_P(IoReplyVariable, InputFieldOfOneByte) {
 }
 
 TEST_P(IoReplyVariable, OutputFieldBeforeTheChecksum) {
-    std::optional<IoState> io = Decode(Reply('A', '4', std::string(16, '0') + EOT + "8000"), GetParam());
+    std::optional<IoState> io =
+        Decode(Reply('A', '4', std::string(16, '0') + EOT + "8000"), GetParam());
     ASSERT_TRUE(io);
     EXPECT_EQ(io->outputBits, 16);
     EXPECT_EQ(io->outputs, 0x80u);  // Y7 on, Y0-Y6 and Y8-Y15 off, TY not present
@@ -119,7 +126,11 @@ TEST_P(IoReplyVariable, FieldsAreClippedToWholeBytes) {
         {"odd output digits", "01" + EOT + "801", 8, 0x01, 8, 0x80},
         {"one output digit", "01" + EOT + "8", 8, 0x01, 0, 0},
         {"no input bytes", EOT + "0102", 0, 0, 16, 0x0201},
-        {"nine input bytes", "0102030405060708" "09" + EOT + "01", 64, 0x0807060504030201, 8, 0x01},
+        {"nine input bytes",
+         "0102030405060708"
+         "09" +
+             EOT + "01",
+         64, 0x0807060504030201, 8, 0x01},
         {"five output bytes", "01" + EOT + "0102030405", 8, 0x01, 32, 0x04030201},
         {"non-hex input byte", "01G2FF" + EOT + "01", 8, 0x01, 8, 0x01},
         {"non-hex output byte", "01" + EOT + "02 3", 8, 0x01, 8, 0x02},
@@ -130,7 +141,8 @@ TEST_P(IoReplyVariable, FieldsAreClippedToWholeBytes) {
         std::optional<IoState> io = Decode(Reply('A', '4', c.data), GetParam());
         ASSERT_TRUE(io);
         EXPECT_EQ(io->inputBits, c.inputBits);
-        const uint64_t carInputs = c.inputBits > 32 ? ((~uint64_t{0} >> (64 - c.inputBits)) & ~uint64_t{0xFFFFFFFF}) : 0;
+        const uint64_t carInputs =
+            c.inputBits > 32 ? ((~uint64_t{0} >> (64 - c.inputBits)) & ~uint64_t{0xFFFFFFFF}) : 0;
         EXPECT_EQ(io->inputs, c.inputs ^ carInputs);
         EXPECT_EQ(io->outputBits, c.outputBits);
         EXPECT_EQ(io->outputs, c.outputs);
@@ -141,7 +153,10 @@ TEST_P(IoReplyVariable, RefusesRepliesWithoutSeparator) {
     EXPECT_FALSE(Decode(Reply('A', '4', std::string(16, '0') + "0000"), GetParam()));
     EXPECT_FALSE(Decode(Reply('A', '4', ""), GetParam()));
     // The EOT must lie before the checksum.
-    EXPECT_FALSE(Decode("\x02" "FFA4FF00\x04\x03", GetParam()));
+    EXPECT_FALSE(
+        Decode("\x02"
+               "FFA4FF00\x04\x03",
+               GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3));
@@ -149,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3));
 TEST(IoReply, RefusesOtherReplies) {
     for (int boardType : {0, 1}) {
         EXPECT_FALSE(Decode(Reply('A', '0', "FF" + EOT + "00"), boardType));
-        EXPECT_FALSE(Decode("\x02" "FFA4FF" + EOT + "00", boardType));  // no ETX
+        EXPECT_FALSE(
+            Decode("\x02"
+                   "FFA4FF" +
+                       EOT + "00",
+                   boardType));  // no ETX
         EXPECT_FALSE(DecodeIoReply(nullptr, boardType));
     }
 }

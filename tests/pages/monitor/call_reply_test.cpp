@@ -118,7 +118,10 @@ TEST(CallReply, ShortLayoutReplyOnBoardTypeOneIsNotDecoded) {
 TEST(CallReply, RefusesOtherReplies) {
     ExactText status(Reply('A', '0', Groups(6).Data()));
     EXPECT_FALSE(DecodeCallReply(status.get(), 0));
-    ExactText noEtx("\x02" "FFA3" + Groups(6).Data() + "00");
+    ExactText noEtx(
+        "\x02"
+        "FFA3" +
+        Groups(6).Data() + "00");
     EXPECT_FALSE(DecodeCallReply(noEtx.get(), 0));
     EXPECT_FALSE(DecodeCallReply(nullptr, 0));
 }

@@ -60,13 +60,9 @@ struct DoorLoadCase {
 
 TEST(StatusReply, DoorAndLoadTexts) {
     const DoorLoadCase cases[] = {
-        {"30", "开门", ""},  // opening wins over closing
-        {"20", "关门", ""},
-        {"10", "开门", ""},
-        {"0C", "", "超载"},  // overload wins over full
-        {"04", "", "满载"},
-        {"08", "", "超载"},
-        {"00", "", ""},
+        {"30", "开门", ""},                                          // opening wins over closing
+        {"20", "关门", ""}, {"10", "开门", ""}, {"0C", "", "超载"},  // overload wins over full
+        {"04", "", "满载"}, {"08", "", "超载"}, {"00", "", ""},
     };
     for (const DoorLoadCase& c : cases) {
         SCOPED_TRACE(c.flags2);
@@ -111,10 +107,10 @@ struct FloorCase {
 
 TEST(StatusReply, FloorNameByLookupRule) {
     const FloorCase cases[] = {
-        {"32", 0x32, "-1"},   {"B4", 0xB4, "exex"}, {"FA", 0xFA, ""},  {"00", 0, " "},
-        {"01", 1, "1"},       {"63", 99, "出口"},   {"AB", 171, "L3"}, {"AC", 172, "ex"},
-        {"b3", 179, "ex"},    {"BD", 189, "exex"},  {"F3", 243, "exex"}, {"F8", 248, "ex"},
-        {"F9", 249, ""},      {"FF", 255, ""},
+        {"32", 0x32, "-1"}, {"B4", 0xB4, "exex"}, {"FA", 0xFA, ""},    {"00", 0, " "},
+        {"01", 1, "1"},     {"63", 99, "出口"},   {"AB", 171, "L3"},   {"AC", 172, "ex"},
+        {"b3", 179, "ex"},  {"BD", 189, "exex"},  {"F3", 243, "exex"}, {"F8", 248, "ex"},
+        {"F9", 249, ""},    {"FF", 255, ""},
     };
     for (const FloorCase& c : cases) {
         SCOPED_TRACE(c.digits);
@@ -135,7 +131,12 @@ TEST(FloorName, ExtraCodesDoubleEveryNinthFrom180) {
 
 TEST(StatusReply, MessageCodeOnBoardTypeOne) {
     // Characters 11-12 are not part of the layout; 13-14 carry the code.
-    const std::string reply = Reply('A', '0', "05" "08" "80" "FF" "D5");
+    const std::string reply = Reply('A', '0',
+                                    "05"
+                                    "08"
+                                    "80"
+                                    "FF"
+                                    "D5");
     std::optional<ElevatorStatus> s = Decode(reply, 1);
     ASSERT_TRUE(s);
     ASSERT_TRUE(s->messageCode);
@@ -146,7 +147,12 @@ TEST(StatusReply, MessageCodeOnBoardTypeOne) {
 }
 
 TEST(StatusReply, BoardTypeOneWithoutMessageCodeKeepsTheRest) {
-    std::optional<ElevatorStatus> s = Decode(Reply('A', '0', "05" "10" "80" "00"), 1);
+    std::optional<ElevatorStatus> s = Decode(Reply('A', '0',
+                                                   "05"
+                                                   "10"
+                                                   "80"
+                                                   "00"),
+                                             1);
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->messageCode);
     EXPECT_EQ(s->mode, StatusMode::Inspection);
@@ -154,15 +160,17 @@ TEST(StatusReply, BoardTypeOneWithoutMessageCodeKeepsTheRest) {
 
 TEST(StatusReply, RefusesWhatIsNotAWholeStatusReply) {
     const std::string cases[] = {
-        Reply('A', '3', "01000000"),    // another command
-        Reply('F', '0', "01000000"),    // another class
-        Reply('A', '0', "0100"),        // flags 2 missing: the checksum is not read as flags
-        Reply('A', '0', "01"),          //
-        Reply('A', '0', ""),            //
-        Reply('A', '0', "01G000"),      // flags 1 not hex
-        "\x02" "FFA0010000",            // no ETX
-        "\x02" "FFA",                   // cut before the command
-        "",                             //
+        Reply('A', '3', "01000000"),  // another command
+        Reply('F', '0', "01000000"),  // another class
+        Reply('A', '0', "0100"),      // flags 2 missing: the checksum is not read as flags
+        Reply('A', '0', "01"),        //
+        Reply('A', '0', ""),          //
+        Reply('A', '0', "01G000"),    // flags 1 not hex
+        "\x02"
+        "FFA0010000",  // no ETX
+        "\x02"
+        "FFA",  // cut before the command
+        "",     //
     };
     for (const std::string& c : cases) {
         SCOPED_TRACE(c);
