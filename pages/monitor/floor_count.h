@@ -19,17 +19,15 @@
 //       if (step.action == FloorCountStep::ReadParameter)  // read, then
 //           reads.Set(step.parameter, value);              // (stop on failure)
 //       else                                               // Probe: probe, then
-//           reads.extendedRecords = answerLength >= kExtendedProbeLength;
+//           reads.extendedRecords = answerLength >= kExtendedRecordsLength;
 //   }
 
 #include <cstdint>
 #include <optional>
 
-namespace zevido {
+#include "link/param_commands.h"
 
-// A presence probe answer of this many characters (STX to ETX) or more marks
-// a controller that keeps long fault records.
-constexpr int kExtendedProbeLength = 23;
+namespace zevido {
 
 // Parameter numbers read by the floor count rule.
 constexpr int kVaneFloorsParam = 11;

@@ -15,7 +15,7 @@ constexpr int kProbe = -1;  // stands for the presence probe in a read log
 // answered with `probeLength` characters; logs the reads in their order.
 struct Controller {
     std::map<int, uint16_t> params;
-    int probeLength = 0;
+    size_t probeLength = 0;
     std::vector<int> log;
 
     int Count(int boardType) {
@@ -25,7 +25,7 @@ struct Controller {
             if (step.action == FloorCountStep::Done) return step.floorCount;
             if (step.action == FloorCountStep::Probe) {
                 log.push_back(kProbe);
-                reads.extendedRecords = probeLength >= kExtendedProbeLength;
+                reads.extendedRecords = probeLength >= kExtendedRecordsLength;
                 continue;
             }
             log.push_back(step.parameter);
@@ -41,7 +41,7 @@ struct CountCase {
     const char* name;
     int boardType;
     std::map<int, uint16_t> params;
-    int probeLength;
+    size_t probeLength;
     int floorCount;
     std::vector<int> reads;
 };
