@@ -15,8 +15,8 @@ const BoardProfile kProfiles[] = {
      true},
     {Board::kType2, "LZ-4 V2.40", 153, 15, 6, false, true, true, 1, 49, 5, false, false, '3', false,
      false},
-    {Board::kType3, "REZ-32 V1.05", 153, 15, 6, false, true, true, 1, 49, 5, false, false, '3', false,
-     false},
+    {Board::kType3, "REZ-32 V1.05", 153, 15, 6, false, true, true, 1, 49, 5, false, false, '3',
+     false, false},
 };
 
 // Display codes of floors 51..64 on type 1 sit at scattered numbers.
@@ -35,14 +35,17 @@ const BoardProfile& ProfileFor(Board board) {
 int DisplayCodeParameter(Board board, int floor) {
     if (floor < 1) return -1;
     switch (board) {
-        case Board::kType0Long: return floor <= 48 ? 64 + floor : -1;
-        case Board::kType0Short: return floor <= 48 ? 65 + floor : -1;
+        case Board::kType0Long:
+            return floor <= 48 ? 64 + floor : -1;
+        case Board::kType0Short:
+            return floor <= 48 ? 65 + floor : -1;
         case Board::kType1:
             if (floor <= 50) return 64 + floor;
             if (floor <= 64) return kType1HighFloorCodes[floor - 51];
             return -1;
         case Board::kType2:
-        case Board::kType3: return floor <= 15 ? 64 + floor : -1;
+        case Board::kType3:
+            return floor <= 15 ? 64 + floor : -1;
     }
     return -1;
 }

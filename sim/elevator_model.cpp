@@ -8,7 +8,7 @@ namespace sim {
 namespace {
 
 constexpr double kSliceMs = 10.0;
-constexpr double kCreepMmS = 30.0;          // last millimetres before a stop
+constexpr double kCreepMmS = 30.0;  // last millimetres before a stop
 constexpr double kEmergencyDecelMmS2 = 1500.0;
 constexpr double kLevelToleranceMm = 10.0;
 
@@ -46,21 +46,28 @@ bool ElevatorModel::Level() const {
 
 DoorState ElevatorModel::Door() const {
     switch (m_state) {
-        case State::kDoorOpening: return DoorState::kOpening;
-        case State::kDoorOpen: return DoorState::kOpen;
-        case State::kDoorClosing: return DoorState::kClosing;
-        default: return DoorState::kClosed;
+        case State::kDoorOpening:
+            return DoorState::kOpening;
+        case State::kDoorOpen:
+            return DoorState::kOpen;
+        case State::kDoorClosing:
+            return DoorState::kClosing;
+        default:
+            return DoorState::kClosed;
     }
 }
 
 bool ElevatorModel::ServesCall(CallKind kind) const {
     switch (m_mode) {
         case Mode::kAutomatic:
-        case Mode::kAttendant: return true;
+        case Mode::kAttendant:
+            return true;
         case Mode::kIndependent:
         case Mode::kFireService:
-        case Mode::kLockedOut: return kind == CallKind::kCar;
-        case Mode::kInspection: return false;
+        case Mode::kLockedOut:
+            return kind == CallKind::kCar;
+        case Mode::kInspection:
+            return false;
     }
     return false;
 }
@@ -70,9 +77,15 @@ bool ElevatorModel::RegisterCall(CallKind kind, int floor) {
     if (kind == CallKind::kUp && floor == m_config.floors) return false;
     if (kind == CallKind::kDown && floor == 1) return false;
     switch (kind) {
-        case CallKind::kCar: m_car.set(floor); break;
-        case CallKind::kUp: m_up.set(floor); break;
-        case CallKind::kDown: m_down.set(floor); break;
+        case CallKind::kCar:
+            m_car.set(floor);
+            break;
+        case CallKind::kUp:
+            m_up.set(floor);
+            break;
+        case CallKind::kDown:
+            m_down.set(floor);
+            break;
     }
     return true;
 }
@@ -80,9 +93,12 @@ bool ElevatorModel::RegisterCall(CallKind kind, int floor) {
 bool ElevatorModel::CallRegistered(CallKind kind, int floor) const {
     if (floor < 1 || floor > kMaxFloors) return false;
     switch (kind) {
-        case CallKind::kCar: return m_car.test(floor);
-        case CallKind::kUp: return m_up.test(floor);
-        case CallKind::kDown: return m_down.test(floor);
+        case CallKind::kCar:
+            return m_car.test(floor);
+        case CallKind::kUp:
+            return m_up.test(floor);
+        case CallKind::kDown:
+            return m_down.test(floor);
     }
     return false;
 }
@@ -151,7 +167,9 @@ int ElevatorModel::NextStop(int direction, double fromMm) const {
 
 void ElevatorModel::Slice(double ms) {
     switch (m_state) {
-        case State::kRunning: Run(ms); break;
+        case State::kRunning:
+            Run(ms);
+            break;
         case State::kDoorOpening:
             if ((m_stateMs -= ms) <= 0.0) {
                 m_state = State::kDoorOpen;
@@ -175,7 +193,9 @@ void ElevatorModel::Slice(double ms) {
             }
             if ((m_stateMs -= ms) <= 0.0) m_state = State::kIdle;
             break;
-        case State::kIdle: Dispatch(); break;
+        case State::kIdle:
+            Dispatch();
+            break;
     }
 }
 
@@ -214,12 +234,15 @@ void ElevatorModel::Run(double ms) {
 }
 
 void ElevatorModel::Arrive() {
-    ++m_runCount;
     if (m_learning) {
+        // The learning trip ends at the top floor with the doors shut and
+        // does not count as a run.
         m_learning = false;
+        m_direction = 0;
         m_state = State::kIdle;
         return;
     }
+    ++m_runCount;
     const int floor = m_target;
     m_car.reset(floor);
     if (m_direction > 0) {

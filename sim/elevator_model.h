@@ -50,7 +50,7 @@ public:
     int PositionMm() const { return static_cast<int>(m_position + 0.5); }
     int SpeedMmS() const;  // signed
     bool Moving() const { return m_speed > 0.0; }
-    bool Level() const;    // within 10 mm of a floor
+    bool Level() const;                            // within 10 mm of a floor
     int Direction() const { return m_direction; }  // -1, 0, +1
     DoorState Door() const;
     Mode GetMode() const { return m_mode; }
@@ -75,7 +75,9 @@ private:
     // The next floor to stop at in `direction`, from `fromMm` on; 0 for none.
     int NextStop(int direction, double fromMm) const;
     bool ClearCallsAt(int floor);
-    double FloorMm(int floor) const { return (floor - 1) * static_cast<double>(m_config.floorHeightMm); }
+    double FloorMm(int floor) const {
+        return (floor - 1) * static_cast<double>(m_config.floorHeightMm);
+    }
 
     MotionConfig m_config;
     State m_state = State::kIdle;
@@ -83,7 +85,7 @@ private:
     double m_speed = 0.0;     // mm/s, magnitude
     int m_direction = 0;
     int m_target = 1;
-    double m_stateMs = 0.0;   // time left in a door state
+    double m_stateMs = 0.0;  // time left in a door state
     std::bitset<kMaxFloors + 1> m_car, m_up, m_down;
     Mode m_mode = Mode::kAutomatic;
     Load m_load = Load::kNormal;

@@ -73,7 +73,7 @@ void SimClock::NextDay() {
 }
 
 std::string SimClock::Text() const {
-    char buf[16];
+    char buf[40];
     std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02d", m_year % 100, m_month % 100,
                   m_day % 100, m_hour % 100, m_minute % 100, m_second % 100);
     return buf;

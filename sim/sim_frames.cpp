@@ -13,7 +13,9 @@ std::string Hex2(unsigned value) {
     return out;
 }
 
-std::string HexWordLE(uint16_t value) { return Hex2(value & 0xFF) + Hex2(value >> 8); }
+std::string HexWordLE(uint16_t value) {
+    return Hex2(value & 0xFF) + Hex2(value >> 8);
+}
 
 std::string HexDwordLE(uint32_t value) {
     return Hex2(value & 0xFF) + Hex2((value >> 8) & 0xFF) + Hex2((value >> 16) & 0xFF) +
@@ -47,7 +49,8 @@ std::optional<uint16_t> ParseWordLE(const std::string& text, size_t pos) {
 
 uint8_t Checksum(const std::string& text, size_t from, size_t to) {
     unsigned sum = 0;
-    for (size_t i = from; i < to && i < text.size(); ++i) sum += static_cast<unsigned char>(text[i]);
+    for (size_t i = from; i < to && i < text.size(); ++i)
+        sum += static_cast<unsigned char>(text[i]);
     return static_cast<uint8_t>(sum & 0xFF);
 }
 
@@ -134,10 +137,18 @@ std::string EscapeFrame(const std::string& bytes) {
     for (char ch : bytes) {
         const unsigned char c = static_cast<unsigned char>(ch);
         switch (ch) {
-            case kStx: out += "<STX>"; break;
-            case kEtx: out += "<ETX>"; break;
-            case kEot: out += "<EOT>"; break;
-            case kCr: out += "<CR>"; break;
+            case kStx:
+                out += "<STX>";
+                break;
+            case kEtx:
+                out += "<ETX>";
+                break;
+            case kEot:
+                out += "<EOT>";
+                break;
+            case kCr:
+                out += "<CR>";
+                break;
             default:
                 if (c < 0x20 || c >= 0x7F || ch == '<') {
                     char buf[8];

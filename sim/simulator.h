@@ -29,20 +29,20 @@ const char* BoardName(Board board);
 
 struct Options {
     Board board = Board::kType1;
-    std::string device;       // empty: open a new pseudo-terminal
-    char specialCode = 'A';   // requests carrying another one are ignored
-    int baud = 9600;          // elevator controller answers at this line speed
-    int doorBaud = 38400;     // door machine answers at this one; silent at others
-    int turnaroundMs = 5;     // pause between a request's ETX and the reply
-    uint16_t password = 1234; // 'C','1' login; only the low 16 bits count
-    bool locked = false;      // 'A','X' answers '0' until a login succeeds
-    int accessLevel = 3;      // level granted by 'A','X' and a login, 1..9
-    int floors = 10;          // served floors; clipped to what the board can address
-    double speedFactor = 1.0; // model time runs this many times faster than real time
-    bool manualTime = false;  // model time moves only through AdvanceTime()
-    std::string versionText;  // empty: the board variant's own version text
-    std::string clock;        // YYMMDDhhmmss at start; empty: local time of Start()
-    std::string transcriptPath; // empty: no transcript file (the in-memory one is kept)
+    std::string device;          // empty: open a new pseudo-terminal
+    char specialCode = 'A';      // requests carrying another one are ignored
+    int baud = 9600;             // elevator controller answers at this line speed
+    int doorBaud = 38400;        // door machine answers at this one; silent at others
+    int turnaroundMs = 5;        // pause between a request's ETX and the reply
+    uint16_t password = 1234;    // 'C','1' login; only the low 16 bits count
+    bool locked = false;         // 'A','X' answers '0' until a login succeeds
+    int accessLevel = 3;         // level granted by 'A','X' and a login, 1..9
+    int floors = 10;             // served floors; clipped to what the board can address
+    double speedFactor = 1.0;    // model time runs this many times faster than real time
+    bool manualTime = false;     // model time moves only through AdvanceTime()
+    std::string versionText;     // empty: the board variant's own version text
+    std::string clock;           // YYMMDDhhmmss at start; empty: local time of Start()
+    std::string transcriptPath;  // empty: no transcript file (the in-memory one is kept)
 };
 
 // Who a request reached, decided by the line speed in force when it arrived.
@@ -50,28 +50,28 @@ enum class Listener { kElevator, kDoorMachine, kNobody };
 
 // One request frame as the simulator received it.
 struct Request {
-    uint64_t index = 0;    // 0 for the first frame received after Start()
-    std::string frame;     // STX .. ETX, as received
-    char cls = 0;          // class character (position 3)
-    char cmd = 0;          // command character (position 4)
-    std::string args;      // characters between the command and the special code
-                           // ('F','D': up to the checksum, validity character included)
-    int baud = 0;          // line speed in force when its ETX arrived
+    uint64_t index = 0;  // 0 for the first frame received after Start()
+    std::string frame;   // STX .. ETX, as received
+    char cls = 0;        // class character (position 3)
+    char cmd = 0;        // command character (position 4)
+    std::string args;    // characters between the command and the special code
+                         // ('F','D': up to the checksum, validity character included)
+    int baud = 0;        // line speed in force when its ETX arrived
     Listener listener = Listener::kNobody;
-    bool valid = false;    // envelope, address "FF", checksum and special code all right
-    bool answered = false; // a reply was sent (or a fault replaced it)
-    int64_t atMs = 0;      // milliseconds since Start() (real time)
+    bool valid = false;     // envelope, address "FF", checksum and special code all right
+    bool answered = false;  // a reply was sent (or a fault replaced it)
+    int64_t atMs = 0;       // milliseconds since Start() (real time)
 };
 
 // Faults injected into the next replies, one per reply, in the order given.
 enum class FaultKind {
-    kDrop,         // no reply at all
-    kDelay,        // reply after `arg` ms (default 2000: past the 1.6 s read budget)
-    kBadChecksum,  // checksum digits wrong
-    kSplit,        // reply in two parts, `arg` ms apart (default 200)
-    kWrongCommand, // command letter of the reply changed, checksum made to fit
-    kNoise,        // `arg` noise bytes (default 5, no STX or ETX among them) before the reply
-    kLength,       // reply cut or padded to `arg` characters, STX to ETX, checksum made to fit
+    kDrop,          // no reply at all
+    kDelay,         // reply after `arg` ms (default 2000: past the 1.6 s read budget)
+    kBadChecksum,   // checksum digits wrong
+    kSplit,         // reply in two parts, `arg` ms apart (default 200)
+    kWrongCommand,  // command letter of the reply changed, checksum made to fit
+    kNoise,         // `arg` noise bytes (default 5, no STX or ETX among them) before the reply
+    kLength,        // reply cut or padded to `arg` characters, STX to ETX, checksum made to fit
 };
 struct Fault {
     FaultKind kind = FaultKind::kDrop;
@@ -86,9 +86,9 @@ enum class CallKind { kCar = 0, kUp = 1, kDown = 2 };  // the 'F','3' call type 
 enum class DoorState { kClosed, kOpening, kOpen, kClosing };
 
 struct FaultRecord {
-    uint8_t code = 0;      // 0: empty record
+    uint8_t code = 0;  // 0: empty record
     uint8_t floor = 0;
-    std::string time;      // long form: YYMMDDhhmm (10), short form: hh:mm:ss (8)
+    std::string time;  // long form: YYMMDDhhmm (10), short form: hh:mm:ss (8)
 };
 
 struct FloorPeriod {
@@ -165,25 +165,25 @@ public:
     // Line speed set on the device now (termios), in baud; 0 when unknown.
     int LineSpeed() const;
 
-    int CarFloor() const;          // 1..floors, the floor the car is at or passing
-    int CarPositionMm() const;     // floor 1 at 0 mm
-    int SpeedMmS() const;          // signed: up is positive
+    int CarFloor() const;       // 1..floors, the floor the car is at or passing
+    int CarPositionMm() const;  // floor 1 at 0 mm
+    int SpeedMmS() const;       // signed: up is positive
     bool CarMoving() const;
     DoorState Door() const;
     int Floors() const;
     bool CallRegistered(CallKind kind, int floor) const;
-    bool Learning() const;         // a shaft learning run is under way
-    int LearningRuns() const;      // shaft learning starts accepted so far
+    bool Learning() const;     // a shaft learning run is under way
+    int LearningRuns() const;  // shaft learning starts accepted so far
     uint32_t RunCount() const;
     std::string ElevatorId() const;
     std::string Telephone() const;
-    std::string ClockText() const;  // YYMMDDhhmmss
-    bool CardValid(int card) const; // 1..32766
+    std::string ClockText() const;   // YYMMDDhhmmss
+    bool CardValid(int card) const;  // 1..32766
     FloorPeriod FloorLock(int floor) const;
     uint16_t Parameter(int n) const;
     uint16_t DoorParameter(int n) const;
     std::vector<FaultRecord> FaultRecords() const;
-    int AccessLevel() const;        // what 'A','X' would answer now (0 = locked)
+    int AccessLevel() const;  // what 'A','X' would answer now (0 = locked)
 
 private:
     struct Impl;

@@ -1,0 +1,585 @@
+#include "sim/simulator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "sim/board_profile.h"
+#include "sim/command_handlers.h"
+#include "sim/controller_data.h"
+#include "sim/default_params.h"
+#include "sim/elevator_model.h"
+#include "sim/fault_injection.h"
+#include "sim/pty_line.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_frames.h"
+#include "sim/transcript_log.h"
+
+namespace zevido {
+namespace sim {
+namespace {
+
+// Frames kept for inspection; older ones are forgotten (their indexes stay).
+constexpr size_t kKeptRequests = 50000;
+
+MotionConfig MotionFor(const Options& options) {
+    MotionConfig config;
+    config.floors = std::clamp(options.floors, 2, ProfileFor(options.board).maxFloors);
+    return config;
+}
+
+const char* ProblemText(RequestProblem problem) {
+    switch (problem) {
+        case RequestProblem::kNone:
+            return "";
+        case RequestProblem::kShort:
+            return "ignored: malformed";
+        case RequestProblem::kAddress:
+            return "ignored: other address";
+        case RequestProblem::kChecksum:
+            return "ignored: checksum";
+        case RequestProblem::kSpecialCode:
+            return "ignored: special code";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<Board> ParseBoard(const std::string& text) {
+    if (text == "0") return Board::kType0Long;
+    if (text == "0s") return Board::kType0Short;
+    if (text == "1") return Board::kType1;
+    if (text == "2") return Board::kType2;
+    if (text == "3") return Board::kType3;
+    return std::nullopt;
+}
+
+const char* BoardName(Board board) {
+    switch (board) {
+        case Board::kType0Long:
+            return "0";
+        case Board::kType0Short:
+            return "0s";
+        case Board::kType1:
+            return "1";
+        case Board::kType2:
+            return "2";
+        case Board::kType3:
+            return "3";
+    }
+    return "?";
+}
+
+std::optional<FaultKind> ParseFaultKind(const std::string& text) {
+    if (text == "drop") return FaultKind::kDrop;
+    if (text == "delay") return FaultKind::kDelay;
+    if (text == "checksum") return FaultKind::kBadChecksum;
+    if (text == "split") return FaultKind::kSplit;
+    if (text == "command") return FaultKind::kWrongCommand;
+    if (text == "noise") return FaultKind::kNoise;
+    if (text == "length") return FaultKind::kLength;
+    return std::nullopt;
+}
+
+struct Simulator::Impl {
+    explicit Impl(const Options& o)
+        : options(o),
+          profile(ProfileFor(o.board)),
+          model(MotionFor(o)),
+          state{profile, o.versionText.empty() ? profile.versionText : o.versionText, data, model,
+                clock} {
+        data.params = DefaultParameters(o.board, model.Floors());
+        data.doorParams = DefaultDoorParameters();
+        data.records.assign(profile.longRecords ? 20 : 16, FaultRecord());
+        data.periods.assign(ElevatorModel::kMaxFloors + 1, FloorPeriod());
+        data.locked = o.locked;
+        data.accessLevel = std::clamp(o.accessLevel, 1, 9);
+        data.password = o.password;
+        if (o.clock.empty() || !clock.Set(o.clock)) clock.SetFromHost();
+        SeedRecords();
+    }
+
+    void SeedRecords() {
+        // A board fresh from a site visit: two faults on record.
+        if (profile.longRecords) {
+            data.records[0] = FaultRecord{18, 1, "2306151230"};
+            data.records[3] = FaultRecord{2, 5, "2306160815"};
+        } else {
+            data.records[0] = FaultRecord{32, 0, "12:30:45"};
+            data.records[3] = FaultRecord{2, 0, "08:15:00"};
+        }
+    }
+
+    // Brings model time up to now; call with `mutex` held.
+    void CatchUp() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!options.manualTime) {
+            const double elapsed =
+                std::chrono::duration<double, std::milli>(now - lastTick).count();
+            pendingMs += elapsed * std::max(options.speedFactor, 0.0);
+            const int64_t whole = static_cast<int64_t>(pendingMs);
+            if (whole > 0) {
+                pendingMs -= static_cast<double>(whole);
+                model.Advance(whole);
+                clock.Advance(whole);
+            }
+        }
+        lastTick = now;
+    }
+
+    int64_t SinceStartMs() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - startTime)
+            .count();
+    }
+
+    void Serve();
+    void HandleFrame(const std::string& frame);
+    void SendEventIfDue();
+    bool Send(const std::string& bytes, int baud);
+    void Pause(int ms);
+    void Record(Request request);
+
+    Options options;
+    const BoardProfile& profile;
+    ControllerData data;
+    ElevatorModel model;
+    SimClock clock;
+    ControllerState state;
+
+    PtyLine line;
+    FrameAssembler assembler;
+    TranscriptLog transcript;
+    std::deque<Fault> faults;
+    std::deque<int> eventQueue;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable requestArrived;
+    std::deque<Request> requests;
+    uint64_t firstKept = 0;  // index of requests.front()
+    uint64_t nextIndex = 0;
+
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> running{false};
+    std::string error;
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastTick = startTime;
+    double pendingMs = 0.0;
+};
+
+void Simulator::Impl::Record(Request request) {
+    requests.push_back(std::move(request));
+    if (requests.size() > kKeptRequests) {
+        requests.pop_front();
+        ++firstKept;
+    }
+}
+
+void Simulator::Impl::Pause(int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!stop.load() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(20), until - std::chrono::steady_clock::now()));
+    }
+}
+
+bool Simulator::Impl::Send(const std::string& bytes, int baud) {
+    return line.WritePaced(bytes, baud, stop);
+}
+
+void Simulator::Impl::Serve() {
+    char buffer[256];
+    while (!stop.load()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            CatchUp();
+        }
+        SendEventIfDue();
+        const int got = line.Read(buffer, sizeof buffer, 10);
+        if (got < 0) {
+            std::lock_guard<std::mutex> lock(mutex);
+            error = "the line is gone";
+            break;
+        }
+        for (int i = 0; i < got && !stop.load(); ++i) {
+            if (auto frame = assembler.Push(buffer[i])) HandleFrame(*frame);
+        }
+    }
+    running = false;
+}
+
+void Simulator::Impl::SendEventIfDue() {
+    std::string frame;
+    int baud = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (eventQueue.empty() || !assembler.Idle()) return;
+        baud = line.LineSpeed();
+        // Only the elevator controller raises fault events; while the line
+        // runs at another speed the event waits.
+        if (baud != options.baud) return;
+        frame = FaultEventFrame(state, eventQueue.front());
+        eventQueue.pop_front();
+        data.eventPending = true;
+        ++data.eventsSent;
+        transcript.Add("evt", baud, frame);
+    }
+    Send(frame, baud);
+}
+
+void Simulator::Impl::HandleFrame(const std::string& frame) {
+    const int baud = line.LineSpeed();
+    std::optional<std::string> reply;
+    std::optional<Fault> fault;
+    uint64_t index = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        CatchUp();
+        const ParsedRequest parsed = ParseRequest(frame, options.specialCode);
+        Request request;
+        request.index = index = nextIndex++;
+        request.frame = frame;
+        request.cls = parsed.cls;
+        request.cmd = parsed.cmd;
+        request.args = parsed.args;
+        request.baud = baud;
+        request.valid = parsed.problem == RequestProblem::kNone;
+        request.atMs = SinceStartMs();
+        if (baud == options.baud) {
+            request.listener = Listener::kElevator;
+        } else if (baud == options.doorBaud) {
+            request.listener = Listener::kDoorMachine;
+        }
+        std::string note = ProblemText(parsed.problem);
+        if (request.valid) {
+            if (request.listener == Listener::kElevator) {
+                reply = HandleElevatorRequest(state, parsed);
+            } else if (request.listener == Listener::kDoorMachine) {
+                reply = HandleDoorRequest(data, parsed);
+            } else {
+                note = "ignored: nobody listens at this speed";
+            }
+            if (!reply && note.empty()) note = "no answer";
+        }
+        transcript.Add("in", baud, frame, note);
+        if (reply && !faults.empty()) {
+            fault = faults.front();
+            faults.pop_front();
+        }
+        request.answered = reply.has_value();
+        Record(std::move(request));
+    }
+    requestArrived.notify_all();
+    if (!reply) return;
+
+    Pause(options.turnaroundMs);
+    const std::vector<ReplyPart> parts = ApplyFault(*reply, fault);
+    std::string note = fault ? std::string("fault: ") + FaultName(fault->kind) : std::string();
+    std::string sent;
+    for (const ReplyPart& part : parts) {
+        if (part.delayMs > 0) Pause(part.delayMs);
+        if (stop.load()) return;
+        Send(part.bytes, baud);
+        sent += part.bytes;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    transcript.Add("out", baud, sent, note);
+    (void)index;
+}
+
+Simulator::Simulator(Options options)
+    : m_options(std::move(options)), m_impl(std::make_unique<Impl>(m_options)) {}
+
+Simulator::~Simulator() {
+    Stop();
+}
+
+bool Simulator::Start() {
+    if (m_impl->running.load()) return true;
+    std::string error;
+    bool opened = m_options.device.empty()
+                      ? m_impl->line.OpenPty(m_options.baud, &error)
+                      : m_impl->line.OpenDevice(m_options.device, m_options.baud, &error);
+    if (opened && !m_impl->transcript.Open(m_options.transcriptPath, &error)) {
+        m_impl->line.Close();
+        opened = false;
+    }
+    if (!opened) {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->error = error;
+        return false;
+    }
+    m_impl->startTime = m_impl->lastTick = std::chrono::steady_clock::now();
+    m_impl->stop = false;
+    m_impl->running = true;
+    m_impl->thread = std::thread([this] { m_impl->Serve(); });
+    return true;
+}
+
+void Simulator::Stop() {
+    m_impl->stop = true;
+    if (m_impl->thread.joinable()) m_impl->thread.join();
+    m_impl->running = false;
+    m_impl->line.Close();
+}
+
+bool Simulator::Running() const {
+    return m_impl->running.load();
+}
+std::string Simulator::DevicePath() const {
+    return m_impl->line.Path();
+}
+
+std::string Simulator::Error() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->error;
+}
+
+// Control methods take the lock and bring the model up to date first, so
+// that what they change happens "now" in model time.
+#define SIM_LOCKED()                                 \
+    std::lock_guard<std::mutex> lock(m_impl->mutex); \
+    m_impl->CatchUp()
+
+void Simulator::SetInput(int bit, bool on) {
+    if (bit < 0 || bit >= 64) return;
+    SIM_LOCKED();
+    m_impl->data.forcedMask[bit] = true;
+    m_impl->data.forcedValue[bit] = on;
+}
+
+void Simulator::ReleaseInput(int bit) {
+    if (bit < 0 || bit >= 64) return;
+    SIM_LOCKED();
+    m_impl->data.forcedMask[bit] = false;
+    m_impl->data.forcedValue[bit] = false;
+}
+
+void Simulator::RaiseFaultEvent(int code) {
+    SIM_LOCKED();
+    m_impl->eventQueue.push_back(code);
+}
+
+bool Simulator::FaultEventPending() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->data.eventPending || !m_impl->eventQueue.empty();
+}
+
+int Simulator::FaultEventsAcknowledged() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->data.eventsAcknowledged;
+}
+
+void Simulator::AddFaultRecord(uint8_t code, uint8_t floor) {
+    SIM_LOCKED();
+    auto& records = m_impl->data.records;
+    const std::string text = m_impl->clock.Text();
+    FaultRecord record;
+    record.code = code;
+    if (m_impl->profile.longRecords) {
+        record.floor = floor;
+        record.time = text.substr(0, 10);
+    } else {
+        record.time = text.substr(6, 2) + ":" + text.substr(8, 2) + ":" + text.substr(10, 2);
+    }
+    records.pop_back();
+    records.insert(records.begin(), record);
+}
+
+void Simulator::SetFaultRecord(int index, const FaultRecord& record) {
+    SIM_LOCKED();
+    auto& records = m_impl->data.records;
+    if (index < 0 || static_cast<size_t>(index) >= records.size()) return;
+    records[index] = record;
+}
+
+void Simulator::ClearFaultRecords() {
+    SIM_LOCKED();
+    for (FaultRecord& record : m_impl->data.records) record = FaultRecord();
+}
+
+void Simulator::SetLocked(bool locked) {
+    SIM_LOCKED();
+    m_impl->data.locked = locked;
+}
+
+void Simulator::SetLearningRefused(bool refused) {
+    SIM_LOCKED();
+    m_impl->data.learningRefused = refused;
+}
+
+void Simulator::SetMode(Mode mode) {
+    SIM_LOCKED();
+    m_impl->model.SetMode(mode);
+}
+
+void Simulator::SetLoad(Load load) {
+    SIM_LOCKED();
+    m_impl->model.SetLoad(load);
+}
+
+void Simulator::SetSafetyCircuit(bool closed) {
+    SIM_LOCKED();
+    m_impl->model.SetSafetyCircuit(closed);
+}
+
+void Simulator::SetControllerFault(bool fault) {
+    SIM_LOCKED();
+    m_impl->model.SetFault(fault);
+}
+
+void Simulator::InjectFault(Fault fault, int times) {
+    SIM_LOCKED();
+    for (int i = 0; i < times; ++i) m_impl->faults.push_back(fault);
+}
+
+void Simulator::ClearFaults() {
+    SIM_LOCKED();
+    m_impl->faults.clear();
+}
+
+int Simulator::PendingFaults() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return static_cast<int>(m_impl->faults.size());
+}
+
+bool Simulator::RegisterCall(CallKind kind, int floor) {
+    SIM_LOCKED();
+    return m_impl->model.RegisterCall(kind, floor);
+}
+
+void Simulator::SetParameter(int n, uint16_t value) {
+    SIM_LOCKED();
+    if (n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size())
+        m_impl->data.params[n] = value;
+}
+
+void Simulator::SetDoorParameter(int n, uint16_t value) {
+    SIM_LOCKED();
+    if (n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()) {
+        m_impl->data.doorParams[n] = value;
+    }
+}
+
+void Simulator::AdvanceTime(int ms) {
+    SIM_LOCKED();
+    if (ms <= 0) return;
+    m_impl->model.Advance(ms);
+    m_impl->clock.Advance(ms);
+}
+
+std::vector<Request> Simulator::Requests() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return std::vector<Request>(m_impl->requests.begin(), m_impl->requests.end());
+}
+
+uint64_t Simulator::RequestCount() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->nextIndex;
+}
+
+std::optional<Request> Simulator::WaitForRequest(char cls, char cmd,
+                                                 std::chrono::milliseconds timeout,
+                                                 uint64_t fromIndex) const {
+    std::unique_lock<std::mutex> lock(m_impl->mutex);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        for (const Request& request : m_impl->requests) {
+            if (request.index < fromIndex) continue;
+            if (request.cls == cls && (cmd == 0 || request.cmd == cmd)) return request;
+        }
+        if (m_impl->requestArrived.wait_until(lock, deadline) == std::cv_status::timeout) {
+            for (const Request& request : m_impl->requests) {
+                if (request.index >= fromIndex && request.cls == cls &&
+                    (cmd == 0 || request.cmd == cmd)) {
+                    return request;
+                }
+            }
+            return std::nullopt;
+        }
+    }
+}
+
+std::vector<std::string> Simulator::Transcript() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->transcript.Lines();
+}
+
+int Simulator::LineSpeed() const {
+    return m_impl->line.LineSpeed();
+}
+
+#define SIM_READ(expr)                               \
+    std::lock_guard<std::mutex> lock(m_impl->mutex); \
+    m_impl->CatchUp();                               \
+    return expr
+
+int Simulator::CarFloor() const {
+    SIM_READ(m_impl->model.Floor());
+}
+int Simulator::CarPositionMm() const {
+    SIM_READ(m_impl->model.PositionMm());
+}
+int Simulator::SpeedMmS() const {
+    SIM_READ(m_impl->model.SpeedMmS());
+}
+bool Simulator::CarMoving() const {
+    SIM_READ(m_impl->model.Moving());
+}
+DoorState Simulator::Door() const {
+    SIM_READ(m_impl->model.Door());
+}
+int Simulator::Floors() const {
+    return m_impl->model.Floors();
+}
+bool Simulator::CallRegistered(CallKind kind, int floor) const {
+    SIM_READ(m_impl->model.CallRegistered(kind, floor));
+}
+bool Simulator::Learning() const {
+    SIM_READ(m_impl->model.Learning());
+}
+int Simulator::LearningRuns() const {
+    SIM_READ(m_impl->data.learningRuns);
+}
+uint32_t Simulator::RunCount() const {
+    SIM_READ(m_impl->model.RunCount());
+}
+std::string Simulator::ElevatorId() const {
+    SIM_READ(m_impl->data.elevatorId);
+}
+std::string Simulator::Telephone() const {
+    SIM_READ(m_impl->data.telephone);
+}
+std::string Simulator::ClockText() const {
+    SIM_READ(m_impl->clock.Text());
+}
+bool Simulator::CardValid(int card) const {
+    SIM_READ(card >= 1 && card <= 32766 && m_impl->data.cards[card]);
+}
+FloorPeriod Simulator::FloorLock(int floor) const {
+    SIM_READ(floor >= 1 && floor <= ElevatorModel::kMaxFloors ? m_impl->data.periods[floor]
+                                                              : FloorPeriod());
+}
+uint16_t Simulator::Parameter(int n) const {
+    SIM_READ(n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size() ? m_impl->data.params[n]
+                                                                           : uint16_t{0});
+}
+uint16_t Simulator::DoorParameter(int n) const {
+    SIM_READ(n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()
+                 ? m_impl->data.doorParams[n]
+                 : uint16_t{0});
+}
+std::vector<FaultRecord> Simulator::FaultRecords() const {
+    SIM_READ(m_impl->data.records);
+}
+int Simulator::AccessLevel() const {
+    SIM_READ(m_impl->data.locked ? 0 : m_impl->data.accessLevel);
+}
+
+}  // namespace sim
+}  // namespace zevido
