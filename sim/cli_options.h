@@ -1,0 +1,20 @@
+#pragma once
+// Command line of zevido-sim.
+
+#include <string>
+
+#include "sim/simulator.h"
+
+namespace zevido {
+namespace sim {
+
+enum class CliResult { kRun, kHelp, kError };
+
+// Fills `options` from argv; on kError `error` says what was wrong.
+CliResult ParseCommandLine(int argc, const char* const* argv, Options* options, std::string* error);
+
+// The full --help text: options, then the control commands.
+std::string HelpText();
+
+}  // namespace sim
+}  // namespace zevido
