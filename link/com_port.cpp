@@ -82,7 +82,11 @@ bool CComPort::IsPortOpen() const { return m_port.isOpen(); }
 
 bool CComPort::WriteFrame(const char* text, size_t count) {
     if (!m_port.isOpen()) return false;
-    m_port.clear();
+    // Unread input is discarded, and so is a write still pending from before.
+    // A frame already handed to the driver is left to go out whole: purging
+    // it too would cut the previous frame (an acknowledgement, say) short.
+    m_port.clear(m_port.bytesToWrite() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    if (!m_port.isOpen()) return false;  // the purge found the device gone
     qint64 written = m_port.write(text, static_cast<qint64>(count));
     bool ok = written == static_cast<qint64>(count) && m_port.waitForBytesWritten(1000);
     if (!ok && m_port.isOpen() && m_writeErrorLatch) {
@@ -126,6 +130,14 @@ size_t CComPort::ReadReply(char* buffer, size_t count) {
     return stored;
 }
 
+QByteArray CComPort::TakePending() {
+    if (!m_port.isOpen()) return {};
+    m_inReadReply = true;  // no delivery from the wait below
+    m_port.waitForReadyRead(0);
+    m_inReadReply = false;
+    return m_port.readAll();
+}
+
 void CComPort::ReportCommError(const QString& step) {
     QString text = QStringLiteral("WARNING:  %1 Failed with the following error: \n%2\nPort: %3\n")
                        .arg(step, m_port.errorString())
@@ -147,9 +159,11 @@ void CComPort::OnReadyRead() {
 }
 
 void CComPort::OnError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || !m_port.isOpen()) return;
-    // The device went away (USB unplugged). Closing stops the error from
-    // repeating; one signal lets the program say so once.
+    // The device went away (USB unplugged: a resource error; a hung-up line:
+    // read errors, raised again on every pass of the event loop). Closing
+    // stops the repetition; one signal lets the program say so once.
+    bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!lost || !m_port.isOpen()) return;
     QString device = m_port.portName();
     m_port.close();
     emit DeviceLost(QStringLiteral("串口 %1 已断开，请检查连接后在串口设置中重新打开").arg(device));

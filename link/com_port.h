@@ -38,7 +38,8 @@ public:
                   int stopBits, uint32_t eventMask = kDefaultEventMask);
     void ClosePort();
     bool IsPortOpen() const;
-    // Discards unread input and pending output, then writes the frame. True
+    // Discards unread input and any write still pending, then writes the
+    // frame and waits until the driver has taken it (1 s at most). True
     // only when all `count` characters were written. The first failed write
     // of the run reports "串口错误,请检查！"; later ones are silent.
     bool WriteFrame(const char* text, size_t count);
@@ -47,6 +48,9 @@ public:
     // stores more than `count` nor more than 1023; NUL-terminates `buffer`
     // (at least count + 1 characters, or 1024) and returns the count stored.
     size_t ReadReply(char* buffer, size_t count);
+    // Takes every byte that has arrived and not been handed on, without
+    // handing it on: for the owner to keep across a write's purge.
+    QByteArray TakePending();
     // Formats and shows the error box of a failed step.
     void ReportCommError(const QString& step);
 

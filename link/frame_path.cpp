@@ -39,10 +39,11 @@ void FramePath::HandleFrame() {
     }
     // The gate stays closed until the acknowledgement is out, so that a second
     // event that came while the box was open is shown, and acknowledged,
-    // after the first.
+    // after the first. What came meanwhile is kept from the write's purge.
     const QString code = QString::fromLatin1(FaultEventCode(m_link.RxFrame).c_str());
     GateScope gate(*this);
     if (m_onFault) m_onFault(code);
+    for (char c : m_link.Port.TakePending()) m_waiting.push_back(static_cast<unsigned char>(c));
     m_link.TxFrame.FrameCmd(255, 'F', '6');
     m_link.Port.WriteFrame(m_link.TxFrame.Buffer(), m_link.TxFrame.Length());
 }

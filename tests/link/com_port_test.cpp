@@ -1,0 +1,171 @@
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "tests/link/link_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
+    PrivateStore store;
+    PtyPeer peer;
+    store.SetDevice(1, peer.SlavePath());
+    CComPort port;
+    ASSERT_TRUE(port.OpenPort({}, 1, 19200, 'O', 7, 2));
+    int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(fd, &t), 0);
+    close(fd);
+    // A pseudo-terminal keeps the speed; its driver forces 8 data bits
+    // without parity, so the framing cannot be seen here.
+    EXPECT_EQ(cfgetospeed(&t), B19200);
+    EXPECT_EQ(cfgetispeed(&t), B19200);
+    EXPECT_TRUE(t.c_cflag & CLOCAL);
+    EXPECT_FALSE(t.c_cflag & CRTSCTS);
+}
+
+TEST(ComPortLine, MissingDeviceReturnsFalseAndReportsNothing) {
+    PrivateStore store;
+    store.SetDevice(2, "/dev/zevido-no-such-tty");
+    CComPort port;
+    int reports = 0;
+    port.SetErrorReporter([&](const QString&) { ++reports; });
+    EXPECT_FALSE(port.OpenPort({}, 2, 9600, 'N', 8, 1));
+    EXPECT_FALSE(port.IsPortOpen());
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(port.LastOpenError().contains(QStringLiteral("/dev/zevido-no-such-tty")));
+    EXPECT_FALSE(port.OpenPort({}, 0, 9600, 'N', 8, 1));
+}
+
+using ComPort = LinkOnPty;
+
+TEST_F(ComPort, IdleLineDeliversEveryByteInOrder) {
+    std::string got;
+    link.Port.OpenPort([&](unsigned char b, int port) {
+        EXPECT_EQ(port, 1);
+        got += static_cast<char>(b);
+    }, 1, 9600, 'N', 8, 1);
+    const std::string bytes = std::string("ab\x02" "FF\x03\xFF\x80z", 9);
+    peer.Send(bytes);
+    PumpUntil([&] { return got.size() >= bytes.size(); }, 2000);
+    EXPECT_EQ(got, bytes);
+}
+
+TEST_F(ComPort, WhileBusyTheOwnerGetsNothingAndReadReplyEverything) {
+    std::string got;
+    link.Port.OpenPort([&](unsigned char b, int) { got += static_cast<char>(b); }, 1, 9600, 'N', 8, 1);
+    link.Port.CommBusy = 1;
+    const std::string reply = ReplyFrame("FFAX3");
+    peer.Send(reply);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(got, "");
+    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 30), reply.size());
+    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+}
+
+TEST_F(ComPort, ReplyInTwoPartsIsReturnedWhole) {
+    link.Port.CommBusy = 1;
+    const std::string reply = ReplyFrame("FFA50C1027");
+    // Old characters behind the new ones, an ETX among them, must not end it.
+    memset(link.RxFrame.Buffer(), '\x03', 100);
+    std::thread sender([&] {
+        peer.Send(reply.substr(0, 6));
+        std::this_thread::sleep_for(300ms);
+        peer.Send(reply.substr(6));
+    });
+    size_t n = link.Port.ReadReply(link.RxFrame.Buffer(), 80);
+    sender.join();
+    EXPECT_EQ(n, reply.size());
+    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+}
+
+TEST_F(ComPort, ReadReplyStoresNoMoreThanCount) {
+    link.Port.CommBusy = 1;
+    peer.Send(ReplyFrame("FFA50C1027"));
+    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 5), 5u);
+    EXPECT_EQ(std::string(link.RxFrame.Buffer()), "\x02" "FFA5");
+    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 0), 0u);
+}
+
+TEST_F(ComPort, NothingArrivingEndsAfterTheBudget) {
+    link.Port.CommBusy = 1;
+    auto start = Clock::now();
+    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 20), 0u);
+    EXPECT_GE(Clock::now() - start, 1500ms);
+    EXPECT_EQ(link.RxFrame.Length(), 0u);
+}
+
+TEST_F(ComPort, WritingDiscardsUnreadInput) {
+    link.Port.CommBusy = 1;
+    peer.Send("stale\x03 bytes");
+    std::this_thread::sleep_for(50ms);
+    const std::string request = "\x02" "FFABA50\x03";
+    ASSERT_TRUE(link.Port.WriteFrame(request.data(), request.size()));
+    EXPECT_EQ(peer.Receive(1000ms, '\x03'), request);
+    const std::string reply = ReplyFrame("FFABN1");
+    peer.Send(reply);
+    link.Port.ReadReply(link.RxFrame.Buffer(), 30);
+    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+}
+
+TEST_F(ComPort, CompleteReplyIsReturnedRightAfterItsEtx) {
+    link.Port.CommBusy = 1;
+    const std::string reply = ReplyFrame("FFAX3");
+    // The best of a few tries, so that a loaded machine does not decide it.
+    auto best = std::chrono::microseconds::max();
+    for (int i = 0; i < 5; ++i) {
+        Clock::time_point sentAt;
+        std::thread sender([&] {
+            std::this_thread::sleep_for(120ms);  // between two 80 ms slices
+            sentAt = Clock::now();
+            peer.Send(reply);
+        });
+        link.Port.ReadReply(link.RxFrame.Buffer(), 30);
+        auto returnedAt = Clock::now();
+        sender.join();
+        best = std::min(best, std::chrono::duration_cast<std::chrono::microseconds>(returnedAt - sentAt));
+    }
+    EXPECT_LT(best, 10ms);
+}
+
+TEST_F(ComPort, OnlyTheFirstFailedWriteOfTheRunIsReported) {
+    // Output held off on the line: writes cannot complete and time out.
+    int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(tcflow(fd, TCOOFF), 0);
+    const std::string frame = "\x02" "FFA0A" "50\x03";
+    EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));
+    EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));
+    tcflow(fd, TCOON);
+    close(fd);
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    ASSERT_EQ(ui.commErrors.size(), 1);
+    EXPECT_TRUE(ui.commErrors[0].startsWith(QStringLiteral("WARNING:  串口错误,请检查！ Failed")));
+    EXPECT_TRUE(ui.commErrors[0].endsWith(QStringLiteral("Port: 1\n")));
+}
+
+TEST_F(ComPort, VanishedDeviceIsReportedOnceAndClosed) {
+    QStringList lost;
+    QObject::connect(&link.Port, &CComPort::DeviceLost, [&](const QString& text) { lost << text; });
+    peer.HangUp();
+    PumpUntil([&] { return !lost.isEmpty(); }, 2000);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(lost.size(), 1);
+    EXPECT_FALSE(link.Port.IsPortOpen());
+    const std::string frame = "\x02" "FFA0A50\x03";
+    EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));
+    EXPECT_TRUE(ui.commErrors.isEmpty());
+}
+
+}  // namespace
+}  // namespace zevido::test

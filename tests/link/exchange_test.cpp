@@ -1,0 +1,163 @@
+#include "link/exchange.h"
+
+#include <map>
+
+#include "link/param_client.h"
+#include "tests/link/link_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using Exchanges = LinkOnPty;
+
+// The class and command characters of a request, and its arguments.
+std::string Command(const std::string& request) { return request.substr(3, 2); }
+std::string Arguments(const std::string& request) {
+    return request.substr(5, request.size() - 5 - 4);  // special code, checksum, ETX
+}
+
+TEST_F(Exchanges, AcceptsOnlyAValidEchoOfTheRequest) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> reply;
+        bool accepted;
+    } cases[] = {
+        {"valid", ReplyFrame("FFAX3"), true},
+        {"no reply", std::nullopt, false},
+        {"wrong command letter", ReplyFrame("FFAY3"), false},
+        {"bad checksum", std::string("\x02" "FFAX300\x03"), false},
+    };
+    for (const Case& c : cases) {
+        peer.Respond([&](const std::string&) { return c.reply; });
+        link.TxFrame.FrameCmd(255, 'A', 'X');
+        EXPECT_EQ(Exchange(link, 50, 10, 2, 'A', 'X'), c.accepted) << c.name;
+        peer.StopResponding();
+        EXPECT_EQ(peer.Requests().size(), c.accepted ? 1u : 2u) << c.name;
+        EXPECT_EQ(link.Port.CommBusy.load(), 0) << c.name;
+        peer.ClearRequests();
+    }
+}
+
+TEST_F(Exchanges, BoardTypeFollowsTheVersionAndSurvivesBadAnswers) {
+    std::optional<std::string> reply;
+    peer.Respond([&](const std::string& request) {
+        EXPECT_EQ(request, "\x02" "FFABA50\x03");
+        return reply;
+    });
+    reply = ReplyFrame("FFABNICE-V2");
+    EXPECT_EQ(QueryBoardType(link), 1);
+    reply = ReplyFrame("FFABREZ-ZIZ");
+    EXPECT_EQ(QueryBoardType(link), 3);
+    reply = std::nullopt;
+    EXPECT_EQ(QueryBoardType(link), 3);
+    reply = ReplyFrame("FFAXLZ");
+    EXPECT_EQ(QueryBoardType(link), 3);
+    reply = ReplyFrame("FFAB");
+    EXPECT_EQ(QueryBoardType(link), 3);
+    reply = ReplyFrame("FFABV1.0");
+    EXPECT_EQ(QueryBoardType(link), 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A controller that is locked until it hears the password 1234.
+class LockedController {
+public:
+    std::optional<std::string> operator()(const std::string& request) {
+        if (Command(request) == "AX") return ReplyFrame(unlocked ? "FFAX2" : "FFAX0");
+        if (Command(request) == "C1") {
+            if (silent) return std::nullopt;
+            unlocked = Arguments(request) == "D204";
+            return ReplyFrame(unlocked ? "FFC1F2" : "FFC1E0");
+        }
+        return std::nullopt;
+    }
+    bool unlocked = false;
+    bool silent = false;
+};
+
+TEST_F(Exchanges, AccessOfAnOpenControllerIsItsLevel) {
+    peer.Respond([](const std::string&) { return ReplyFrame("FFAXA"); });
+    EXPECT_EQ(QueryAccess(link), 10);
+    EXPECT_EQ(ui.logins, 0);
+}
+
+TEST_F(Exchanges, LockedControllerOpensTheLogin) {
+    auto controller = std::make_shared<LockedController>();
+    peer.Respond([controller](const std::string& r) { return (*controller)(r); });
+    ui.login = [&] { EXPECT_EQ(Login(link, 1234 + 0x50000), LoginResult::Accepted); };
+    EXPECT_EQ(QueryAccess(link), 2);
+    EXPECT_EQ(ui.logins, 1);
+    EXPECT_EQ(link.AccessLevel, 2);
+}
+
+TEST_F(Exchanges, CancelledOrWrongLoginLeavesNoAccess) {
+    auto controller = std::make_shared<LockedController>();
+    peer.Respond([controller](const std::string& r) { return (*controller)(r); });
+    link.AccessLevel = 5;
+    EXPECT_EQ(QueryAccess(link), 0);  // the login does nothing: cancelled
+    ui.login = [&] { EXPECT_EQ(Login(link, 4321), LoginResult::Refused); };
+    EXPECT_EQ(QueryAccess(link), 0);
+    controller->silent = true;
+    EXPECT_EQ(Login(link, 1234), LoginResult::NoAnswer);
+    EXPECT_EQ(link.AccessLevel, 0);
+    EXPECT_EQ(link.Port.CommBusy.load(), 0);
+}
+
+TEST_F(Exchanges, NoAccessAnswerSaysSoAndGivesNothing) {
+    link.AccessLevel = 3;
+    EXPECT_EQ(QueryAccess(link), 0);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("通讯失败,请刷新!")});
+    EXPECT_EQ(link.AccessLevel, 0);
+}
+
+TEST_F(Exchanges, ParameterCommandsOnTheWire) {
+    std::map<std::string, std::string> answers = {
+        {"A5", ReplyFrame("FFA50C1027")},
+        {"F5", ReplyFrame("FFF5F")},
+        {"FR", ReplyFrame("FFFR3F")},
+        {"A1", ReplyFrame("FFA1" + std::string(15, '0'))},  // 23 characters
+    };
+    peer.Respond([&](const std::string& r) -> std::optional<std::string> {
+        auto it = answers.find(Command(r));
+        if (it == answers.end()) return std::nullopt;
+        return it->second;
+    });
+
+    std::optional<ParamValue> read = ReadParameter(link, 12, 50, 20, ReadCheck::Checked);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->number, 12u);
+    EXPECT_EQ(read->value, 10000u);
+    EXPECT_EQ(read->valueText, "1027");
+
+    ASSERT_TRUE(WriteParameter(link, 12, 1000, 50, 20));
+    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    EXPECT_TRUE(ResetParameters(link, 0, 50, 20));
+    EXPECT_EQ(Probe(link, 50, 30), std::optional<size_t>(23));
+
+    answers["A1"] = ReplyFrame("FFA1" + std::string(14, '0'));
+    EXPECT_EQ(Probe(link, 50, 30), std::optional<size_t>(22));
+    answers.clear();
+    EXPECT_EQ(Probe(link, 50, 30), std::nullopt);
+    EXPECT_FALSE(ReadParameter(link, 12, 50, 20, ReadCheck::Checked));
+    peer.StopResponding();
+
+    std::vector<std::string> sent = peer.Requests();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(sent[0], "\x02" "FFA50CAB6\x03");
+    EXPECT_EQ(sent[1], "\x02" "FFF50CE803A9B\x03");
+    EXPECT_EQ(Command(sent[2]) + Arguments(sent[2]), "FR3");
+    EXPECT_EQ(Command(sent[3]) + Arguments(sent[3]), "A100");
+}
+
+TEST_F(Exchanges, EchoOnlyReadTakesABadChecksum) {
+    peer.Respond([](const std::string&) { return std::string("\x02" "FFA50B0500zz\x03"); });
+    EXPECT_FALSE(ReadParameter(link, 11, 50, 20, ReadCheck::Checked));
+    std::optional<ParamValue> read = ReadParameter(link, 11, 50, 20, ReadCheck::EchoOnly);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value, 5u);
+}
+
+}  // namespace
+}  // namespace zevido::test

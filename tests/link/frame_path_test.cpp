@@ -1,0 +1,79 @@
+#include "link/frame_path.h"
+
+#include "tests/link/link_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using FramePathOnPty = LinkOnPty;
+
+std::string FaultEvent(const std::string& code) {
+    return ReplyFrame("FFE" + std::string("0123456789") + code);
+}
+
+TEST_F(FramePathOnPty, RepliesReachTheHandlerWhateverTheirChecksum) {
+    std::vector<std::string> replies;
+    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+    peer.Send("junk\x02" "FFA312\x03" "\x02" "FFA0\xFF");
+    PumpUntil([&] { return replies.size() >= 2; }, 2000);
+    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "FFA312\x03", "\x02" "FFA0\x03"}));
+}
+
+TEST_F(FramePathOnPty, FaultEventIsShownThenAcknowledged) {
+    std::vector<QString> shown;
+    bool replied = false;
+    link.Frames.SetReplyHandler([&] { replied = true; });
+    link.Frames.SetFaultHandler([&](const QString& code) {
+        shown.push_back(code);
+        // Nothing goes out while the user has not closed the box.
+        EXPECT_EQ(peer.Receive(100ms), "");
+    });
+    peer.Send(FaultEvent("32"));
+    PumpUntil([&] { return !shown.empty(); }, 2000);
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("32")});
+    EXPECT_FALSE(replied);
+    EXPECT_EQ(peer.Receive(1000ms, '\x03'), "\x02" "FFF6A49\x03");
+}
+
+TEST_F(FramePathOnPty, SecondEventDuringTheFirstBoxIsShownAfterIt) {
+    std::vector<QString> shown;
+    int depth = 0;
+    link.Frames.SetFaultHandler([&](const QString& code) {
+        EXPECT_EQ(++depth, 1) << "a box opened on top of another";
+        shown.push_back(code);
+        if (shown.size() == 1) {
+            // The box runs its own event loop; the next event comes meanwhile.
+            peer.Send(FaultEvent("47") + ReplyFrame("FFA0000000"));
+            PumpUntil([] { return false; }, 300);
+            EXPECT_EQ(shown.size(), 1u);
+        }
+        --depth;
+    });
+    std::vector<std::string> replies;
+    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+    peer.Respond([](const std::string&) { return std::nullopt; });  // reads what the link sends
+    peer.Send(FaultEvent("32"));
+    PumpUntil([&] { return shown.size() >= 2 && !replies.empty() && peer.Requests().size() >= 2; },
+              3000);
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("32"), QStringLiteral("47")}));
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_EQ(peer.Requests(), std::vector<std::string>(2, "\x02" "FFF6A49\x03"));
+}
+
+TEST(FramePathGate, ClosedGateHoldsBytesInOrder) {
+    Link link;
+    std::vector<std::string> replies;
+    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+    link.Frames.CloseGate();
+    link.Frames.CloseGate();
+    for (char c : std::string("\x02" "A\x03\x02" "B\x03")) link.Frames.OnRxChar(static_cast<unsigned char>(c));
+    link.Frames.OpenGate();
+    EXPECT_TRUE(replies.empty());
+    link.Frames.OpenGate();
+    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "A\x03", "\x02" "B\x03"}));
+}
+
+}  // namespace
+}  // namespace zevido::test

@@ -1,0 +1,53 @@
+#pragma once
+// A link opened on the slave of a pseudo-terminal whose master the test holds,
+// with a private settings store and a user interface that records.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <functional>
+
+#include "link/link_context.h"
+#include "tests/link/pty_peer.h"
+
+namespace zevido::test {
+
+class RecordingUi : public LinkUi {
+public:
+    void ShowMessage(const QString& text) override { messages << text; }
+    void ShowCommError(const QString& text) override { commErrors << text; }
+    void RunLogin() override {
+        ++logins;
+        if (login) login();
+    }
+    QStringList messages, commErrors;
+    int logins = 0;
+    std::function<void()> login;
+};
+
+// Runs the event loop until `done` or `ms` pass.
+inline void PumpUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class LinkOnPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store.SetDevice(1, peer.SlavePath());
+        link.SpecialCode = 'A';
+        link.SetUi(&ui);
+        ASSERT_TRUE(link.OpenPort(settings, 9600)) << link.Port.LastOpenError().toStdString();
+    }
+
+    PrivateStore store;
+    PtyPeer peer;
+    RecordingUi ui;
+    Link link;
+    LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
+};
+
+}  // namespace zevido::test
