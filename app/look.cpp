@@ -1,0 +1,58 @@
+#include "app/look.h"
+
+#include <QAbstractItemView>
+#include <QPalette>
+#include <QStringList>
+
+namespace zevido {
+
+namespace {
+const QStringList kCjkFallbacks = {
+    QStringLiteral("SimSun"),
+    QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("WenQuanYi Zen Hei"),
+    QStringLiteral("Source Han Sans SC"),
+};
+constexpr int kCharWidth = 7;
+constexpr int kCharHeight = 14;
+}  // namespace
+
+QFont DialogFont() {
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("宋体")} + kCjkFallbacks);
+    font.setPointSize(10);
+    return font;
+}
+
+QFont ShellDlgFont() {
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("MS Shell Dlg"), QStringLiteral("Tahoma"),
+                                 QStringLiteral("DejaVu Sans")} +
+                     kCjkFallbacks);
+    font.setPointSize(8);
+    return font;
+}
+
+QColor ListBackground() {
+    return QColor(240, 247, 233);
+}
+
+void ApplyListBackground(QAbstractItemView* view) {
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, ListBackground());
+    view->setPalette(palette);
+}
+
+int DluX(int units) {
+    return (units * kCharWidth + 2) / 4;
+}
+
+int DluY(int units) {
+    return (units * kCharHeight + 4) / 8;
+}
+
+QRect DluRect(int x, int y, int width, int height) {
+    return QRect(DluX(x), DluY(y), DluX(width), DluY(height));
+}
+
+}  // namespace zevido

@@ -1,0 +1,31 @@
+#pragma once
+// The look of the program's windows: the dialog fonts with their fallbacks
+// for systems without the Chinese Windows fonts, the list background of the
+// pages, and dialog units for placing controls where the templates put them.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QAbstractItemView;
+
+namespace zevido {
+
+// "宋体" size 10, falling back to SimSun, Noto Sans CJK SC, WenQuanYi Zen Hei.
+QFont DialogFont();
+// "MS Shell Dlg" size 8 with the same CJK fallbacks behind a sans-serif face.
+QFont ShellDlgFont();
+
+// The background of the pages' lists: RGB(240, 247, 233).
+QColor ListBackground();
+void ApplyListBackground(QAbstractItemView* view);
+
+// Dialog units of the "宋体" 10 templates in device-independent pixels: a
+// horizontal unit is a quarter of the font's average character width (7 px),
+// a vertical unit an eighth of its height (14 px). Fixed rather than measured,
+// so that a fallback font with a taller line does not stretch the windows.
+int DluX(int units);
+int DluY(int units);
+QRect DluRect(int x, int y, int width, int height);
+
+}  // namespace zevido

@@ -1,0 +1,115 @@
+#include "app/main_dlg.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/look.h"
+#include "app/page_tab_ctrl.h"
+#include "app/resources.h"
+#include "dialogs/com_set_dlg.h"
+#include "link/settings_store.h"
+
+namespace zevido {
+
+namespace {
+const char kPortFailed[] = "串口初始化失败，请重新设置";
+
+// The template's client area in dialog units.
+constexpr int kWidthDlu = 311;
+constexpr int kHeightDlu = 382;
+constexpr int kMarginDlu = 8;
+}  // namespace
+
+CMainDlg::CMainDlg(Link& link, UiServices& ui, QWidget* parent)
+    : QDialog(parent), m_link(link), m_ui(ui) {
+    EnsureResources();
+    setObjectName(QStringLiteral("CMainDlg"));
+    setWindowTitle(QStringLiteral("ZEVIDO002"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/icon128.png")));
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowSystemMenuHint);
+    setFont(DialogFont());
+
+    m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(DluX(kMarginDlu), DluY(kMarginDlu), DluX(kMarginDlu / 2 + 2),
+                               DluY(kMarginDlu / 2 + 1));
+    layout->addWidget(m_tabs);
+
+    // The template's size, wide enough for the tab row in the font at hand,
+    // and never larger than the screen (small displays, large scale factors).
+    QSize size(qMax(DluX(kWidthDlu), m_tabs->sizeHint().width() + DluX(3 * kMarginDlu / 2)),
+               DluY(kHeightDlu));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+        resize(size);
+        move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(size);
+    }
+
+    m_link.Frames.SetReplyHandler([this] {
+        if (CPage* page = m_tabs->CurrentPage()) page->OnReplyReady();
+    });
+    m_link.Frames.SetFaultHandler(
+        [this](const QString& code) { m_ui.ShowMessage(QStringLiteral("故障码: ") + code); });
+    m_tabs->SetPortFailureHandler([this] { OnPortFailure(); });
+    // Queued: the port reports the loss from inside its own error handling.
+    connect(&m_link.Port, &CComPort::DeviceLost, this, &CMainDlg::OnDeviceLost,
+            Qt::QueuedConnection);
+}
+
+CMainDlg::~CMainDlg() {
+    // The line goes first: no byte may reach a page that is being deleted.
+    if (m_link.Port.IsPortOpen()) m_link.Port.ClosePort();
+    m_link.Frames.SetReplyHandler(nullptr);
+    m_link.Frames.SetFaultHandler(nullptr);
+}
+
+void CMainDlg::Initialise() {
+    std::optional<LinkSettings> settings = LoadLinkSettings();
+    if (!settings) {
+        RunLinkSettings();
+        return;
+    }
+    m_link.SpecialCode = settings->specialCode;
+    if (m_link.OpenPort(*settings, settings->elevatorBaud)) {
+        m_tabs->CreatePages();
+        return;
+    }
+    m_ui.ShowMessage(QString::fromUtf8(kPortFailed));
+    RunLinkSettings();
+}
+
+int CMainDlg::CurrentPageIndex() const {
+    return m_tabs->CurrentPageIndex();
+}
+
+void CMainDlg::RunLinkSettings() {
+    CComSetDlg dialog(m_link, m_ui, this);
+    dialog.SetRestartHandler([this] { RequestClose(); });
+    m_ui.RunDialog(dialog);
+}
+
+void CMainDlg::OnPortFailure() {
+    m_ui.ShowMessage(QString::fromUtf8(kPortFailed));
+    RunLinkSettings();
+}
+
+void CMainDlg::OnDeviceLost(const QString& text) {
+    m_ui.ShowMessage(text, UiServices::Icon::Error);
+}
+
+void CMainDlg::RequestClose() {
+    m_closeRequested = true;
+    // After the settings dialog has returned: the window closes from its own
+    // event loop.
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+}  // namespace zevido

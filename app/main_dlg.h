@@ -1,0 +1,49 @@
+#pragma once
+// The main window (dialog 102, "ZEVIDO002"): owner of the link. It opens the
+// line with the stored settings, holds the tab control with the eight pages,
+// and takes every byte from the port through the frame path: replies go to
+// the current page, fault events to a box "故障码: %c%c" that is acknowledged
+// once it is closed.
+
+#include <QDialog>
+
+#include "app/page.h"
+
+namespace zevido {
+
+class CPageTabCtrl;
+
+class CMainDlg : public QDialog, public PageHost {
+    Q_OBJECT
+public:
+    // Builds the window, the tab control and the eight page objects; nothing
+    // is opened before Initialise().
+    CMainDlg(Link& link, UiServices& ui, QWidget* parent = nullptr);
+    // Closes the line before the pages go.
+    ~CMainDlg() override;
+
+    // Loads the settings, opens the line and creates the pages; without
+    // settings, or when the line does not open, runs the settings dialog and
+    // stays without pages.
+    void Initialise();
+
+    CPageTabCtrl* Tabs() const { return m_tabs; }
+    // True once the settings dialog stored new settings: the program ends.
+    bool CloseRequested() const { return m_closeRequested; }
+
+    // PageHost.
+    int CurrentPageIndex() const override;
+    void RunLinkSettings() override;
+
+private:
+    void OnPortFailure();
+    void OnDeviceLost(const QString& text);
+    void RequestClose();
+
+    Link& m_link;
+    UiServices& m_ui;
+    CPageTabCtrl* m_tabs;
+    bool m_closeRequested = false;
+};
+
+}  // namespace zevido

@@ -1,0 +1,30 @@
+#include "app/page.h"
+
+#include "app/page_captions.h"
+
+namespace zevido {
+
+CPage::CPage(const PageContext& context, int index, QWidget* parent)
+    : QWidget(parent), m_context(context), m_index(index) {
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer1, &QTimer::timeout, this, &CPage::Tick);
+}
+
+QString CPage::Caption() const {
+    return PageCaption(m_index);
+}
+
+void CPage::StartTimer1(int intervalMs) {
+    m_timer1.start(intervalMs);
+}
+
+void CPage::StopTimer1() {
+    m_timer1.stop();
+}
+
+void CPage::Tick() {
+    if (m_context.link.Port.CommBusy.load() != 0) return;
+    OnTimer1();
+}
+
+}  // namespace zevido

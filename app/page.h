@@ -1,0 +1,82 @@
+#pragma once
+// The base of the eight pages of the main window's tab control.
+//
+// The tab control calls OnActivate when a page becomes the current one (the
+// page "gains the focus": it starts its work, its first queries, its polling
+// timer) and OnDeactivate when another page takes its place ("loses the
+// focus": a polling page stops timer 1). Replies to the page's asynchronous
+// requests arrive through OnReplyReady (WM_REPLY_READY), with the reply in
+// the link's `RxFrame`; only the current page gets them.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "app/ui_services.h"
+#include "link/link_context.h"
+
+namespace zevido {
+
+// What a page may ask of the window that holds it.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+    // The tab control's current page index, 0..7.
+    virtual int CurrentPageIndex() const = 0;
+    // Runs the link settings dialog modally ("串口及专用码设置"); the port is
+    // closed while it is open and, on Cancel, re-opened at the elevator baud.
+    virtual void RunLinkSettings() = 0;
+};
+
+// The services a page is built with.
+struct PageContext {
+    Link& link;
+    UiServices& ui;
+    PageHost& host;
+};
+
+class CPage : public QWidget {
+    Q_OBJECT
+public:
+    // `index` is the page's place in the tab order, 0..7.
+    CPage(const PageContext& context, int index, QWidget* parent = nullptr);
+
+    int PageIndex() const { return m_index; }
+    // The tab caption of the page.
+    QString Caption() const;
+
+    // Gains the focus. Also called again when the page gives itself the focus.
+    virtual void OnActivate() {}
+    // Loses the focus; the default stops timer 1.
+    virtual void OnDeactivate() { StopTimer1(); }
+    // WM_REPLY_READY: an asynchronous reply is in `RxFrame`, unchecked.
+    virtual void OnReplyReady() {}
+
+protected:
+    Link& GetLink() const { return m_context.link; }
+    UiServices& Ui() const { return m_context.ui; }
+    PageHost& Host() const { return m_context.host; }
+    // True while this page's tab is the selected one.
+    bool IsCurrentPage() const { return m_context.host.CurrentPageIndex() == m_index; }
+    // "Give the page itself the focus": runs the focus-gained steps again.
+    void TakeFocus() { OnActivate(); }
+
+    // Timer 1: (re)starts with the interval in milliseconds; starting a
+    // running timer begins a new interval, as setting a window timer again
+    // does.
+    void StartTimer1(int intervalMs);
+    void StopTimer1();
+    bool Timer1Running() const { return m_timer1.isActive(); }
+    // One tick of timer 1. Ticks that fall while `CommBusy` is 1 (a waiting
+    // exchange runs a progress box or a message underneath) are skipped, so a
+    // tick never builds a request over `TxFrame` in the middle of an exchange.
+    virtual void OnTimer1() {}
+
+private:
+    void Tick();
+
+    PageContext m_context;
+    int m_index;
+    QTimer m_timer1;
+};
+
+}  // namespace zevido

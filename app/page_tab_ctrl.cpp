@@ -1,0 +1,134 @@
+#include "app/page_tab_ctrl.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include "app/pages/tab4.h"
+#include "app/pages/tab8.h"
+#include "app/pages/tab9.h"
+#include "app/pages/tab_elev_param.h"
+#include "app/pages/tab_fault.h"
+#include "app/pages/tab_general.h"
+#include "app/pages/tab_io.h"
+#include "app/pages/tab_status.h"
+#include "link/settings_store.h"
+
+namespace zevido {
+
+CPageTabCtrl::CPageTabCtrl(const PageContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_bar(new QTabBar(this)), m_pane(new QFrame(this)) {
+    m_bar->setObjectName(QStringLiteral("pageTabs"));
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setUsesScrollButtons(true);
+    static_cast<QFrame*>(m_pane)->setFrameShape(QFrame::StyledPanel);
+
+    m_pages = {new TabStatus(context), new TabGeneral(context), new Tab4(context),
+               new TabIO(context),     new TabFault(context),   new TabElevParam(context),
+               new Tab9(context),      new Tab8(context)};
+    for (int i = 0; i < kPageCount; ++i) {
+        // A page larger than the window (a small screen, a large scale
+        // factor) scrolls instead of being cut off.
+        auto* frame = new QScrollArea(this);
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setWidgetResizable(true);
+        frame->setWidget(m_pages[i]);
+        frame->hide();
+        m_frames[i] = frame;
+    }
+}
+
+CPage* CPageTabCtrl::Page(int index) const {
+    if (index < 0 || index >= kPageCount) return nullptr;
+    return m_pages[index];
+}
+
+void CPageTabCtrl::CreatePages() {
+    if (m_created) return;
+    for (int i = 0; i < kPageCount; ++i) m_bar->addTab(m_pages[i]->Caption());
+    m_bar->setCurrentIndex(0);
+    connect(m_bar, &QTabBar::currentChanged, this, &CPageTabCtrl::ShowPage);
+    m_created = true;
+    m_current = 0;
+    LayoutPages();
+}
+
+QRect CPageTabCtrl::PageRect() const {
+    const QRect client = rect();
+    const QRect item = m_bar->count() > 0 ? m_bar->tabRect(0).translated(m_bar->pos())
+                                          : QRect(0, 0, 0, m_bar->sizeHint().height());
+    const int top = item.bottom() + 1;
+    return QRect(item.left(), top, client.right() - item.left() - 1, client.bottom() - top - 1);
+}
+
+void CPageTabCtrl::LayoutPages() {
+    const QRect area = PageRect();
+    m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
+    for (int i = 0; i < kPageCount; ++i) {
+        m_frames[i]->setGeometry(area.adjusted(1, 0, -1, -1));
+        m_frames[i]->setVisible(m_created && i == 0);
+    }
+    if (m_created) m_pages[0]->OnActivate();
+}
+
+void CPageTabCtrl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    // Only the geometry follows a resize; who is shown and focused does not.
+    const QRect area = PageRect();
+    m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
+    for (QScrollArea* frame : m_frames) frame->setGeometry(area.adjusted(1, 0, -1, -1));
+}
+
+QSize CPageTabCtrl::sizeHint() const {
+    QSize bar = m_bar->sizeHint();
+    return QSize(bar.width() + 4, bar.height() + 300);
+}
+
+void CPageTabCtrl::SelectTab(int index) {
+    if (!m_created) return;
+    m_bar->setCurrentIndex(index);
+}
+
+bool CPageTabCtrl::ReopenPort(const LinkSettings& settings, int baud) {
+    WaitCursor wait(m_context.ui);
+    if (m_context.link.Port.IsPortOpen()) m_context.link.Port.ClosePort();
+    return m_context.link.OpenPort(settings, baud);
+}
+
+void CPageTabCtrl::ShowPage(int index) {
+    if (!m_created || index < 0 || index >= kPageCount) return;
+    std::optional<LinkSettings> stored = LoadLinkSettings();
+    if (index == m_current) return;
+
+    m_pages[m_current]->OnDeactivate();
+    m_frames[m_current]->hide();
+    m_current = index;
+    m_frames[index]->show();
+    if (m_bar->currentIndex() != index) {
+        QSignalBlocker quiet(m_bar);
+        m_bar->setCurrentIndex(index);
+    }
+
+    // Settings removed while running give port 0, which no device answers to.
+    const LinkSettings settings = stored.value_or(LinkSettings{});
+    Link& link = m_context.link;
+    if (index == kDoorPageIndex) {
+        link.DoorMode = 1;
+        if (!ReopenPort(settings, settings.doorBaud)) {
+            if (m_onPortFailure) m_onPortFailure();
+            return;
+        }
+    } else if (link.DoorMode == 1) {
+        if (!ReopenPort(settings, settings.elevatorBaud)) {
+            if (m_onPortFailure) m_onPortFailure();
+            return;
+        }
+        link.DoorMode = 0;
+    }
+    m_pages[index]->OnActivate();
+}
+
+}  // namespace zevido

@@ -1,0 +1,67 @@
+#pragma once
+// The main window's tab control: owns the eight pages, shows one at a time,
+// and re-opens the line at the door machine baud while the door machine page
+// is shown (`DoorMode` 1), at the elevator baud again once it is left.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/page.h"
+#include "app/page_captions.h"
+
+class QScrollArea;
+class QTabBar;
+
+namespace zevido {
+
+class CPageTabCtrl : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the eight page objects, hidden; no tab items yet.
+    CPageTabCtrl(const PageContext& context, QWidget* parent = nullptr);
+
+    // Inserts the eight tab items, shows page 0, lays the pages out and gives
+    // page 0 the focus.
+    void CreatePages();
+    bool PagesCreated() const { return m_created; }
+    // Places every page below the tab row; page 0 shown, the others hidden,
+    // the focus to page 0.
+    void LayoutPages();
+    // The tab control's selection change.
+    void ShowPage(int index);
+
+    // 0..7; changed only by ShowPage.
+    int CurrentPageIndex() const { return m_current; }
+    CPage* Page(int index) const;
+    CPage* CurrentPage() const { return m_created ? m_pages[m_current] : nullptr; }
+    QTabBar* TabBar() const { return m_bar; }
+    // Selects a tab as a click on it would.
+    void SelectTab(int index);
+
+    // Runs when the line cannot be re-opened on a page switch (the message
+    // and the settings dialog are the window's).
+    void SetPortFailureHandler(std::function<void()> handler) {
+        m_onPortFailure = std::move(handler);
+    }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect PageRect() const;
+    bool ReopenPort(const LinkSettings& settings, int baud);
+
+    PageContext m_context;
+    QTabBar* m_bar;
+    QWidget* m_pane;
+    std::array<CPage*, kPageCount> m_pages{};
+    std::array<QScrollArea*, kPageCount> m_frames{};
+    int m_current = 0;
+    bool m_created = false;
+    std::function<void()> m_onPortFailure;
+};
+
+}  // namespace zevido

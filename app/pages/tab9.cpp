@@ -1,0 +1,7 @@
+#include "app/pages/tab9.h"
+
+namespace zevido {
+
+Tab9::Tab9(const PageContext& context, QWidget* parent) : CPage(context, 6, parent) {}
+
+}  // namespace zevido

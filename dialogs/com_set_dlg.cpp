@@ -1,0 +1,183 @@
+#include "dialogs/com_set_dlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/look.h"
+#include "link/com_port.h"
+#include "link/port_names.h"
+#include "link/settings_store.h"
+
+namespace zevido {
+
+namespace {
+constexpr int kFirstPort = 1;
+constexpr int kLastPort = 14;
+constexpr char kParities[] = {'N', 'O', 'E'};
+
+QComboBox* List(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+void AddRates(QComboBox* box) {
+    for (int rate : kBaudRates) box->addItem(QString::number(rate), rate);
+}
+
+// One byte that a frame can carry: printable ASCII.
+bool IsUsableSpecialCode(const QString& text) {
+    return text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F;
+}
+}  // namespace
+
+CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
+    : QDialog(parent),
+      m_link(link),
+      m_ui(ui),
+      m_port(List(this, "port")),
+      m_elevatorBaud(List(this, "elevatorBaud")),
+      m_doorBaud(List(this, "doorBaud")),
+      m_dataBits(List(this, "dataBits")),
+      m_stopBits(List(this, "stopBits")),
+      m_parity(List(this, "parity")),
+      m_specialCode(List(this, "specialCode")),
+      m_ok(new QPushButton(QStringLiteral("确定"), this)),
+      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+    setObjectName(QStringLiteral("CComSetDlg"));
+    setWindowTitle(QStringLiteral("串口及专用码设置"));
+    setFont(DialogFont());
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_port->setMinimumWidth(DluX(110));
+
+    auto* line = new QGroupBox(QStringLiteral("串口设置"), this);
+    auto* lineForm = new QFormLayout(line);
+    lineForm->addRow(QStringLiteral("端口："), m_port);
+    lineForm->addRow(QStringLiteral("电梯波特率："), m_elevatorBaud);
+    lineForm->addRow(QStringLiteral("门机波特率："), m_doorBaud);
+    lineForm->addRow(QStringLiteral("数据位："), m_dataBits);
+    lineForm->addRow(QStringLiteral("停止位："), m_stopBits);
+    lineForm->addRow(QStringLiteral("校验位："), m_parity);
+    auto* code = new QGroupBox(QStringLiteral("专用码"), this);
+    auto* codeForm = new QFormLayout(code);
+    codeForm->addRow(QStringLiteral("专用码："), m_specialCode);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(line);
+    layout->addWidget(code);
+    layout->addWidget(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &CComSetDlg::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &CComSetDlg::reject);
+
+    BuildLists();
+    ProbePorts();
+    ShowSettings();
+}
+
+void CComSetDlg::BuildLists() {
+    AddRates(m_elevatorBaud);
+    AddRates(m_doorBaud);
+    m_dataBits->addItem(QStringLiteral("7"), 7);
+    m_dataBits->addItem(QStringLiteral("8"), 8);
+    m_stopBits->addItem(QStringLiteral("1"), 1);
+    m_stopBits->addItem(QStringLiteral("2"), 2);
+    m_parity->addItem(QStringLiteral("无"));
+    m_parity->addItem(QStringLiteral("奇"));
+    m_parity->addItem(QStringLiteral("偶"));
+    m_specialCode->setEditable(true);
+    m_specialCode->setInsertPolicy(QComboBox::NoInsert);
+    m_specialCode->lineEdit()->setMaxLength(1);
+    for (char c = 'A'; c <= 'Z'; ++c) m_specialCode->addItem(QString(QChar::fromLatin1(c)));
+    for (char c = 'a'; c <= 'z'; ++c) m_specialCode->addItem(QString(QChar::fromLatin1(c)));
+}
+
+void CComSetDlg::ProbePorts() {
+    // The line stays closed while the dialog is open. The probe uses a port
+    // object of its own, without an error box: a device that opens but
+    // refuses a setting is still listed, and no box stacks on the dialog.
+    m_link.Port.ClosePort();
+    CComPort probe;
+    for (int n = kFirstPort; n <= kLastPort; ++n) {
+        if (probe.OpenPort(nullptr, n, 9600, 'N', 8, 1)) {
+            QString text = QStringLiteral("COM%1").arg(n);
+            const QString description = DescribePort(n);
+            if (!description.isEmpty()) text += QStringLiteral("  ") + description;
+            m_port->addItem(text, n);
+        }
+        probe.ClosePort();
+    }
+}
+
+void CComSetDlg::ShowSettings() {
+    LinkSettings shown;
+    shown.port = 1;
+    shown.elevatorBaud = 9600;
+    shown.doorBaud = 38400;
+    shown.specialCode = kDefaultSpecialCode;
+    if (std::optional<LinkSettings> stored = LoadLinkSettings()) shown = *stored;
+
+    // A stored port that did not open is not listed: nothing is selected.
+    m_port->setCurrentIndex(m_port->findData(shown.port));
+    m_elevatorBaud->setCurrentIndex(m_elevatorBaud->findData(shown.elevatorBaud));
+    m_doorBaud->setCurrentIndex(m_doorBaud->findData(shown.doorBaud));
+    m_dataBits->setCurrentIndex(m_dataBits->findData(shown.dataBits));
+    m_stopBits->setCurrentIndex(m_stopBits->findData(shown.stopBits));
+    m_parity->setCurrentIndex(shown.parity == 'N' ? 0 : shown.parity == 'O' ? 1 : 2);
+    m_specialCode->setCurrentIndex(-1);
+    m_specialCode->setEditText(QString(QChar::fromLatin1(shown.specialCode)));
+}
+
+QList<int> CComSetDlg::ListedPorts() const {
+    QList<int> ports;
+    for (int i = 0; i < m_port->count(); ++i) ports << m_port->itemData(i).toInt();
+    return ports;
+}
+
+void CComSetDlg::OnOk() {
+    if (m_port->currentIndex() < 0) {
+        m_ui.ShowMessage(QStringLiteral("没有可用的串口，请检查串口连接后再试"));
+        return;
+    }
+    const QString code = m_specialCode->currentText();
+    if (!IsUsableSpecialCode(code)) {
+        m_ui.ShowMessage(QStringLiteral("专用码必须是一个英文字符"));
+        m_specialCode->setFocus();
+        return;
+    }
+    LinkSettings settings;
+    settings.port = m_port->currentData().toInt();
+    settings.elevatorBaud = m_elevatorBaud->currentData().toInt();
+    settings.doorBaud = m_doorBaud->currentData().toInt();
+    settings.parity = kParities[qBound(0, m_parity->currentIndex(), int(std::size(kParities)) - 1)];
+    settings.dataBits = m_dataBits->currentIndex() == 0 ? 7 : 8;
+    settings.stopBits = m_stopBits->currentIndex() + 1;
+    settings.specialCode = static_cast<char>(code[0].unicode());
+
+    if (StoreLinkSettings(settings)) {
+        m_ui.ShowMessage(QStringLiteral("请重新启动程序，方能生效"));
+        if (m_onRestart) m_onRestart();
+    }
+    accept();
+}
+
+void CComSetDlg::reject() {
+    if (std::optional<LinkSettings> stored = LoadLinkSettings()) {
+        m_link.SpecialCode = stored->specialCode;
+        if (!m_link.OpenPort(*stored, stored->elevatorBaud))
+            m_ui.ShowMessage(QStringLiteral("串口初始化失败，请重新设置"));
+    }
+    QDialog::reject();
+}
+
+}  // namespace zevido

@@ -1,0 +1,61 @@
+#pragma once
+// The link settings dialog (dialog 158, "串口及专用码设置").
+//
+// Opening it closes the line and probes COM1 to COM14; the ports that open
+// are listed, each "COM%d" followed by its device and description. 确定
+// stores the settings, says "请重新启动程序，方能生效" and asks the program
+// to end: new settings take effect at the next start. 取消 reloads the stored
+// settings, takes over their special code and re-opens the line at the
+// elevator baud.
+//
+// 确定 refuses, with a message and the dialog left open, a port list without
+// a selection (no port opened) and a special code that is not one printable
+// ASCII character: a request must never carry a NUL there, and the code
+// travels as one byte.
+
+#include <QDialog>
+#include <functional>
+
+#include "app/ui_services.h"
+#include "link/link_context.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace zevido {
+
+class CComSetDlg : public QDialog {
+    Q_OBJECT
+public:
+    CComSetDlg(Link& link, UiServices& ui, QWidget* parent = nullptr);
+
+    // Called after the settings were stored: the program must end.
+    void SetRestartHandler(std::function<void()> handler) { m_onRestart = std::move(handler); }
+
+    // 确定 and 取消 (also closing the window).
+    void OnOk();
+    void reject() override;
+
+    // The port numbers listed, in order.
+    QList<int> ListedPorts() const;
+
+private:
+    void BuildLists();
+    void ProbePorts();
+    void ShowSettings();
+
+    Link& m_link;
+    UiServices& m_ui;
+    std::function<void()> m_onRestart;
+    QComboBox* m_port;
+    QComboBox* m_elevatorBaud;
+    QComboBox* m_doorBaud;
+    QComboBox* m_dataBits;
+    QComboBox* m_stopBits;
+    QComboBox* m_parity;
+    QComboBox* m_specialCode;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};
+
+}  // namespace zevido
