@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
 
     const double mean = total.count() / kReads;
     const double request = kRequestChars * kCharMs, reply = kReplyChars * kCharMs;
-    const double ideal = kSettleMs + kTurnaroundMs + reply + request;
+    // The request's own characters are left out of the goal's yardstick.
+    const double ideal = kSettleMs + kTurnaroundMs + reply;
     // The old read slept a whole slice before each look at the line, so the
     // reply was seen at the end of the first slice in which it was complete.
     const double wire = request + kTurnaroundMs + reply;
@@ -173,9 +174,8 @@ int main(int argc, char** argv) {
            kSettleMs, kTurnaroundMs);
     printf("mean per exchange   %7.2f ms\n", mean);
     printf(
-        "ideal               %7.2f ms  (settle %d + turnaround %d + %d reply chars %.2f"
-        " + %d request chars %.2f)\n",
-        ideal, kSettleMs, kTurnaroundMs, kReplyChars, reply, kRequestChars, request);
+        "ideal               %7.2f ms  (settle %d + turnaround %d + %d reply chars %.2f)\n",
+        ideal, kSettleMs, kTurnaroundMs, kReplyChars, reply);
     printf("ratio mean/ideal    %7.2f     (goal: at most 1.15)\n", mean / ideal);
     printf("whole 80 ms slices  %7.2f ms  (ratio %.2f)\n", blind, blind / ideal);
     printf("reply complete on the line %.2f ms after the request began; mean - settle %.2f ms\n",

@@ -8,7 +8,8 @@
 //
 // A frame that does not fit the 1024-character buffer (STX, at most 1021
 // characters, ETX and the NUL) is dropped whole when its 1022nd character
-// arrives; the bytes up to the next STX are then ignored.
+// arrives; the bytes up to the next STX are then ignored. A NUL byte is
+// stored like any other, so the frame's text ends there for its readers.
 
 #include <cstddef>
 

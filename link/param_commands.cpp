@@ -37,7 +37,8 @@ char ResetCommandChar(int boardType) { return boardType == 1 ? '0' : '3'; }
 
 bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType) {
     if (replyLength == 0) return false;
-    if (reply.ClassChar() != 'F' || reply.CommandChar() != 'R') return true;
+    bool resetEcho = reply.Length() >= 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'R';
+    if (!resetEcho) return true;
     size_t statusPos = boardType == 1 ? 5 : 6;
     return reply.Length() > statusPos && reply.Buffer()[statusPos] == 'F';
 }

@@ -158,6 +158,10 @@ TEST(ParamCommands, ResetOutcome) {
         EXPECT_EQ(ResetSucceeded(reply, reply.Length(), c.board), c.ok) << c.reply + 1;
     }
     EXPECT_FALSE(ResetSucceeded(Reply(""), 0, 0));
+    // A short reply is judged on what it holds, not on older characters.
+    CFrameBuffer reused = Reply("\x02" "FFFR3E00\x03");
+    reused.CopyFrom("\x02");
+    EXPECT_TRUE(ResetSucceeded(reused, 1, 0));
     EXPECT_EQ(ResetCommandChar(1), '0');
     EXPECT_EQ(ResetCommandChar(3), '3');
 }
