@@ -1,0 +1,251 @@
+// The simulator as a line: who answers at which speed, pacing and
+// turnaround, requests a controller ignores, injected faults, fault events
+// and the transcript.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "tests/sim/sim_fixture.h"
+
+namespace zevido::sim::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Control characters shown by name, for failure messages.
+std::string EscapeForTest(const std::string& frame) {
+    std::string out;
+    for (char c : frame) {
+        if (c == '\x02') {
+            out += "<STX>";
+        } else if (c == '\x03') {
+            out += "<ETX>";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out.size() > 40 ? out.substr(0, 40) + "..." : out;
+}
+
+bool ChecksumFits(const std::string& frame) {
+    if (frame.size() < 4) return false;
+    unsigned sum = 0;
+    for (size_t i = 1; i + 3 < frame.size(); ++i) sum += static_cast<unsigned char>(frame[i]);
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", sum & 0xFF);
+    return frame.compare(frame.size() - 3, 2, digits) == 0;
+}
+
+class SimLine : public SimOnPty {
+protected:
+    void SetUp() override {
+        Options options;
+        options.board = Board::kType0Long;
+        StartSim(options);
+    }
+};
+
+TEST_F(SimLine, DoorMachineAnswersOnlyAtTheDoorBaudAndNobodyAtOthers) {
+    ASSERT_TRUE(client->SetBaud(38400));
+    EXPECT_EQ(Data(client->Ask(Req("FFA500"))), "00DA07");  // door F0 = 2010
+    EXPECT_EQ(client->Ask(Req("FFA57F"), kSilenceMs), "");  // only F0..F126
+    EXPECT_EQ(client->Ask(Req("FFAB"), kSilenceMs), "");    // the door machine has no version
+    // Its write acknowledgement carries 'F' at 5 and '0' at 7.
+    const std::string ack = client->Ask(Req("FFF5041E00"));
+    ASSERT_GE(ack.size(), 8u);
+    EXPECT_EQ(ack[5], 'F');
+    EXPECT_EQ(ack[7], '0');
+    EXPECT_EQ(sim->DoorParameter(4), 30);
+    EXPECT_EQ(sim->Parameter(4), 8) << "the elevator's F4 is untouched";
+    const std::string reset = client->Ask(Req("FFFR3"));
+    ASSERT_GE(reset.size(), 7u);
+    EXPECT_EQ(reset[6], 'F');
+    EXPECT_EQ(sim->DoorParameter(4), 900);
+
+    const Request seen = sim->Requests().back();
+    EXPECT_EQ(seen.baud, 38400);
+    EXPECT_EQ(seen.listener, Listener::kDoorMachine);
+
+    ASSERT_TRUE(client->SetBaud(19200));
+    EXPECT_EQ(client->Ask(Req("FFA500"), kSilenceMs), "");
+    EXPECT_EQ(sim->Requests().back().listener, Listener::kNobody);
+
+    ASSERT_TRUE(client->SetBaud(9600));
+    EXPECT_EQ(Data(client->Ask(Req("FFA500"))), "003C00");  // the elevator's F0 = 60
+}
+
+TEST_F(SimLine, RepliesArePacedAtTheLineSpeed) {
+    sim->Stop();
+    Options options;
+    options.board = Board::kType0Long;
+    options.turnaroundMs = 0;
+    StartSim(options);
+    // A parameter reply is 14 characters: 14 x 10 bits at 9600 baud.
+    auto start = Clock::now();
+    const std::string reply = client->Ask(Req("FFA50B"));
+    const double ms = MsSince(start);
+    ASSERT_EQ(reply.size(), 14u);
+    EXPECT_GE(ms, 14.0);
+
+    // The turnaround comes on top.
+    sim->Stop();
+    options.turnaroundMs = 60;
+    StartSim(options);
+    start = Clock::now();
+    ASSERT_EQ(client->Ask(Req("FFA50B")).size(), 14u);
+    EXPECT_GE(MsSince(start), 74.0);
+}
+
+TEST_F(SimLine, IgnoresWhatAControllerIgnoresAndAnswersTheRest) {
+    std::string badChecksum = Req("FFAB");
+    badChecksum[badChecksum.size() - 2] = badChecksum[badChecksum.size() - 2] == '0' ? '1' : '0';
+    std::string lowerCase = Req("FFA50C");  // checksum digits B6
+    for (size_t i = lowerCase.size() - 3; i < lowerCase.size() - 1; ++i) {
+        lowerCase[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowerCase[i])));
+    }
+    const std::string ignored[] = {
+        Req("FFAB", 'B'),  // another special code
+        badChecksum,
+        Req("01AB"),     // another address
+        Req("FFAZ"),     // unknown command
+        Req("FFA5G1"),   // not a number
+        Req("FFA50B1"),  // argument too long
+        Req("FFA1"),     // record index missing
+        std::string("\x02"
+                    "FF\x03"),                    // too short to be a request
+        "\x02" + std::string(300, '5') + "\x03",  // longer than any request
+    };
+    for (const std::string& request : ignored) {
+        EXPECT_EQ(client->Ask(request, kSilenceMs), "") << EscapeForTest(request);
+    }
+    ASSERT_EQ(lowerCase.substr(lowerCase.size() - 3, 2), "b6");
+    EXPECT_EQ(client->Ask(lowerCase, kSilenceMs), "");
+
+    // Garbage, a broken frame restarted by STX, a call for a floor that does
+    // not exist: the next good request is answered all the same.
+    client->Write(std::string("\xFF\x00garbage\x03", 11) +
+                  "\x02"
+                  "FFA5");
+    client->Write(Req("FFF3063"));  // floor 99
+    EXPECT_EQ(Data(client->Ask(Req("FFA50B"))), "0B0A00");
+    EXPECT_FALSE(sim->CallRegistered(CallKind::kCar, 99));
+    EXPECT_TRUE(sim->Running());
+}
+
+TEST_F(SimLine, EachInjectedFaultHasItsEffect) {
+    const std::string good = client->Ask(Req("FFA50B"));
+    ASSERT_EQ(good.size(), 14u);
+
+    sim->InjectFault({FaultKind::kDrop, 0});
+    EXPECT_EQ(client->Ask(Req("FFA50B"), 300), "");
+
+    sim->InjectFault({FaultKind::kDelay, 400});
+    client->Write(Req("FFA50B"));
+    EXPECT_EQ(client->ReadFrame(250), "");
+    EXPECT_EQ(client->ReadFrame(500), good);
+
+    sim->InjectFault({FaultKind::kBadChecksum, 0});
+    std::string reply = client->Ask(Req("FFA50B"));
+    ASSERT_EQ(reply.size(), good.size());
+    EXPECT_EQ(reply.substr(0, 11), good.substr(0, 11));
+    EXPECT_FALSE(ChecksumFits(reply));
+
+    sim->InjectFault({FaultKind::kSplit, 150});
+    client->Write(Req("FFA50B"));
+    const std::string first = client->ReadFor(80);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first.find('\x03'), std::string::npos);
+    EXPECT_EQ(first + client->ReadFrame(500), good);
+
+    sim->InjectFault({FaultKind::kWrongCommand, 0});
+    reply = client->Ask(Req("FFA50B"));
+    ASSERT_EQ(reply.size(), good.size());
+    EXPECT_EQ(reply[3], 'A');
+    EXPECT_NE(reply[4], '5');
+    EXPECT_TRUE(ChecksumFits(reply));
+
+    sim->InjectFault({FaultKind::kNoise, 6});
+    reply = client->Ask(Req("FFA50B"));
+    ASSERT_EQ(reply.size(), good.size() + 6);
+    EXPECT_EQ(reply.substr(6), good);
+    EXPECT_EQ(reply.substr(0, 6).find_first_of("\x02\x03"), std::string::npos);
+
+    // A probe answer one short of the long-record length.
+    sim->InjectFault({FaultKind::kLength, 22});
+    reply = client->Ask(Req("FFA100"));
+    EXPECT_EQ(reply.size(), 22u);
+    EXPECT_TRUE(ChecksumFits(reply));
+    EXPECT_EQ(reply.substr(3, 2), "A1");
+
+    // Faults queue, one per reply; unanswered requests use none.
+    sim->InjectFault({FaultKind::kDrop, 0}, 2);
+    client->Write(Req("FFF3005"));  // a call: no reply, no fault used
+    EXPECT_EQ(sim->PendingFaults(), 2);
+    EXPECT_EQ(client->Ask(Req("FFA50B"), kSilenceMs), "");
+    EXPECT_EQ(client->Ask(Req("FFA50B"), kSilenceMs), "");
+    EXPECT_EQ(client->Ask(Req("FFA50B")), good);
+}
+
+TEST_F(SimLine, FaultEventGoesOutAndWaitsForItsAcknowledgement) {
+    sim->RaiseFaultEvent(32);
+    const std::string event = client->ReadFrame(500);
+    ASSERT_GE(event.size(), 19u);
+    EXPECT_EQ(event[3], 'E');
+    EXPECT_EQ(event.substr(14, 2), "32");
+    EXPECT_TRUE(ChecksumFits(event));
+    EXPECT_TRUE(sim->FaultEventPending());
+    EXPECT_EQ(sim->FaultEventsAcknowledged(), 0);
+
+    const uint64_t from = sim->RequestCount();
+    client->Write(Req("FFF6"));
+    ASSERT_TRUE(sim->WaitForRequest('F', '6', std::chrono::milliseconds(500), from));
+    EXPECT_EQ(client->ReadFrame(kSilenceMs), "") << "the acknowledgement is not answered";
+    EXPECT_FALSE(sim->FaultEventPending());
+    EXPECT_EQ(sim->FaultEventsAcknowledged(), 1);
+
+    // Only the elevator controller raises events: at the door baud it waits.
+    ASSERT_TRUE(client->SetBaud(38400));
+    sim->RaiseFaultEvent(7);
+    EXPECT_EQ(client->ReadFrame(200), "");
+    ASSERT_TRUE(client->SetBaud(9600));
+    EXPECT_EQ(client->ReadFrame(500).substr(14, 2), "07");
+}
+
+TEST_F(SimLine, TranscriptNamesControlCharactersWithTimeAndSpeed) {
+    sim->Stop();
+    char path[] = "/tmp/zevido-sim-transcript-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Options options;
+    options.board = Board::kType1;
+    options.transcriptPath = path;
+    StartSim(options);
+    ASSERT_FALSE(client->Ask(Req("FFF1AB\r")).empty());
+    client->Ask(Req("FFAB", 'Q'), kSilenceMs);
+    sim->Stop();
+
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::remove(path);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex shape(R"(\d\d:\d\d:\d\d\.\d{3} 9600 (in|out) <STX>FF.*<ETX>.*)");
+    for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    EXPECT_NE(lines[0].find(" in <STX>FFF1AB<CR>A"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" out <STX>FFF1F"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("special code"), std::string::npos) << lines[2];
+    EXPECT_EQ(sim->Transcript(), lines);
+}
+
+}  // namespace
+}  // namespace zevido::sim::test
