@@ -38,7 +38,9 @@ cmd_test() {
     run_suite build
     echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
     local san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
-    build build-san -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san"
+    # GCC's flow analysis under the sanitizers warns about std::function and
+    # std::regex internals that are initialised; the plain build keeps the check.
+    build build-san -DCMAKE_CXX_FLAGS="$san -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$san"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
     if [ -f tests/fuzz/run_fuzzers.sh ]; then
         echo "== fuzzing"
