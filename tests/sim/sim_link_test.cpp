@@ -1,0 +1,447 @@
+// The simulator against the program's own link code: two implementations of
+// the wire, written apart, checking each other through a pseudo-terminal.
+
+#include <QCoreApplication>
+#include <chrono>
+#include <string>
+
+#include "link/exchange.h"
+#include "link/hex_codec.h"
+#include "link/link_context.h"
+#include "link/param_client.h"
+#include "link/param_commands.h"
+#include "pages/monitor/call_reply.h"
+#include "pages/monitor/io_reply.h"
+#include "pages/monitor/speed_reply.h"
+#include "pages/monitor/status_reply.h"
+#include "sim/simulator.h"
+#include "tests/link/link_fixture.h"
+
+namespace zevido::sim::test {
+namespace {
+
+using zevido::test::PrivateStore;
+using zevido::test::PumpUntil;
+using zevido::test::RecordingUi;
+
+class SimLinkBase : public ::testing::Test {
+protected:
+    void StartSim(Options options) {
+        options.manualTime = true;
+        options.clock = "261221103045";
+        sim = std::make_unique<Simulator>(options);
+        ASSERT_TRUE(sim->Start()) << sim->Error();
+        store.SetDevice(1, sim->DevicePath());
+        link.SpecialCode = options.specialCode;
+        link.SetUi(&ui);
+        ASSERT_TRUE(link.OpenPort(settings, options.baud))
+            << link.Port.LastOpenError().toStdString();
+    }
+    void TearDown() override {
+        link.Port.ClosePort();
+        if (sim) sim->Stop();
+    }
+    // One synchronous exchange of the request now in `TxFrame`.
+    bool Ask(char cls, char cmd, size_t count = 80, int tries = 1) {
+        return Exchange(link, 50, count, tries, cls, cmd);
+    }
+    std::string Data() const {
+        const size_t len = link.RxFrame.Length();
+        return len >= 8 ? std::string(link.RxFrame.Buffer() + 5, len - 8) : std::string();
+    }
+
+    PrivateStore store;
+    RecordingUi ui;
+    Link link;
+    LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
+    std::unique_ptr<Simulator> sim;
+};
+
+struct BoardCase {
+    Board board;
+    int boardType;
+    bool longRecords;
+    int firstFloorShaft;
+    int firstExtraShaft;
+    int extraShaftItems;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << "board " << BoardName(c.board);
+}
+
+const BoardCase kBoards[] = {
+    {Board::kType0Long, 0, true, 1, 49, 5}, {Board::kType0Short, 0, false, 1, 49, 5},
+    {Board::kType1, 1, true, 0, 64, 10},    {Board::kType2, 2, true, 1, 49, 5},
+    {Board::kType3, 3, true, 1, 49, 5},
+};
+
+class SimAgainstLink : public SimLinkBase, public ::testing::WithParamInterface<BoardCase> {
+protected:
+    void SetUp() override {
+        Options options;
+        options.board = GetParam().board;
+        options.floors = 8;
+        StartSim(options);
+        ASSERT_EQ(QueryBoardType(link), GetParam().boardType);
+    }
+};
+
+TEST_P(SimAgainstLink, VersionAccessParametersResetAndProbe) {
+    const BoardCase& c = GetParam();
+    EXPECT_EQ(QueryAccess(link), 3);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    auto f11 = ReadParameter(link, 11, 50, 20, ReadCheck::Checked, 2);
+    ASSERT_TRUE(f11);
+    EXPECT_EQ(f11->number, 11u);
+    EXPECT_EQ(f11->value, 8);
+
+    ASSERT_TRUE(WriteParameter(link, 12, 1000, 50, 20));
+    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    auto f12 = ReadParameter(link, 12, 50, 20, ReadCheck::Checked);
+    ASSERT_TRUE(f12);
+    EXPECT_EQ(f12->valueText, "E803");
+    EXPECT_EQ(f12->value, 1000);
+    ASSERT_TRUE(WriteParameterDigits(link, 29, "0300", 50, 20));
+    EXPECT_EQ(sim->Parameter(29), 3);
+
+    EXPECT_TRUE(ResetParameters(link, c.boardType, 50, 40));
+    EXPECT_NE(ReadParameter(link, 12, 50, 20, ReadCheck::Checked)->value, 1000);
+
+    auto probe = Probe(link, 50, 80);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(*probe >= kExtendedRecordsLength, c.longRecords) << *probe;
+}
+
+TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
+    const int type = GetParam().boardType;
+    link.TxFrame.FrameCmd3Byte(255, 'F', '3', '0', 5);
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    link.TxFrame.FrameCmd3Byte(255, 'F', '3', '2', 7);
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    ASSERT_TRUE(sim->WaitForRequest('F', '3', std::chrono::milliseconds(500),
+                                    sim->RequestCount() > 0 ? sim->RequestCount() - 1 : 0));
+
+    link.TxFrame.FrameCmd(255, 'A', '3');
+    ASSERT_TRUE(Ask('A', '3'));
+    auto calls = DecodeCallReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(calls);
+    EXPECT_TRUE(calls->Car(5));
+    EXPECT_TRUE(calls->Down(7));
+    EXPECT_FALSE(calls->Up(7));
+
+    // Moving: speed signed in mm/s, an arrow, no door lock trouble.
+    sim->AdvanceTime(5000);
+    link.TxFrame.FrameCmd(255, 'A', '8');
+    ASSERT_TRUE(Ask('A', '8'));
+    auto speed = DecodeSpeedReply(link.RxFrame.Buffer());
+    ASSERT_TRUE(speed);
+    EXPECT_DOUBLE_EQ(*speed, 1.0);
+    link.TxFrame.FrameCmd(255, 'A', '0');
+    ASSERT_TRUE(Ask('A', '0'));
+    auto moving = DecodeStatusReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(moving);
+    EXPECT_EQ(moving->arrowCode, 5);  // green up
+    EXPECT_TRUE(moving->running);
+    EXPECT_EQ(moving->mode, StatusMode::Automatic);
+
+    sim->AdvanceTime(120000);
+    link.TxFrame.FrameCmd(255, 'A', '3');
+    ASSERT_TRUE(Ask('A', '3'));
+    calls = DecodeCallReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(calls);
+    EXPECT_FALSE(calls->Car(5));
+    EXPECT_FALSE(calls->Down(7));
+
+    link.TxFrame.FrameCmd(255, 'A', '0');
+    ASSERT_TRUE(Ask('A', '0'));
+    auto stopped = DecodeStatusReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->floorCode, 7);
+    EXPECT_EQ(stopped->floorName, "7");
+    EXPECT_TRUE(stopped->doorLockClosed);
+    EXPECT_EQ(stopped->messageCode.has_value(), type == 1);
+}
+
+TEST_P(SimAgainstLink, IoFollowsTheCarAndForcedInputs) {
+    const int type = GetParam().boardType;
+    link.TxFrame.FrameCmd(255, 'A', '4');
+    ASSERT_TRUE(Ask('A', '4'));
+    auto io = DecodeIoReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(io);
+    EXPECT_EQ(io->inputBits, type == 1 ? 56 : 64);
+    EXPECT_EQ(io->outputBits, 32);
+    EXPECT_TRUE(io->Input(4) && io->Input(5));  // levelling switches at the floor
+    EXPECT_TRUE(io->Input(25));                 // door closed limit
+    EXPECT_FALSE(io->Input(33));                // TX1 light curtain clear
+    EXPECT_FALSE(io->Output(0));
+
+    sim->SetInput(33, true);
+    ASSERT_TRUE(sim->RegisterCall(CallKind::kCar, 3));
+    sim->AdvanceTime(2500);
+    ASSERT_TRUE(Ask('A', '4'));
+    io = DecodeIoReply(link.RxFrame.Buffer(), type);
+    ASSERT_TRUE(io);
+    EXPECT_TRUE(io->Input(33)) << "the car board's polarity must agree on both sides";
+    EXPECT_TRUE(io->Output(0));                   // up direction
+    EXPECT_TRUE(io->Input(6));                    // up run signal
+    EXPECT_TRUE(io->Input(25) && io->Input(11));  // doors shut and locked while running
+    EXPECT_FALSE(io->Input(4) && io->Input(5));   // between floors
+}
+
+TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
+    const BoardCase& c = GetParam();
+    if (c.longRecords) {
+        link.TxFrame.FrameCmdByte(255, 'A', '1', 0);
+    } else {
+        link.TxFrame.FrameCmd3(255, 'A', '1', '0');
+    }
+    ASSERT_TRUE(Ask('A', '1'));
+    const char* r = link.RxFrame.Buffer();
+    if (c.longRecords) {
+        EXPECT_EQ(HexToByte(r + 5), 0u);
+        EXPECT_EQ(HexToByte(r + 7), 18u);
+        EXPECT_EQ(HexToByte(r + 9), 1u);
+        EXPECT_EQ(std::string(r + 11, 10), "2306151230");
+    } else {
+        EXPECT_EQ(HexToNibble(r + 5), 0u);
+        EXPECT_EQ(HexToByte(r + 6), 32u);
+        EXPECT_EQ(std::string(r + 8, 8), "12:30:45");
+    }
+    link.TxFrame.FrameCmd3(255, 'F', 'R', '2');
+    ASSERT_TRUE(Ask('F', 'R', 20));
+    EXPECT_EQ(link.RxFrame.Buffer()[c.boardType == 1 ? 5 : 6], 'F');
+
+    unsigned previous = 0;
+    for (int k = 0; k < 8; ++k) {
+        link.TxFrame.FrameCmdByte(255, 'A', '6', static_cast<uint8_t>(c.firstFloorShaft + k));
+        ASSERT_TRUE(Ask('A', '6')) << k;
+        const unsigned value = HexToWordLE(link.RxFrame.Buffer() + 7);
+        EXPECT_GT(value, previous) << "floor " << k + 1;
+        previous = value;
+    }
+    for (int i = 0; i < c.extraShaftItems; ++i) {
+        link.TxFrame.FrameCmdByte(255, 'A', '6', static_cast<uint8_t>(c.firstExtraShaft + i));
+        EXPECT_TRUE(Ask('A', '6')) << "extra item " << i;
+    }
+
+    // Shaft learning: only from the bottom floor in automatic.
+    if (c.boardType == 1) {
+        link.TxFrame.FrameCmd3(255, 'F', '4', '0');
+    } else {
+        link.TxFrame.FrameCmd(255, 'F', '4');
+    }
+    ASSERT_TRUE(Ask('F', '4', 20));
+    EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
+    EXPECT_TRUE(sim->Learning());
+}
+
+TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
+    const int type = GetParam().boardType;
+    link.TxFrame.FrameCmd(255, 'A', '9');
+    ASSERT_TRUE(Ask('A', '9', 30));
+    EXPECT_EQ(Data(), "261221103045");
+    sim->AdvanceTime(75000);
+    ASSERT_TRUE(Ask('A', '9', 30));
+    EXPECT_EQ(Data(), "261221103200");
+    link.TxFrame.FrameCmdText(255, 'F', '9', "270228235959");
+    ASSERT_TRUE(Ask('F', '9', 30));
+    sim->AdvanceTime(1000);
+    link.TxFrame.FrameCmd(255, 'A', '9');
+    ASSERT_TRUE(Ask('A', '9', 30));
+    EXPECT_EQ(Data(), "270301000000");
+
+    link.TxFrame.FrameCmdText(255, 'F', '1', "E-42\r");
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    ASSERT_TRUE(sim->WaitForRequest('F', '1', std::chrono::milliseconds(500)));
+    // The page waits before its next exchange, so that the acknowledgement
+    // has come and gone (through the frame path) before the next purge.
+    PumpUntil([] { return false; }, 100);
+    link.TxFrame.FrameCmd(255, 'A', '2');
+    ASSERT_TRUE(Ask('A', '2', 19));
+    EXPECT_EQ(Data(), "E-42\r");
+
+    if (type != 1) {
+        link.TxFrame.FrameCmdText(255, 'F', '2', "075512345678\r");
+        ASSERT_TRUE(Ask('F', '2', 30));
+        EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
+        link.TxFrame.FrameCmd(255, 'A', '7');
+        ASSERT_TRUE(Ask('A', '7', 30));
+        EXPECT_EQ(Data(), "075512345678");
+    }
+
+    ASSERT_TRUE(sim->RegisterCall(CallKind::kCar, 4));
+    sim->AdvanceTime(30000);
+    const char runCount = type == 1 ? '7' : 'A';
+    link.TxFrame.FrameCmd(255, 'A', runCount);
+    ASSERT_TRUE(Ask('A', runCount, 30));
+    EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 1u);
+    link.TxFrame.FrameCmd3(255, 'F', 'R', '1');
+    ASSERT_TRUE(Ask('F', 'R', 20));
+    link.TxFrame.FrameCmd(255, 'A', runCount);
+    ASSERT_TRUE(Ask('A', runCount, 30));
+    EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 0u);
+}
+
+TEST_P(SimAgainstLink, AsynchronousStatusReachesThePageThroughTheFramePath) {
+    std::string got;
+    link.Frames.SetReplyHandler([&] { got = link.RxFrame.Buffer(); });
+    link.TxFrame.FrameCmd(255, 'A', '0');
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    PumpUntil([&] { return !got.empty(); }, 1000);
+    ASSERT_FALSE(got.empty());
+    auto status = DecodeStatusReply(got.c_str(), GetParam().boardType);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->floorCode, 1);
+    EXPECT_TRUE(status->safetyCircuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SimAgainstLink, ::testing::ValuesIn(kBoards),
+                         [](const ::testing::TestParamInfo<BoardCase>& info) {
+                             return std::string("Board") + BoardName(info.param.board);
+                         });
+
+class SimLinkType1 : public SimLinkBase {
+protected:
+    void SetUp() override {
+        Options options;
+        options.board = Board::kType1;
+        options.locked = true;
+        options.password = 4321;
+        StartSim(options);
+        link.BoardType = QueryBoardType(link);
+    }
+};
+
+TEST_F(SimLinkType1, LockedControllerGrantsAccessAfterTheLogin) {
+    ui.login = [&] {
+        EXPECT_EQ(Login(link, 1234), LoginResult::Refused);
+        // Only the low 16 bits travel: 4321 + 65536 logs in as 4321 does.
+        EXPECT_EQ(Login(link, 4321 + 65536), LoginResult::Accepted);
+    };
+    EXPECT_EQ(QueryAccess(link), 3);
+    EXPECT_EQ(ui.logins, 1);
+    EXPECT_EQ(sim->AccessLevel(), 3);
+}
+
+TEST_F(SimLinkType1, ProtectedWritesWaitForTheLogin) {
+    ASSERT_TRUE(WriteParameter(link, 12, 500, 50, 20));
+    EXPECT_FALSE(WriteAcknowledged(link.RxFrame));
+    EXPECT_FALSE(ResetParameters(link, 1, 50, 40));
+    ASSERT_EQ(Login(link, 4321), LoginResult::Accepted);
+    ASSERT_TRUE(WriteParameter(link, 12, 500, 50, 20));
+    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    EXPECT_EQ(sim->Parameter(12), 500);
+}
+
+TEST_F(SimLinkType1, FaultEventIsShownAndAcknowledged) {
+    QString shown;
+    link.Frames.SetFaultHandler([&](const QString& code) { shown = code; });
+    const uint64_t from = sim->RequestCount();
+    sim->RaiseFaultEvent(32);
+    PumpUntil([&] { return !shown.isEmpty(); }, 1000);
+    EXPECT_EQ(shown, "32");
+    ASSERT_TRUE(sim->WaitForRequest('F', '6', std::chrono::milliseconds(1000), from));
+    EXPECT_EQ(sim->FaultEventsAcknowledged(), 1);
+    EXPECT_FALSE(sim->FaultEventPending());
+}
+
+TEST_F(SimLinkType1, OtherSpecialCodeGetsNoAnswer) {
+    link.SpecialCode = 'B';
+    link.BoardType = 2;
+    EXPECT_EQ(QueryBoardType(link), 2);
+    EXPECT_FALSE(sim->Requests().back().valid);
+}
+
+TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
+    ASSERT_TRUE(link.OpenPort(settings, 38400));
+    EXPECT_EQ(sim->LineSpeed(), 38400);
+    auto f0 = ReadParameter(link, 0, 50, 20, ReadCheck::Checked);
+    ASSERT_TRUE(f0);
+    EXPECT_EQ(f0->value, 2010);
+    ASSERT_TRUE(WriteParameter(link, 4, 850, 50, 20));
+    EXPECT_TRUE(DoorWriteAcknowledged(link.RxFrame));
+    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    EXPECT_EQ(sim->DoorParameter(4), 850);
+    EXPECT_TRUE(ResetParameters(link, 0, 50, 40));  // 'F','R','3' whatever the board
+    EXPECT_EQ(sim->DoorParameter(4), 900);
+    link.BoardType = 1;
+    EXPECT_EQ(QueryBoardType(link), 1);
+    EXPECT_EQ(sim->Requests().back().listener, Listener::kDoorMachine);
+    EXPECT_FALSE(sim->Requests().back().answered);
+
+    ASSERT_TRUE(link.OpenPort(settings, 19200));
+    EXPECT_FALSE(ReadParameter(link, 0, 50, 20, ReadCheck::Checked));
+    ASSERT_TRUE(link.OpenPort(settings, 9600));
+    EXPECT_EQ(ReadParameter(link, 0, 50, 20, ReadCheck::Checked)->value, 60);
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    int tries;
+    bool accepted;  // the exchange still gets an accepted reply
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FaultCase kFaults[] = {
+    {"DropOneTry", {FaultKind::kDrop, 0}, 1, false},
+    {"DropRetried", {FaultKind::kDrop, 0}, 2, true},
+    {"DelayPastTheBudget", {FaultKind::kDelay, 0}, 1, false},
+    {"BadChecksum", {FaultKind::kBadChecksum, 0}, 1, false},
+    {"SplitReply", {FaultKind::kSplit, 300}, 1, true},
+    {"WrongCommand", {FaultKind::kWrongCommand, 0}, 1, false},
+    {"NoiseBefore", {FaultKind::kNoise, 0}, 1, false},
+    {"CutReply", {FaultKind::kLength, 11}, 1, true},
+};
+
+class SimFaultsAgainstLink : public SimLinkBase, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void SetUp() override {
+        Options options;
+        options.board = Board::kType2;
+        StartSim(options);
+    }
+};
+
+TEST_P(SimFaultsAgainstLink, ExchangeSeesTheFault) {
+    const FaultCase& c = GetParam();
+    sim->InjectFault(c.fault);
+    link.TxFrame.FrameCmdByte(255, 'A', '5', 11);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask('A', '5', 20, c.tries), c.accepted);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    if (c.fault.kind == FaultKind::kDelay) {
+        EXPECT_GE(ms, 1600);
+    }
+    if (c.fault.kind == FaultKind::kLength) {
+        EXPECT_EQ(link.RxFrame.Length(), 11u);  // a short but sound frame: the check passes
+    }
+    // The next exchange is clean again.
+    EXPECT_TRUE(Ask('A', '5', 20, 2));
+    EXPECT_EQ(sim->PendingFaults(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SimFaultsAgainstLink, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SimLinkBase, ProbeOfAGivenLengthDecidesTheRecordForm) {
+    Options options;
+    options.board = Board::kType0Long;
+    StartSim(options);
+    sim->InjectFault({FaultKind::kLength, 22});
+    EXPECT_EQ(Probe(link, 50, 80), std::optional<size_t>(22));
+    sim->InjectFault({FaultKind::kLength, 23});
+    EXPECT_EQ(Probe(link, 50, 80), std::optional<size_t>(23));
+}
+
+}  // namespace
+}  // namespace zevido::sim::test
