@@ -137,6 +137,15 @@ struct Simulator::Impl {
             .count();
     }
 
+    // Runs `f` under the lock with the model brought up to now, so that what
+    // a control method changes or reads happens "now" in model time.
+    template <typename F>
+    auto Locked(F&& f) {
+        std::lock_guard<std::mutex> lock(mutex);
+        CatchUp();
+        return f();
+    }
+
     void Serve();
     void HandleFrame(const std::string& frame);
     void SendEventIfDue();
@@ -236,13 +245,12 @@ void Simulator::Impl::HandleFrame(const std::string& frame) {
     const int baud = line.LineSpeed();
     std::optional<std::string> reply;
     std::optional<Fault> fault;
-    uint64_t index = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
         CatchUp();
         const ParsedRequest parsed = ParseRequest(frame, options.specialCode);
         Request request;
-        request.index = index = nextIndex++;
+        request.index = nextIndex++;
         request.frame = frame;
         request.cls = parsed.cls;
         request.cmd = parsed.cmd;
@@ -289,7 +297,6 @@ void Simulator::Impl::HandleFrame(const std::string& frame) {
     }
     std::lock_guard<std::mutex> lock(mutex);
     transcript.Add("out", baud, sent, note);
-    (void)index;
 }
 
 Simulator::Simulator(Options options)
@@ -340,29 +347,24 @@ std::string Simulator::Error() const {
     return m_impl->error;
 }
 
-// Control methods take the lock and bring the model up to date first, so
-// that what they change happens "now" in model time.
-#define SIM_LOCKED()                                 \
-    std::lock_guard<std::mutex> lock(m_impl->mutex); \
-    m_impl->CatchUp()
-
 void Simulator::SetInput(int bit, bool on) {
     if (bit < 0 || bit >= 64) return;
-    SIM_LOCKED();
-    m_impl->data.forcedMask[bit] = true;
-    m_impl->data.forcedValue[bit] = on;
+    m_impl->Locked([&] {
+        m_impl->data.forcedMask[bit] = true;
+        m_impl->data.forcedValue[bit] = on;
+    });
 }
 
 void Simulator::ReleaseInput(int bit) {
     if (bit < 0 || bit >= 64) return;
-    SIM_LOCKED();
-    m_impl->data.forcedMask[bit] = false;
-    m_impl->data.forcedValue[bit] = false;
+    m_impl->Locked([&] {
+        m_impl->data.forcedMask[bit] = false;
+        m_impl->data.forcedValue[bit] = false;
+    });
 }
 
 void Simulator::RaiseFaultEvent(int code) {
-    SIM_LOCKED();
-    m_impl->eventQueue.push_back(code);
+    m_impl->Locked([&] { m_impl->eventQueue.push_back(code); });
 }
 
 bool Simulator::FaultEventPending() const {
@@ -376,71 +378,68 @@ int Simulator::FaultEventsAcknowledged() const {
 }
 
 void Simulator::AddFaultRecord(uint8_t code, uint8_t floor) {
-    SIM_LOCKED();
-    auto& records = m_impl->data.records;
-    const std::string text = m_impl->clock.Text();
-    FaultRecord record;
-    record.code = code;
-    if (m_impl->profile.longRecords) {
-        record.floor = floor;
-        record.time = text.substr(0, 10);
-    } else {
-        record.time = text.substr(6, 2) + ":" + text.substr(8, 2) + ":" + text.substr(10, 2);
-    }
-    records.pop_back();
-    records.insert(records.begin(), record);
+    m_impl->Locked([&] {
+        auto& records = m_impl->data.records;
+        const std::string text = m_impl->clock.Text();
+        FaultRecord record;
+        record.code = code;
+        if (m_impl->profile.longRecords) {
+            record.floor = floor;
+            record.time = text.substr(0, 10);
+        } else {
+            record.time = text.substr(6, 2) + ":" + text.substr(8, 2) + ":" + text.substr(10, 2);
+        }
+        records.pop_back();
+        records.insert(records.begin(), record);
+    });
 }
 
 void Simulator::SetFaultRecord(int index, const FaultRecord& record) {
-    SIM_LOCKED();
-    auto& records = m_impl->data.records;
-    if (index < 0 || static_cast<size_t>(index) >= records.size()) return;
-    records[index] = record;
+    m_impl->Locked([&] {
+        auto& records = m_impl->data.records;
+        if (index < 0 || static_cast<size_t>(index) >= records.size()) return;
+        records[index] = record;
+    });
 }
 
 void Simulator::ClearFaultRecords() {
-    SIM_LOCKED();
-    for (FaultRecord& record : m_impl->data.records) record = FaultRecord();
+    m_impl->Locked([&] {
+        for (FaultRecord& record : m_impl->data.records) record = FaultRecord();
+    });
 }
 
 void Simulator::SetLocked(bool locked) {
-    SIM_LOCKED();
-    m_impl->data.locked = locked;
+    m_impl->Locked([&] { m_impl->data.locked = locked; });
 }
 
 void Simulator::SetLearningRefused(bool refused) {
-    SIM_LOCKED();
-    m_impl->data.learningRefused = refused;
+    m_impl->Locked([&] { m_impl->data.learningRefused = refused; });
 }
 
 void Simulator::SetMode(Mode mode) {
-    SIM_LOCKED();
-    m_impl->model.SetMode(mode);
+    m_impl->Locked([&] { m_impl->model.SetMode(mode); });
 }
 
 void Simulator::SetLoad(Load load) {
-    SIM_LOCKED();
-    m_impl->model.SetLoad(load);
+    m_impl->Locked([&] { m_impl->model.SetLoad(load); });
 }
 
 void Simulator::SetSafetyCircuit(bool closed) {
-    SIM_LOCKED();
-    m_impl->model.SetSafetyCircuit(closed);
+    m_impl->Locked([&] { m_impl->model.SetSafetyCircuit(closed); });
 }
 
 void Simulator::SetControllerFault(bool fault) {
-    SIM_LOCKED();
-    m_impl->model.SetFault(fault);
+    m_impl->Locked([&] { m_impl->model.SetFault(fault); });
 }
 
 void Simulator::InjectFault(Fault fault, int times) {
-    SIM_LOCKED();
-    for (int i = 0; i < times; ++i) m_impl->faults.push_back(fault);
+    m_impl->Locked([&] {
+        for (int i = 0; i < times; ++i) m_impl->faults.push_back(fault);
+    });
 }
 
 void Simulator::ClearFaults() {
-    SIM_LOCKED();
-    m_impl->faults.clear();
+    m_impl->Locked([&] { m_impl->faults.clear(); });
 }
 
 int Simulator::PendingFaults() const {
@@ -449,28 +448,30 @@ int Simulator::PendingFaults() const {
 }
 
 bool Simulator::RegisterCall(CallKind kind, int floor) {
-    SIM_LOCKED();
-    return m_impl->model.RegisterCall(kind, floor);
+    return m_impl->Locked([&] { return m_impl->model.RegisterCall(kind, floor); });
 }
 
 void Simulator::SetParameter(int n, uint16_t value) {
-    SIM_LOCKED();
-    if (n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size())
-        m_impl->data.params[n] = value;
+    m_impl->Locked([&] {
+        if (n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size())
+            m_impl->data.params[n] = value;
+    });
 }
 
 void Simulator::SetDoorParameter(int n, uint16_t value) {
-    SIM_LOCKED();
-    if (n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()) {
-        m_impl->data.doorParams[n] = value;
-    }
+    m_impl->Locked([&] {
+        if (n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()) {
+            m_impl->data.doorParams[n] = value;
+        }
+    });
 }
 
 void Simulator::AdvanceTime(int ms) {
-    SIM_LOCKED();
-    if (ms <= 0) return;
-    m_impl->model.Advance(ms);
-    m_impl->clock.Advance(ms);
+    m_impl->Locked([&] {
+        if (ms <= 0) return;
+        m_impl->model.Advance(ms);
+        m_impl->clock.Advance(ms);
+    });
 }
 
 std::vector<Request> Simulator::Requests() const {
@@ -487,22 +488,19 @@ std::optional<Request> Simulator::WaitForRequest(char cls, char cmd,
                                                  std::chrono::milliseconds timeout,
                                                  uint64_t fromIndex) const {
     std::unique_lock<std::mutex> lock(m_impl->mutex);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
+    std::optional<Request> found;
+    auto match = [&] {
         for (const Request& request : m_impl->requests) {
-            if (request.index < fromIndex) continue;
-            if (request.cls == cls && (cmd == 0 || request.cmd == cmd)) return request;
-        }
-        if (m_impl->requestArrived.wait_until(lock, deadline) == std::cv_status::timeout) {
-            for (const Request& request : m_impl->requests) {
-                if (request.index >= fromIndex && request.cls == cls &&
-                    (cmd == 0 || request.cmd == cmd)) {
-                    return request;
-                }
+            if (request.index >= fromIndex && request.cls == cls &&
+                (cmd == 0 || request.cmd == cmd)) {
+                found = request;
+                return true;
             }
-            return std::nullopt;
         }
-    }
+        return false;
+    };
+    m_impl->requestArrived.wait_for(lock, timeout, match);
+    return found;
 }
 
 std::vector<std::string> Simulator::Transcript() const {
@@ -514,71 +512,73 @@ int Simulator::LineSpeed() const {
     return m_impl->line.LineSpeed();
 }
 
-#define SIM_READ(expr)                               \
-    std::lock_guard<std::mutex> lock(m_impl->mutex); \
-    m_impl->CatchUp();                               \
-    return expr
-
 int Simulator::CarFloor() const {
-    SIM_READ(m_impl->model.Floor());
+    return m_impl->Locked([&] { return m_impl->model.Floor(); });
 }
 int Simulator::CarPositionMm() const {
-    SIM_READ(m_impl->model.PositionMm());
+    return m_impl->Locked([&] { return m_impl->model.PositionMm(); });
 }
 int Simulator::SpeedMmS() const {
-    SIM_READ(m_impl->model.SpeedMmS());
+    return m_impl->Locked([&] { return m_impl->model.SpeedMmS(); });
 }
 bool Simulator::CarMoving() const {
-    SIM_READ(m_impl->model.Moving());
+    return m_impl->Locked([&] { return m_impl->model.Moving(); });
 }
 DoorState Simulator::Door() const {
-    SIM_READ(m_impl->model.Door());
+    return m_impl->Locked([&] { return m_impl->model.Door(); });
 }
 int Simulator::Floors() const {
     return m_impl->model.Floors();
 }
 bool Simulator::CallRegistered(CallKind kind, int floor) const {
-    SIM_READ(m_impl->model.CallRegistered(kind, floor));
+    return m_impl->Locked([&] { return m_impl->model.CallRegistered(kind, floor); });
 }
 bool Simulator::Learning() const {
-    SIM_READ(m_impl->model.Learning());
+    return m_impl->Locked([&] { return m_impl->model.Learning(); });
 }
 int Simulator::LearningRuns() const {
-    SIM_READ(m_impl->data.learningRuns);
+    return m_impl->Locked([&] { return m_impl->data.learningRuns; });
 }
 uint32_t Simulator::RunCount() const {
-    SIM_READ(m_impl->model.RunCount());
+    return m_impl->Locked([&] { return m_impl->model.RunCount(); });
 }
 std::string Simulator::ElevatorId() const {
-    SIM_READ(m_impl->data.elevatorId);
+    return m_impl->Locked([&] { return m_impl->data.elevatorId; });
 }
 std::string Simulator::Telephone() const {
-    SIM_READ(m_impl->data.telephone);
+    return m_impl->Locked([&] { return m_impl->data.telephone; });
 }
 std::string Simulator::ClockText() const {
-    SIM_READ(m_impl->clock.Text());
+    return m_impl->Locked([&] { return m_impl->clock.Text(); });
 }
 bool Simulator::CardValid(int card) const {
-    SIM_READ(card >= 1 && card <= 32766 && m_impl->data.cards[card]);
+    return m_impl->Locked([&] { return card >= 1 && card <= 32766 && m_impl->data.cards[card]; });
 }
 FloorPeriod Simulator::FloorLock(int floor) const {
-    SIM_READ(floor >= 1 && floor <= ElevatorModel::kMaxFloors ? m_impl->data.periods[floor]
-                                                              : FloorPeriod());
+    return m_impl->Locked([&] {
+        return floor >= 1 && floor <= ElevatorModel::kMaxFloors ? m_impl->data.periods[floor]
+                                                                : FloorPeriod();
+    });
 }
 uint16_t Simulator::Parameter(int n) const {
-    SIM_READ(n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size() ? m_impl->data.params[n]
-                                                                           : uint16_t{0});
+    return m_impl->Locked([&] {
+        return n >= 0 && static_cast<size_t>(n) < m_impl->data.params.size()
+                   ? m_impl->data.params[n]
+                   : uint16_t{0};
+    });
 }
 uint16_t Simulator::DoorParameter(int n) const {
-    SIM_READ(n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()
-                 ? m_impl->data.doorParams[n]
-                 : uint16_t{0});
+    return m_impl->Locked([&] {
+        return n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()
+                   ? m_impl->data.doorParams[n]
+                   : uint16_t{0};
+    });
 }
 std::vector<FaultRecord> Simulator::FaultRecords() const {
-    SIM_READ(m_impl->data.records);
+    return m_impl->Locked([&] { return m_impl->data.records; });
 }
 int Simulator::AccessLevel() const {
-    SIM_READ(m_impl->data.locked ? 0 : m_impl->data.accessLevel);
+    return m_impl->Locked([&] { return m_impl->data.locked ? 0 : m_impl->data.accessLevel; });
 }
 
 }  // namespace sim
