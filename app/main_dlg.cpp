@@ -23,7 +23,8 @@ constexpr int kHeightDlu = 382;
 constexpr int kMarginDlu = 8;
 }  // namespace
 
-CMainDlg::CMainDlg(Link& link, UiServices& ui, QWidget* parent)
+CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const PageContext&)> pages,
+                   QWidget* parent)
     : QDialog(parent), m_link(link), m_ui(ui) {
     EnsureResources();
     setObjectName(QStringLiteral("CMainDlg"));
@@ -33,7 +34,7 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, QWidget* parent)
                    Qt::WindowSystemMenuHint);
     setFont(DialogFont());
 
-    m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, this);
+    m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, std::move(pages), this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(DluX(kMarginDlu), DluY(kMarginDlu), DluX(kMarginDlu / 2 + 2),

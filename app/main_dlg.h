@@ -6,6 +6,7 @@
 // once it is closed.
 
 #include <QDialog>
+#include <functional>
 
 #include "app/page.h"
 
@@ -18,7 +19,9 @@ class CMainDlg : public QDialog, public PageHost {
 public:
     // Builds the window, the tab control and the eight page objects; nothing
     // is opened before Initialise().
-    CMainDlg(Link& link, UiServices& ui, QWidget* parent = nullptr);
+    // `pages` makes the eight pages (the program's own when empty).
+    CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const PageContext&)> pages = {},
+             QWidget* parent = nullptr);
     // Closes the line before the pages go.
     ~CMainDlg() override;
 

@@ -17,7 +17,30 @@
 
 namespace zevido {
 
-CPageTabCtrl::CPageTabCtrl(const PageContext& context, QWidget* parent)
+CPage* CPageTabCtrl::MakeDefaultPage(int index, const PageContext& context) {
+    switch (index) {
+        case 0:
+            return new TabStatus(context);
+        case 1:
+            return new TabGeneral(context);
+        case 2:
+            return new Tab4(context);
+        case 3:
+            return new TabIO(context);
+        case 4:
+            return new TabFault(context);
+        case 5:
+            return new TabElevParam(context);
+        case 6:
+            return new Tab9(context);
+        case 7:
+            return new Tab8(context);
+        default:
+            return nullptr;
+    }
+}
+
+CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWidget* parent)
     : QWidget(parent), m_context(context), m_bar(new QTabBar(this)), m_pane(new QFrame(this)) {
     m_bar->setObjectName(QStringLiteral("pageTabs"));
     m_bar->setDrawBase(false);
@@ -25,9 +48,8 @@ CPageTabCtrl::CPageTabCtrl(const PageContext& context, QWidget* parent)
     m_bar->setUsesScrollButtons(true);
     static_cast<QFrame*>(m_pane)->setFrameShape(QFrame::StyledPanel);
 
-    m_pages = {new TabStatus(context), new TabGeneral(context), new Tab4(context),
-               new TabIO(context),     new TabFault(context),   new TabElevParam(context),
-               new Tab9(context),      new Tab8(context)};
+    if (!factory) factory = &CPageTabCtrl::MakeDefaultPage;
+    for (int i = 0; i < kPageCount; ++i) m_pages[i] = factory(i, context);
     for (int i = 0; i < kPageCount; ++i) {
         // A page larger than the window (a small screen, a large scale
         // factor) scrolls instead of being cut off.

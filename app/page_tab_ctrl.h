@@ -18,8 +18,15 @@ namespace zevido {
 class CPageTabCtrl : public QWidget {
     Q_OBJECT
 public:
-    // Builds the eight page objects, hidden; no tab items yet.
-    CPageTabCtrl(const PageContext& context, QWidget* parent = nullptr);
+    // Makes the page at `index` (0..7); tests put their own pages in.
+    using PageFactory = std::function<CPage*(int index, const PageContext& context)>;
+    // The program's eight pages in tab order.
+    static CPage* MakeDefaultPage(int index, const PageContext& context);
+
+    // Builds the eight page objects, hidden; no tab items yet. Without a
+    // factory, the program's own pages.
+    explicit CPageTabCtrl(const PageContext& context, PageFactory factory = nullptr,
+                          QWidget* parent = nullptr);
 
     // Inserts the eight tab items, shows page 0, lays the pages out and gives
     // page 0 the focus.

@@ -1,0 +1,177 @@
+// The link settings dialog: the port probe, OK storing and ending the
+// program, Cancel re-opening the line, and the refusals.
+
+#include "dialogs/com_set_dlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "link/settings_store.h"
+#include "tests/app/shell_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+QComboBox* List(QDialog& dialog, const char* name) {
+    return dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+void Choose(QDialog& dialog, const char* list, const QString& text) {
+    QComboBox* box = List(dialog, list);
+    ASSERT_NE(box, nullptr) << list;
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << list << " has no " << text.toStdString();
+    box->setCurrentIndex(index);
+}
+
+void ChoosePort(QDialog& dialog, int port) {
+    QComboBox* box = List(dialog, "port");
+    const int index = box->findData(port);
+    ASSERT_GE(index, 0) << "COM" << port << " is not listed";
+    box->setCurrentIndex(index);
+}
+
+using SettingsDialog = ShellOnSim;
+
+TEST_F(SettingsDialog, OkStoresTheValuesShowsTheRestartMessageAndEndsTheProgram) {
+    StoreSettings();
+    config.SetDevice(3, SimDevice());
+    Window().show();
+    Window().Initialise();
+    ui.QueueDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("串口及专用码设置"));
+        EXPECT_FALSE(link.Port.IsPortOpen()) << "the line is closed while the dialog is open";
+        ChoosePort(dialog, 3);
+        Choose(dialog, "elevatorBaud", QStringLiteral("19200"));
+        Choose(dialog, "dataBits", QStringLiteral("7"));
+        Choose(dialog, "stopBits", QStringLiteral("2"));
+        Choose(dialog, "parity", QStringLiteral("奇"));
+        List(dialog, "specialCode")->setEditText(QStringLiteral("k"));
+        Click(dialog, "ok");
+        EXPECT_TRUE(Finished(dialog));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    Tabs().Page(0)->findChild<QPushButton*>(QStringLiteral("settingsButton"))->click();
+
+    EXPECT_EQ(config.Read(QStringLiteral("comwhole")), QStringLiteral("3O72"));
+    EXPECT_EQ(config.Read(QStringLiteral("combaud")), QStringLiteral("19200"));
+    EXPECT_EQ(config.Read(QStringLiteral("comdoorbaud")), QStringLiteral("38400"));
+    EXPECT_EQ(config.Read(QStringLiteral("specialcode")), QStringLiteral("k"));
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("请重新启动程序，方能生效")});
+    EXPECT_TRUE(Window().CloseRequested());
+    EXPECT_TRUE(PumpUntil([&] { return !Window().isVisible(); }, 1000)) << "the program ends";
+}
+
+TEST_F(SettingsDialog, CancelReopensTheLineAtTheElevatorBaudWithTheStoredCode) {
+    StoreSettings(QStringLiteral("1N81"), QStringLiteral("19200"), QStringLiteral("38400"),
+                  QStringLiteral("A"));
+    Window().Initialise();
+    Tabs().SelectTab(7);
+    ASSERT_EQ(LineSpeedSettled(38400), 38400);
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("19200"), QStringLiteral("38400"),
+                         QStringLiteral("q"));
+    ui.QueueDialog([&](QDialog& dialog) { Click(dialog, "cancel"); });
+    Window().RunLinkSettings();
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_EQ(LineSpeedSettled(19200), 19200);
+    EXPECT_EQ(link.SpecialCode, 'q');
+    EXPECT_TRUE(ui.Messages().isEmpty());
+    EXPECT_FALSE(Window().CloseRequested());
+}
+
+TEST_F(SettingsDialog, ListsThePortsThatOpenWithTheirDevice) {
+    config.SetDevice(1, SimDevice());
+    config.SetDevice(2, QStringLiteral("/nonexistent/ttyZ"));
+    config.SetDevice(12, SimDevice());
+    CComSetDlg dialog(link, ui);
+    const QList<int> ports = dialog.ListedPorts();
+    EXPECT_TRUE(ports.contains(1));
+    EXPECT_FALSE(ports.contains(2));
+    EXPECT_TRUE(ports.contains(12));
+    QComboBox* list = List(dialog, "port");
+    const QString first = list->itemText(list->findData(1));
+    EXPECT_TRUE(first.startsWith(QStringLiteral("COM1 "))) << first.toStdString();
+    EXPECT_TRUE(first.contains(SimDevice())) << first.toStdString();
+    EXPECT_TRUE(list->itemText(list->findData(12)).startsWith(QStringLiteral("COM12 ")));
+}
+
+TEST_F(SettingsDialog, PortsTenToFourteenAreStoredPastTheDigitNine) {
+    config.SetDevice(12, SimDevice());
+    CComSetDlg dialog(link, ui);
+    ChoosePort(dialog, 12);
+    dialog.OnOk();
+    EXPECT_EQ(config.Read(QStringLiteral("comwhole")), QStringLiteral("<N81"));
+    std::optional<LinkSettings> loaded = LoadLinkSettings();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->port, 12);
+}
+
+TEST_F(SettingsDialog, DefaultsWithoutStoredSettings) {
+    CComSetDlg dialog(link, ui);
+    EXPECT_EQ(List(dialog, "elevatorBaud")->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(List(dialog, "doorBaud")->currentText(), QStringLiteral("38400"));
+    EXPECT_EQ(List(dialog, "dataBits")->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(List(dialog, "stopBits")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(List(dialog, "parity")->currentText(), QStringLiteral("无"));
+    EXPECT_EQ(List(dialog, "specialCode")->currentText(),
+              QString(QChar::fromLatin1(kDefaultSpecialCode)));
+    EXPECT_EQ(List(dialog, "specialCode")->count(), 52);
+    EXPECT_EQ(List(dialog, "elevatorBaud")->count(), 8);
+}
+
+TEST_F(SettingsDialog, EachLetterOfTheListIsStoredAsItself) {
+    config.SetDevice(1, SimDevice());
+    CComSetDlg dialog(link, ui);
+    ChoosePort(dialog, 1);
+    QComboBox* codes = List(dialog, "specialCode");
+    for (int i = 0; i < 52; ++i) {
+        codes->setCurrentIndex(i);
+        const QString letter = codes->itemText(i);
+        dialog.OnOk();
+        EXPECT_EQ(config.Read(QStringLiteral("specialcode")), letter);
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* code;
+};
+
+class SettingsRefusal : public ShellOnSim, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(SettingsRefusal, OkKeepsTheDialogOpenAndStoresNothing) {
+    StoreSettings();
+    CComSetDlg dialog(link, ui);
+    int restarts = 0;
+    dialog.SetRestartHandler([&] { ++restarts; });
+    List(dialog, "specialCode")->setEditText(QString::fromUtf8(GetParam().code));
+    bool finished = false;
+    QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
+    dialog.OnOk();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(ui.Messages().size(), 1);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(config.Read(QStringLiteral("specialcode")), QStringLiteral("A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SettingsRefusal,
+                         ::testing::Values(RefusedCase{"Empty", ""}, RefusedCase{"NotAscii", "码"}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(SettingsDialog, NoPortListedRefusesOk) {
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    CComSetDlg dialog(link, ui);
+    ASSERT_FALSE(dialog.ListedPorts().contains(1));
+    ASSERT_EQ(List(dialog, "port")->currentIndex(), -1);
+    dialog.OnOk();
+    EXPECT_EQ(ui.Messages().size(), 1);
+    EXPECT_EQ(config.Read(QStringLiteral("comwhole")), QStringLiteral("1N81"));
+}
+
+}  // namespace
+}  // namespace zevido::test

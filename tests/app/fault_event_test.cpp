@@ -1,0 +1,62 @@
+// Fault events from the controller: the box, the acknowledgement once it is
+// closed, and a second event that comes while the first box is open.
+
+#include "tests/app/shell_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+class FaultEvent : public ShellOnSim {
+protected:
+    // Valid 'F','6' frames the controller received.
+    int AcknowledgementsSeen() {
+        int count = 0;
+        for (const sim::Request& r : sim.Requests())
+            count += r.cls == 'F' && r.cmd == '6' && r.valid;
+        return count;
+    }
+};
+
+TEST_F(FaultEvent, BoxShowsTheCodeAndTheAcknowledgementFollowsItsClose) {
+    StoreSettings();
+    Window().Initialise();
+    int acknowledgedWhileOpen = -1;
+    ui.whileMessageOpen = [&](const QString&) {
+        PumpFor(300);
+        acknowledgedWhileOpen = sim.FaultEventsAcknowledged();
+    };
+    const uint64_t from = sim.RequestCount();
+    sim.RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return sim.FaultEventsAcknowledged() == 1; }, 3000));
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("故障码: 32")});
+    EXPECT_EQ(acknowledgedWhileOpen, 0) << "nothing goes out while the box is open";
+    std::optional<sim::Request> ack =
+        sim.WaitForRequest('F', '6', std::chrono::milliseconds(500), from);
+    ASSERT_TRUE(ack.has_value());
+    EXPECT_TRUE(ack->valid) << ack->frame;
+    EXPECT_FALSE(sim.FaultEventPending());
+}
+
+TEST_F(FaultEvent, SecondEventDuringTheFirstBoxIsShownAfterIt) {
+    StoreSettings();
+    Window().Initialise();
+    QStringList shownWhileFirstOpen;
+    ui.whileMessageOpen = [&](const QString& text) {
+        if (text != QStringLiteral("故障码: 32")) return;
+        sim.RaiseFaultEvent(47);
+        PumpFor(400);
+        shownWhileFirstOpen = ui.Messages();
+    };
+    sim.RaiseFaultEvent(32);
+    // (The simulator keeps one pending event, so it counts one of the two
+    // acknowledgements; the frames on the line are counted instead.)
+    ASSERT_TRUE(PumpUntil([&] { return AcknowledgementsSeen() == 2; }, 4000))
+        << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shownWhileFirstOpen, QStringList{QStringLiteral("故障码: 32")});
+    EXPECT_EQ(ui.Messages(),
+              (QStringList{QStringLiteral("故障码: 32"), QStringLiteral("故障码: 47")}));
+    EXPECT_EQ(ui.MaxOpenDepth(), 1) << "no box on top of another";
+}
+
+}  // namespace
+}  // namespace zevido::test

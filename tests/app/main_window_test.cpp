@@ -1,0 +1,250 @@
+// Start-up, the eight pages, page switching with the door machine baud, the
+// delivery of replies to the current page, timer 1, shutdown and the loss of
+// the device.
+
+#include <QPushButton>
+
+#include "app/page_captions.h"
+#include "tests/app/shell_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+const QString kPortFailed = QStringLiteral("串口初始化失败，请重新设置");
+const QString kSettingsTitle = QStringLiteral("串口及专用码设置");
+
+using MainWindow = ShellOnSim;
+
+TEST_F(MainWindow, FirstStartWithoutSettingsShowsTheDialogAndNoPages) {
+    Window().Initialise();
+    EXPECT_EQ(ui.Dialogs(), QStringList{kSettingsTitle});
+    EXPECT_TRUE(ui.Messages().isEmpty());
+    EXPECT_FALSE(Tabs().PagesCreated());
+    EXPECT_EQ(Tabs().TabBar()->count(), 0);
+    EXPECT_EQ(Tabs().CurrentPage(), nullptr);
+    EXPECT_FALSE(link.Port.IsPortOpen()) << "Cancel without stored settings leaves the line closed";
+    EXPECT_FALSE(Window().CloseRequested());
+}
+
+TEST_F(MainWindow, WithSettingsTheEightCaptionsAppearInOrder) {
+    StoreSettings(QStringLiteral("1N81"), QStringLiteral("19200"), QStringLiteral("38400"),
+                  QStringLiteral("A"));
+    Window().Initialise();
+    EXPECT_EQ(Captions(), (QStringList{"电梯状态", "一般参数", "井道数据", "I/O状态", "故障代码",
+                                       "电梯参数", "常用参数", "门机参数"}));
+    EXPECT_TRUE(ui.Shown().empty());
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_EQ(LineSpeedSettled(19200), 19200);
+    EXPECT_EQ(link.SpecialCode, 'A');
+    EXPECT_EQ(Window().CurrentPageIndex(), 0);
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("ZEVIDO002"));
+    EXPECT_FALSE(Window().windowIcon().isNull());
+}
+
+TEST_F(MainWindow, PortThatDoesNotOpenAtStartGivesTheMessageThenTheDialog) {
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
+    Window().Initialise();
+    ASSERT_GE(ui.Shown().size(), 2u);
+    EXPECT_EQ(ui.Shown()[0].text, kPortFailed);
+    EXPECT_EQ(ui.Shown()[1].kind, ShownItem::Kind::Dialog);
+    EXPECT_EQ(ui.MaxOpenDepth(), 2) << "only the dialog's own message on top of it";
+    EXPECT_FALSE(Tabs().PagesCreated());
+    EXPECT_FALSE(link.Port.IsPortOpen());
+}
+
+TEST_F(MainWindow, DoorPageRunsTheLineAtTheDoorBaud) {
+    StoreSettings();
+    Window().Initialise();
+    ASSERT_EQ(LineSpeedSettled(9600), 9600);
+    const int waits = ui.WaitCursorsShown();
+
+    Tabs().SelectTab(kDoorPageIndex);
+    EXPECT_EQ(LineSpeedSettled(38400), 38400);
+    EXPECT_EQ(link.DoorMode, 1);
+    EXPECT_EQ(Window().CurrentPageIndex(), 7);
+    EXPECT_EQ(ui.WaitCursorsShown(), waits + 1);
+    EXPECT_EQ(ui.WaitCursorDepth(), 0);
+
+    Tabs().SelectTab(3);
+    EXPECT_EQ(LineSpeedSettled(9600), 9600);
+    EXPECT_EQ(link.DoorMode, 0);
+    EXPECT_EQ(ui.WaitCursorsShown(), waits + 2);
+
+    // Neither another ordinary page nor the current one touches the line.
+    Tabs().SelectTab(5);
+    Tabs().ShowPage(5);
+    EXPECT_EQ(ui.WaitCursorsShown(), waits + 2);
+    EXPECT_EQ(Window().CurrentPageIndex(), 5);
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+TEST_F(MainWindow, NoDoorBaudStoredMeansTheElevatorBaudInDoorMode) {
+    StoreSettings(QStringLiteral("1N81"), QStringLiteral("19200"), QString(), QStringLiteral("A"));
+    Window().Initialise();
+    Tabs().SelectTab(kDoorPageIndex);
+    EXPECT_EQ(link.DoorMode, 1);
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_EQ(LineSpeedSettled(19200), 19200);
+}
+
+TEST_F(MainWindow, FailedReopenOnAPageSwitchShowsOneMessageThenTheDialog) {
+    StoreSettings();
+    Window().Initialise();
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
+    Tabs().SelectTab(kDoorPageIndex);
+    ASSERT_GE(ui.Shown().size(), 2u);
+    EXPECT_EQ(ui.Shown()[0].text, kPortFailed);
+    EXPECT_EQ(ui.Shown()[0].waitCursorDepth, 0) << "the wait cursor ends before the message";
+    EXPECT_EQ(ui.Shown()[1].text, kSettingsTitle);
+    // The dialog's Cancel tried the same device and said so once more.
+    EXPECT_EQ(ui.Messages(), (QStringList{kPortFailed, kPortFailed}));
+    EXPECT_EQ(Window().CurrentPageIndex(), 7);
+    EXPECT_EQ(link.DoorMode, 1);
+    EXPECT_FALSE(link.Port.IsPortOpen());
+
+    // Once the device is back, leaving the door page re-opens at the elevator baud.
+    config.SetDevice(1, SimDevice());
+    ui.Clear();
+    Tabs().SelectTab(0);
+    EXPECT_TRUE(ui.Shown().empty());
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_EQ(link.DoorMode, 0);
+    EXPECT_EQ(LineSpeedSettled(9600), 9600);
+}
+
+// --- Pages that record what the tab control and the frame path tell them ---
+
+struct PageLog {
+    std::vector<std::string> events;
+    int ticks[kPageCount] = {};
+    bool portOpenAtDeletion[kPageCount] = {};
+};
+
+class RecordingPage : public CPage {
+public:
+    RecordingPage(const PageContext& context, int index, PageLog& log)
+        : CPage(context, index), m_log(log) {}
+    ~RecordingPage() override {
+        m_log.portOpenAtDeletion[PageIndex()] = GetLink().Port.IsPortOpen();
+    }
+
+    void OnActivate() override {
+        Log("activate");
+        // An asynchronous status request, answered through OnReplyReady.
+        GetLink().TxFrame.FrameCmd(255, 'A', '0');
+        GetLink().Port.WriteFrame(GetLink().TxFrame.Buffer(), GetLink().TxFrame.Length());
+    }
+    void OnDeactivate() override {
+        Log("deactivate");
+        CPage::OnDeactivate();
+    }
+    void OnReplyReady() override {
+        Log(std::string("reply ") + GetLink().RxFrame.ClassChar() +
+            GetLink().RxFrame.CommandChar() + (IsCurrentPage() ? " current" : " not current"));
+    }
+    void OnTimer1() override { ++m_log.ticks[PageIndex()]; }
+
+    using CPage::StartTimer1;
+    using CPage::Timer1Running;
+
+private:
+    void Log(const std::string& what) {
+        m_log.events.push_back(what + " " + std::to_string(PageIndex()));
+    }
+    PageLog& m_log;
+};
+
+class MainWindowPages : public ShellOnSim {
+protected:
+    MainWindowPages() {
+        pages = [this](int index, const PageContext& context) {
+            return new RecordingPage(context, index, log);
+        };
+    }
+    RecordingPage* Page(int index) { return static_cast<RecordingPage*>(Tabs().Page(index)); }
+    bool Logged(const std::string& event) {
+        return std::find(log.events.begin(), log.events.end(), event) != log.events.end();
+    }
+
+    PageLog log;
+};
+
+TEST_F(MainWindowPages, RepliesGoToTheCurrentPageOnly) {
+    StoreSettings();
+    Window().Initialise();
+    EXPECT_EQ(log.events.front(), "activate 0");
+    ASSERT_TRUE(PumpUntil([&] { return Logged("reply A0 current 0"); }, 3000));
+
+    log.events.clear();
+    Tabs().SelectTab(3);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("reply A0 current 3"); }, 3000));
+    EXPECT_EQ(log.events[0], "deactivate 0");
+    EXPECT_EQ(log.events[1], "activate 3");
+    for (size_t i = 2; i < log.events.size(); ++i)
+        EXPECT_EQ(log.events[i].back(), '3') << log.events[i];
+
+    // Selecting the current tab again tells nobody anything.
+    log.events.clear();
+    Tabs().ShowPage(3);
+    PumpFor(100);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(MainWindowPages, Timer1TicksUntilDeactivationAndSkipsWhileAnExchangeWaits) {
+    StoreSettings();
+    Window().Initialise();
+    Page(0)->StartTimer1(10);
+    ASSERT_TRUE(PumpUntil([&] { return log.ticks[0] >= 3; }, 2000));
+    {
+        BusyScope busy(link);
+        const int before = log.ticks[0];
+        PumpFor(100);
+        EXPECT_EQ(log.ticks[0], before) << "a tick under CommBusy would overwrite TxFrame";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return log.ticks[0] >= 6; }, 2000));
+    Tabs().SelectTab(1);
+    EXPECT_FALSE(Page(0)->Timer1Running());
+}
+
+TEST_F(MainWindowPages, ShutdownClosesTheLineBeforeThePagesGo) {
+    StoreSettings();
+    Window().Initialise();
+    ASSERT_TRUE(link.Port.IsPortOpen());
+    window.reset();
+    for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(log.portOpenAtDeletion[i]) << "page " << i;
+}
+
+TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
+    StoreSettings();
+    Window().Initialise();
+    ASSERT_TRUE(link.Port.IsPortOpen());
+    sim.Stop();  // the line goes away under the open port
+    ASSERT_TRUE(PumpUntil([&] { return !ui.Messages().isEmpty(); }, 3000));
+    PumpFor(500);
+    EXPECT_EQ(ui.Messages().size(), 1) << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(link.Port.IsPortOpen());
+    // A later write does not add a box for the same cause.
+    link.TxFrame.FrameCmd(255, 'A', '0');
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    PumpFor(100);
+    EXPECT_EQ(ui.Messages().size(), 1);
+
+    // A new line, and the status page's settings button with Cancel.
+    sim::Simulator other(DefaultSimOptions());
+    ASSERT_TRUE(other.Start()) << other.Error();
+    config.SetDevice(1, QString::fromStdString(other.DevicePath()));
+    auto* button = Tabs().Page(0)->findChild<QPushButton*>(QStringLiteral("settingsButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(ui.Dialogs(), QStringList{kSettingsTitle});
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    EXPECT_TRUE(PumpUntil([&] { return other.LineSpeed() == 9600; }, 1000));
+    window.reset();
+    other.Stop();
+}
+
+}  // namespace
+}  // namespace zevido::test

@@ -1,0 +1,77 @@
+#pragma once
+// The main window on a link to the simulator over a pseudo-terminal, with a
+// private settings store and scripted UI services.
+
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <memory>
+
+#include "app/main_dlg.h"
+#include "app/page_tab_ctrl.h"
+#include "app/shell_link_ui.h"
+#include "sim/simulator.h"
+#include "tests/app/support/scripted_ui.h"
+#include "tests/app/support/shell_env.h"
+
+namespace zevido::test {
+
+inline sim::Options DefaultSimOptions() {
+    sim::Options options;
+    options.board = sim::Board::kType1;
+    options.baud = 9600;
+    options.doorBaud = 38400;
+    options.specialCode = 'A';
+    return options;
+}
+
+class ShellOnSim : public ::testing::Test {
+protected:
+    explicit ShellOnSim(sim::Options options = DefaultSimOptions()) : sim(options) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(sim.Start()) << sim.Error();
+        link.SetUi(&linkUi);
+    }
+    void TearDown() override {
+        window.reset();
+        link.SetUi(nullptr);
+        sim.Stop();
+    }
+
+    QString SimDevice() const { return QString::fromStdString(sim.DevicePath()); }
+    // COM1 on the simulator with the given framing and rates.
+    void StoreSettings(const QString& comwhole = QStringLiteral("1N81"),
+                       const QString& baud = QStringLiteral("9600"),
+                       const QString& doorBaud = QStringLiteral("38400"),
+                       const QString& code = QStringLiteral("A")) {
+        config.SetDevice(1, SimDevice());
+        config.WriteSettings(comwhole, baud, doorBaud, code);
+    }
+    CMainDlg& Window() {
+        if (!window) window = std::make_unique<CMainDlg>(link, ui, pages);
+        return *window;
+    }
+    CPageTabCtrl& Tabs() { return *Window().Tabs(); }
+    QStringList Captions() {
+        QStringList captions;
+        for (int i = 0; i < Tabs().TabBar()->count(); ++i) captions << Tabs().TabBar()->tabText(i);
+        return captions;
+    }
+    // The line speed the simulator sees, once it settles on `baud`.
+    int LineSpeedSettled(int baud) {
+        PumpUntil([&] { return sim.LineSpeed() == baud; }, 1000);
+        return sim.LineSpeed();
+    }
+
+    TestConfig config;
+    sim::Simulator sim;
+    Link link;
+    ScriptedUi ui{&link.Frames};
+    ShellLinkUi linkUi{link, ui};
+    // Empty: the program's own pages.
+    std::function<CPage*(int, const PageContext&)> pages;
+    std::unique_ptr<CMainDlg> window;
+};
+
+}  // namespace zevido::test

@@ -1,0 +1,41 @@
+#pragma once
+// Test surroundings for the application and its pages: a private settings
+// store, the simulator on a pseudo-terminal, and event loop helpers.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+namespace zevido::test {
+
+// A private per-user store ($XDG_CONFIG_HOME in a temporary folder) for the
+// test's lifetime.
+class TestConfig {
+public:
+    TestConfig();
+    ~TestConfig();
+    TestConfig(const TestConfig&) = delete;
+    TestConfig& operator=(const TestConfig&) = delete;
+
+    // Writes the link settings as the settings dialog would; an empty door
+    // baud is not written at all.
+    void WriteSettings(const QString& comwhole, const QString& combaud, const QString& comdoorbaud,
+                       const QString& specialcode);
+    // Points COMn at a device (`comdev<n>`).
+    void SetDevice(int port, const QString& device);
+    std::optional<QString> Read(const QString& name) const;
+    QString Folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// Runs the event loop until `done` or `ms` pass; true when done.
+bool PumpUntil(const std::function<bool()>& done, int ms);
+// Runs the event loop for `ms`.
+void PumpFor(int ms);
+
+}  // namespace zevido::test
