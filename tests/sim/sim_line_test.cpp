@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "tests/sim/sim_fixture.h"
@@ -34,6 +33,19 @@ std::string EscapeForTest(const std::string& frame) {
         }
     }
     return out.size() > 40 ? out.substr(0, 40) + "..." : out;
+}
+
+// "HH:MM:SS.mmm 9600 in|out <STX>FF...<ETX>", an optional note after it.
+bool HasTranscriptShape(const std::string& line) {
+    const std::string digits = "0123456789";
+    for (size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 11}) {
+        if (line.size() <= i || digits.find(line[i]) == std::string::npos) return false;
+    }
+    if (line[2] != ':' || line[5] != ':' || line[8] != '.') return false;
+    const bool in = line.compare(12, 12, " 9600 in <ST") == 0;
+    const bool out = line.compare(12, 13, " 9600 out <ST") == 0;
+    return (in || out) && line.find("<STX>FF") != std::string::npos &&
+           line.find("<ETX>") != std::string::npos;
 }
 
 bool ChecksumFits(const std::string& frame) {
@@ -239,8 +251,7 @@ TEST_F(SimLine, TranscriptNamesControlCharactersWithTimeAndSpeed) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::remove(path);
     ASSERT_EQ(lines.size(), 3u);
-    const std::regex shape(R"(\d\d:\d\d:\d\d\.\d{3} 9600 (in|out) <STX>FF.*<ETX>.*)");
-    for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    for (const std::string& line : lines) EXPECT_TRUE(HasTranscriptShape(line)) << line;
     EXPECT_NE(lines[0].find(" in <STX>FFF1AB<CR>A"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(" out <STX>FFF1F"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("special code"), std::string::npos) << lines[2];
