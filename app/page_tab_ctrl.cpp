@@ -85,27 +85,33 @@ QRect CPageTabCtrl::PageRect() const {
     return QRect(item.left(), top, client.right() - item.left() - 1, client.bottom() - top - 1);
 }
 
-void CPageTabCtrl::LayoutPages() {
-    const QRect area = PageRect();
-    m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
-    for (int i = 0; i < kPageCount; ++i) {
-        m_frames[i]->setGeometry(area.adjusted(1, 0, -1, -1));
-        m_frames[i]->setVisible(m_created && i == 0);
-    }
-    if (m_created) m_pages[0]->OnActivate();
-}
-
-void CPageTabCtrl::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void CPageTabCtrl::PlaceWidgets() {
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
-    // Only the geometry follows a resize; who is shown and focused does not.
     const QRect area = PageRect();
     m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
     for (QScrollArea* frame : m_frames) frame->setGeometry(area.adjusted(1, 0, -1, -1));
 }
 
+void CPageTabCtrl::LayoutPages() {
+    PlaceWidgets();
+    for (int i = 0; i < kPageCount; ++i) m_frames[i]->setVisible(m_created && i == 0);
+    if (m_created) m_pages[0]->OnActivate();
+}
+
+void CPageTabCtrl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Only the geometry follows a resize; who is shown and focused does not.
+    PlaceWidgets();
+}
+
 QSize CPageTabCtrl::sizeHint() const {
-    QSize bar = m_bar->sizeHint();
+    // The row of all eight tabs, measured before they are inserted, so that
+    // the window is wide enough from the start.
+    QTabBar row;
+    row.setFont(font());
+    row.setExpanding(false);
+    for (int i = 0; i < kPageCount; ++i) row.addTab(PageCaption(i));
+    const QSize bar = row.sizeHint();
     return QSize(bar.width() + 4, bar.height() + 300);
 }
 

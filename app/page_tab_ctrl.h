@@ -59,6 +59,7 @@ protected:
 
 private:
     QRect PageRect() const;
+    void PlaceWidgets();
     bool ReopenPort(const LinkSettings& settings, int baud);
 
     PageContext m_context;

@@ -1,6 +1,13 @@
 // Fault events from the controller: the box, the acknowledgement once it is
 // closed, and a second event that comes while the first box is open.
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/qt_ui_services.h"
 #include "tests/app/shell_fixture.h"
 
 namespace zevido::test {
@@ -56,6 +63,46 @@ TEST_F(FaultEvent, SecondEventDuringTheFirstBoxIsShownAfterIt) {
     EXPECT_EQ(ui.Messages(),
               (QStringList{QStringLiteral("故障码: 32"), QStringLiteral("故障码: 47")}));
     EXPECT_EQ(ui.MaxOpenDepth(), 1) << "no box on top of another";
+}
+
+// The same with real message boxes and their own event loops: a "user"
+// closes each box 300 ms after it appeared.
+TEST_F(FaultEvent, RealBoxesComeOneAfterTheOther) {
+    StoreSettings();
+    QtUiServices real(&link.Frames);
+    CMainDlg window(link, real);
+    window.Initialise();
+    ASSERT_TRUE(link.Port.IsPortOpen());
+
+    QStringList texts;
+    int mostOpen = 0;
+    QElapsedTimer openFor;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QList<QMessageBox*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) open << box;
+        mostOpen = std::max(mostOpen, int(open.size()));
+        if (open.isEmpty()) return;
+        QMessageBox* box = open.front();
+        if (texts.isEmpty() || texts.back() != box->text() || !openFor.isValid()) {
+            texts << box->text();
+            openFor.start();
+            if (texts.size() == 1) sim.RaiseFaultEvent(47);
+            return;
+        }
+        if (openFor.elapsed() >= 300) {
+            openFor.invalidate();
+            box->buttons().front()->click();
+        }
+    });
+    user.start(20);
+    sim.RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return AcknowledgementsSeen() == 2; }, 5000))
+        << texts.join(QLatin1Char('|')).toStdString();
+    user.stop();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("故障码: 32"), QStringLiteral("故障码: 47")}));
+    EXPECT_EQ(mostOpen, 1);
 }
 
 }  // namespace
