@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,6 +49,7 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_stopBits(List(this, "stopBits")),
       m_parity(List(this, "parity")),
       m_specialCode(List(this, "specialCode")),
+      m_portProblem(new QLabel(this)),
       m_ok(new QPushButton(QStringLiteral("确定"), this)),
       m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
     setObjectName(QStringLiteral("CComSetDlg"));
@@ -66,6 +68,10 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     lineForm->addRow(QStringLiteral("数据位："), m_dataBits);
     lineForm->addRow(QStringLiteral("停止位："), m_stopBits);
     lineForm->addRow(QStringLiteral("校验位："), m_parity);
+    m_portProblem->setObjectName(QStringLiteral("portProblem"));
+    m_portProblem->setWordWrap(true);
+    m_portProblem->hide();
+    lineForm->addRow(m_portProblem);
     auto* code = new QGroupBox(QStringLiteral("专用码"), this);
     auto* codeForm = new QFormLayout(code);
     codeForm->addRow(QStringLiteral("专用码："), m_specialCode);
@@ -114,6 +120,8 @@ void CComSetDlg::ProbePorts() {
             const QString description = DescribePort(n);
             if (!description.isEmpty()) text += QStringLiteral("  ") + description;
             m_port->addItem(text, n);
+        } else {
+            m_openErrors[n] = probe.LastOpenError();
         }
         probe.ClosePort();
     }
@@ -129,6 +137,11 @@ void CComSetDlg::ShowSettings() {
 
     // A stored port that did not open is not listed: nothing is selected.
     m_port->setCurrentIndex(m_port->findData(shown.port));
+    if (m_port->currentIndex() < 0 && m_openErrors.contains(shown.port)) {
+        m_portProblem->setText(
+            QStringLiteral("COM%1: %2").arg(shown.port).arg(m_openErrors[shown.port]));
+        m_portProblem->show();
+    }
     m_elevatorBaud->setCurrentIndex(m_elevatorBaud->findData(shown.elevatorBaud));
     m_doorBaud->setCurrentIndex(m_doorBaud->findData(shown.doorBaud));
     m_dataBits->setCurrentIndex(m_dataBits->findData(shown.dataBits));

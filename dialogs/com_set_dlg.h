@@ -8,18 +8,23 @@
 // settings, takes over their special code and re-opens the line at the
 // elevator baud.
 //
+// When the stored port does not open, a line under the lists says why (no
+// such device, no permission, held by another program).
+//
 // 确定 refuses, with a message and the dialog left open, a port list without
 // a selection (no port opened) and a special code that is not one printable
 // ASCII character: a request must never carry a NUL there, and the code
 // travels as one byte.
 
 #include <QDialog>
+#include <QMap>
 #include <functional>
 
 #include "app/ui_services.h"
 #include "link/link_context.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace zevido {
@@ -54,6 +59,8 @@ private:
     QComboBox* m_stopBits;
     QComboBox* m_parity;
     QComboBox* m_specialCode;
+    QLabel* m_portProblem;
+    QMap<int, QString> m_openErrors;  // why each port that was not listed did not open
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -4,6 +4,7 @@
 #include "dialogs/com_set_dlg.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -168,6 +169,11 @@ TEST_F(SettingsDialog, NoPortListedRefusesOk) {
     CComSetDlg dialog(link, ui);
     ASSERT_FALSE(dialog.ListedPorts().contains(1));
     ASSERT_EQ(List(dialog, "port")->currentIndex(), -1);
+    // The dialog says why the stored port is missing.
+    auto* problem = dialog.findChild<QLabel*>(QStringLiteral("portProblem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("/nonexistent/ttyZ")))
+        << problem->text().toStdString();
     dialog.OnOk();
     EXPECT_EQ(ui.Messages().size(), 1);
     EXPECT_EQ(config.Read(QStringLiteral("comwhole")), QStringLiteral("1N81"));
