@@ -308,6 +308,8 @@ std::string StatusData(const ControllerState& s) {
     if (in[kInLockOut]) flags1 |= 1u << 6;
     if (m.GetMode() == Mode::kIndependent) flags1 |= 1u << 7;
     unsigned flags2 = 0;
+    // F23, the parallel / group mode, is 0 for a single elevator on every set.
+    if (s.data.params.size() > 23 && s.data.params[23] != 0) flags2 |= 1u << 0;
     if (in[kInFireSwitch]) flags2 |= 1u << 1;
     if (in[kInFullLoad] && !in[kInOverload]) flags2 |= 1u << 2;
     if (in[kInOverload]) flags2 |= 1u << 3;

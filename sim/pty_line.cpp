@@ -125,14 +125,15 @@ bool PtyLine::OpenDevice(const std::string& path, int baud, std::string* error) 
 }
 
 void PtyLine::Close() {
-    if (m_slaveFd >= 0) ::close(m_slaveFd);
-    if (m_fd >= 0) ::close(m_fd);
-    m_slaveFd = -1;
-    m_fd = -1;
+    const int slave = m_slaveFd.exchange(-1);
+    const int fd = m_fd.exchange(-1);
+    if (slave >= 0) ::close(slave);
+    if (fd >= 0) ::close(fd);
 }
 
 int PtyLine::LineSpeed() const {
-    const int fd = m_slaveFd >= 0 ? m_slaveFd : m_fd;
+    const int slave = m_slaveFd.load();
+    const int fd = slave >= 0 ? slave : m_fd.load();
     if (fd < 0) return 0;
     termios tio{};
     if (tcgetattr(fd, &tio) != 0) return 0;

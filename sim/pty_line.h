@@ -42,8 +42,9 @@ public:
 private:
     bool WriteAll(const char* data, size_t size);
 
-    int m_fd = -1;       // master, or the device
-    int m_slaveFd = -1;  // kept open on a pseudo-terminal
+    // Atomic: LineSpeed() may be asked from a test's thread while serving.
+    std::atomic<int> m_fd{-1};       // master, or the device
+    std::atomic<int> m_slaveFd{-1};  // kept open on a pseudo-terminal
     std::string m_path;
 };
 

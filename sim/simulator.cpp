@@ -169,7 +169,6 @@ struct Simulator::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable requestArrived;
     std::deque<Request> requests;
-    uint64_t firstKept = 0;  // index of requests.front()
     uint64_t nextIndex = 0;
 
     std::thread thread;
@@ -183,10 +182,7 @@ struct Simulator::Impl {
 
 void Simulator::Impl::Record(Request request) {
     requests.push_back(std::move(request));
-    if (requests.size() > kKeptRequests) {
-        requests.pop_front();
-        ++firstKept;
-    }
+    if (requests.size() > kKeptRequests) requests.pop_front();
 }
 
 void Simulator::Impl::Pause(int ms) {
@@ -487,19 +483,26 @@ uint64_t Simulator::RequestCount() const {
 std::optional<Request> Simulator::WaitForRequest(char cls, char cmd,
                                                  std::chrono::milliseconds timeout,
                                                  uint64_t fromIndex) const {
+    return WaitForRequest(
+        [cls, cmd](const Request& r) { return r.cls == cls && (cmd == 0 || r.cmd == cmd); },
+        timeout, fromIndex);
+}
+
+std::optional<Request> Simulator::WaitForRequest(const std::function<bool(const Request&)>& match,
+                                                 std::chrono::milliseconds timeout,
+                                                 uint64_t fromIndex) const {
     std::unique_lock<std::mutex> lock(m_impl->mutex);
     std::optional<Request> found;
-    auto match = [&] {
+    auto seen = [&] {
         for (const Request& request : m_impl->requests) {
-            if (request.index >= fromIndex && request.cls == cls &&
-                (cmd == 0 || request.cmd == cmd)) {
+            if (request.index >= fromIndex && match(request)) {
                 found = request;
                 return true;
             }
         }
         return false;
     };
-    m_impl->requestArrived.wait_for(lock, timeout, match);
+    m_impl->requestArrived.wait_for(lock, timeout, seen);
     return found;
 }
 

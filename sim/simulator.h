@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,11 @@ public:
     // Waits until a request with this class and command (cmd 0: any) and an
     // index >= fromIndex has been received; the first such request.
     std::optional<Request> WaitForRequest(char cls, char cmd, std::chrono::milliseconds timeout,
+                                          uint64_t fromIndex = 0) const;
+    // Waits for the first request with an index >= fromIndex that `match`
+    // accepts (called under the simulator's lock: keep it short).
+    std::optional<Request> WaitForRequest(const std::function<bool(const Request&)>& match,
+                                          std::chrono::milliseconds timeout,
                                           uint64_t fromIndex = 0) const;
     // Lines as written to the transcript: time, line speed, direction, escaped frame.
     std::vector<std::string> Transcript() const;

@@ -39,6 +39,7 @@ void TranscriptLog::Add(const char* direction, int baud, const std::string& byte
         TimestampNow() + " " + std::to_string(baud) + " " + direction + " " + EscapeFrame(bytes);
     if (!note.empty()) line += " [" + note + "]";
     m_lines.push_back(line);
+    if (m_lines.size() > kKeptLines) m_lines.pop_front();
     if (m_file.is_open()) {
         m_file << line << '\n';
         m_file.flush();

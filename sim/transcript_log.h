@@ -3,6 +3,7 @@
 // millisecond timestamp and the line speed, control characters named.
 
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@ public:
     // `direction` is "in", "out" or "evt"; `note` is appended in brackets.
     void Add(const char* direction, int baud, const std::string& bytes,
              const std::string& note = "");
-    const std::vector<std::string>& Lines() const { return m_lines; }
+    // The last lines (at most kKeptLines; the file has them all).
+    std::vector<std::string> Lines() const { return {m_lines.begin(), m_lines.end()}; }
+
+    static constexpr size_t kKeptLines = 50000;
 
 private:
     std::ofstream m_file;
-    std::vector<std::string> m_lines;
+    std::deque<std::string> m_lines;
 };
 
 // "HH:MM:SS.mmm" of the host's local time now.

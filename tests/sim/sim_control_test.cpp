@@ -76,6 +76,9 @@ TEST_F(ControlCommands, EachCommandChangesWhatItNames) {
 
     EXPECT_EQ(Run("param 12 300"), "ok");
     EXPECT_EQ(sim->Parameter(12), 300);
+    EXPECT_EQ(Byte(Data(client->Ask(Req("FFA0"))), 4) & 0x01, 0u);  // single elevator
+    EXPECT_EQ(Run("param 23 2"), "ok");                             // group control
+    EXPECT_EQ(Byte(Data(client->Ask(Req("FFA0"))), 4) & 0x01, 1u);
     EXPECT_EQ(Run("doorparam 4 850"), "ok");
     EXPECT_EQ(sim->DoorParameter(4), 850);
 

@@ -120,8 +120,10 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
     link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
     link.TxFrame.FrameCmd3Byte(255, 'F', '3', '2', 7);
     link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
-    ASSERT_TRUE(sim->WaitForRequest('F', '3', std::chrono::milliseconds(500),
-                                    sim->RequestCount() > 0 ? sim->RequestCount() - 1 : 0));
+    // The second call, down at floor 7, as the link built it.
+    ASSERT_TRUE(sim->WaitForRequest(
+        [](const Request& r) { return r.cls == 'F' && r.cmd == '3' && r.args == "207"; },
+        std::chrono::milliseconds(500)));
 
     link.TxFrame.FrameCmd(255, 'A', '3');
     ASSERT_TRUE(Ask('A', '3'));
