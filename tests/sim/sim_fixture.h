@@ -19,8 +19,10 @@ constexpr int kSilenceMs = 150;
 
 class SimOnPty : public ::testing::Test {
 protected:
-    void StartSim(Options options) {
-        options.manualTime = true;
+    // Model time stands still unless `realTime`: then it runs at
+    // Options::speedFactor times real time.
+    void StartSim(Options options, bool realTime = false) {
+        options.manualTime = !realTime;
         if (options.clock.empty()) options.clock = "261221103045";
         sim = std::make_unique<Simulator>(options);
         ASSERT_TRUE(sim->Start()) << sim->Error();

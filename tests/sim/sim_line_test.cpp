@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "tests/sim/sim_fixture.h"
 
@@ -151,6 +153,35 @@ TEST_F(SimLine, IgnoresWhatAControllerIgnoresAndAnswersTheRest) {
     EXPECT_EQ(Data(client->Ask(Req("FFA50B"))), "0B0A00");
     EXPECT_FALSE(sim->CallRegistered(CallKind::kCar, 99));
     EXPECT_TRUE(sim->Running());
+}
+
+TEST_F(SimLine, SurvivesARandomByteStream) {
+    std::mt19937 random(4711);
+    std::string noise;
+    for (int i = 0; i < 20000; ++i) {
+        const unsigned r = random() % 16;
+        noise.push_back(r == 0 ? '\x02' : r == 1 ? '\x03' : static_cast<char>(random() % 256));
+    }
+    client->Write(noise);
+    client->ReadFor(300);  // whatever a lucky frame drew
+    EXPECT_EQ(Data(client->Ask(Req("FFA50B"))), "0B0A00");
+    EXPECT_TRUE(sim->Running());
+    EXPECT_GT(sim->RequestCount(), 100u);
+}
+
+TEST_F(SimLine, CarRunsOnRealTimeAtTheSpeedFactor) {
+    sim->Stop();
+    Options options;
+    options.board = Board::kType1;
+    options.speedFactor = 100;
+    StartSim(options, true);
+    ASSERT_TRUE(sim->RegisterCall(CallKind::kCar, 5));
+    const auto start = Clock::now();
+    while (sim->CarFloor() != 5 || sim->CarMoving()) {
+        ASSERT_LT(MsSince(start), 2000) << "12 m at 1 m/s take 14 s, 0.14 s at a factor of 100";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Byte(Data(client->Ask(Req("FFA0"))), 0), 5u);
 }
 
 TEST_F(SimLine, EachInjectedFaultHasItsEffect) {
