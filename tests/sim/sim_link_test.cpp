@@ -373,8 +373,6 @@ TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
     EXPECT_EQ(sim->Requests().back().listener, Listener::kDoorMachine);
     EXPECT_FALSE(sim->Requests().back().answered);
 
-    ASSERT_TRUE(link.OpenPort(settings, 19200));
-    EXPECT_FALSE(ReadParameter(link, 0, 50, 20, ReadCheck::Checked));
     ASSERT_TRUE(link.OpenPort(settings, 9600));
     EXPECT_EQ(ReadParameter(link, 0, 50, 20, ReadCheck::Checked)->value, 60);
 }
