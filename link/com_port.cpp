@@ -1,8 +1,9 @@
 #include "link/com_port.h"
 
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <unistd.h>
 
 #include "link/port_names.h"
 
@@ -11,9 +12,12 @@ namespace zevido {
 namespace {
 QSerialPort::Parity ParityOf(char parity) {
     switch (parity) {
-        case 'O': return QSerialPort::OddParity;
-        case 'E': return QSerialPort::EvenParity;
-        default: return QSerialPort::NoParity;
+        case 'O':
+            return QSerialPort::OddParity;
+        case 'E':
+            return QSerialPort::EvenParity;
+        default:
+            return QSerialPort::NoParity;
     }
 }
 
@@ -39,7 +43,9 @@ CComPort::CComPort(QObject* parent) : QObject(parent) {
     connect(&m_port, &QSerialPort::errorOccurred, this, &CComPort::OnError);
 }
 
-CComPort::~CComPort() { ClosePort(); }
+CComPort::~CComPort() {
+    ClosePort();
+}
 
 bool CComPort::OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits,
                         int stopBits, uint32_t eventMask) {
@@ -78,7 +84,9 @@ void CComPort::ClosePort() {
     if (m_port.isOpen()) m_port.close();
 }
 
-bool CComPort::IsPortOpen() const { return m_port.isOpen(); }
+bool CComPort::IsPortOpen() const {
+    return m_port.isOpen();
+}
 
 bool CComPort::WriteFrame(const char* text, size_t count) {
     if (!m_port.isOpen()) return false;

@@ -34,8 +34,8 @@ public:
     // Opens COMn (see port_names.h for the device behind it) with the line
     // settings; an open port is closed first. False when the device cannot be
     // opened: nothing is shown, and LastOpenError() says why.
-    bool OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits,
-                  int stopBits, uint32_t eventMask = kDefaultEventMask);
+    bool OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits, int stopBits,
+                  uint32_t eventMask = kDefaultEventMask);
     void ClosePort();
     bool IsPortOpen() const;
     // Discards unread input and any write still pending, then writes the

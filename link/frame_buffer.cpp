@@ -14,7 +14,9 @@ void CFrameBuffer::CopyFrom(const char* text) {
     m_buffer[n] = '\0';
 }
 
-size_t CFrameBuffer::Length() const { return strnlen(m_buffer, kCapacity); }
+size_t CFrameBuffer::Length() const {
+    return strnlen(m_buffer, kCapacity);
+}
 
 size_t CFrameBuffer::Begin(uint8_t address, char cls, char cmd) {
     m_buffer[0] = STX;

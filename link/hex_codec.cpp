@@ -72,8 +72,12 @@ unsigned HexToByte(const char* p) {
     return LeadingDigits(p, 2, &n);
 }
 
-unsigned HexToWordLE(const char* p) { return HexToLittleEndian(p, 2); }
+unsigned HexToWordLE(const char* p) {
+    return HexToLittleEndian(p, 2);
+}
 
-uint32_t HexToDwordLE(const char* p) { return HexToLittleEndian(p, 4); }
+uint32_t HexToDwordLE(const char* p) {
+    return HexToLittleEndian(p, 4);
+}
 
 }  // namespace zevido

@@ -11,7 +11,9 @@ Link::Link() {
     });
 }
 
-void Link::SetUi(LinkUi* ui) { m_ui = ui; }
+void Link::SetUi(LinkUi* ui) {
+    m_ui = ui;
+}
 
 bool Link::OpenPort(const LinkSettings& settings, int baud) {
     return Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); }, settings.port,

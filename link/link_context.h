@@ -45,9 +45,9 @@ public:
     char SpecialCode = '\0';
     CFrameBuffer TxFrame{&SpecialCode};
     CFrameBuffer RxFrame;
-    int BoardType = 0;  // 0..3
+    int BoardType = 0;    // 0..3
     int AccessLevel = 0;  // 0 = no access
-    int DoorMode = 0;  // 1 while the line runs at the door machine baud
+    int DoorMode = 0;     // 1 while the line runs at the door machine baud
     CComPort Port;
     FramePath Frames{*this};
 

@@ -20,10 +20,10 @@ constexpr int kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 11520
 bool IsListedBaud(int baud);
 
 struct LinkSettings {
-    int port = 0;  // n of COMn, 1..14; 0 when the stored value names none
+    int port = 0;       // n of COMn, 1..14; 0 when the stored value names none
     char parity = 'N';  // 'N', 'O' or 'E'
-    int dataBits = 8;  // 7 or 8
-    int stopBits = 1;  // 1 or 2
+    int dataBits = 8;   // 7 or 8
+    int stopBits = 1;   // 1 or 2
     int elevatorBaud = 9600;
     int doorBaud = 9600;  // the elevator baud where none is stored
     char specialCode = kDefaultSpecialCode;

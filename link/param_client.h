@@ -14,7 +14,7 @@
 namespace zevido {
 
 struct ParamValue {
-    unsigned number = 0;  // as the reply carries it
+    unsigned number = 0;    // as the reply carries it
     std::string valueText;  // the four characters of the reply, unchanged
     uint16_t value = 0;
 };

@@ -7,7 +7,8 @@ namespace zevido {
 constexpr uint8_t kAddress = 255;
 
 std::string ValueText(uint16_t value) {
-    return ByteToHex(static_cast<uint8_t>(value & 0xFF)) + ByteToHex(static_cast<uint8_t>(value >> 8));
+    return ByteToHex(static_cast<uint8_t>(value & 0xFF)) +
+           ByteToHex(static_cast<uint8_t>(value >> 8));
 }
 
 bool ReadReplyAccepted(const CFrameBuffer& reply, ReadCheck check) {
@@ -33,7 +34,9 @@ bool DoorWriteAcknowledged(const CFrameBuffer& reply) {
     return reply.Length() > 7 && reply.Buffer()[7] == '0';
 }
 
-char ResetCommandChar(int boardType) { return boardType == 1 ? '0' : '3'; }
+char ResetCommandChar(int boardType) {
+    return boardType == 1 ? '0' : '3';
+}
 
 bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType) {
     if (replyLength == 0) return false;
@@ -43,7 +46,9 @@ bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType
     return reply.Length() > statusPos && reply.Buffer()[statusPos] == 'F';
 }
 
-void BuildParameterRead(CFrameBuffer& tx, uint8_t number) { tx.FrameCmdByte(kAddress, 'A', '5', number); }
+void BuildParameterRead(CFrameBuffer& tx, uint8_t number) {
+    tx.FrameCmdByte(kAddress, 'A', '5', number);
+}
 
 void BuildParameterWrite(CFrameBuffer& tx, uint8_t number, uint16_t value) {
     tx.FrameCmdByteWord(kAddress, 'F', '5', number, value);
@@ -57,6 +62,8 @@ void BuildParameterReset(CFrameBuffer& tx, int boardType) {
     tx.FrameCmd3(kAddress, 'F', 'R', ResetCommandChar(boardType));
 }
 
-void BuildPresenceProbe(CFrameBuffer& tx) { tx.FrameCmdByte(kAddress, 'A', '1', 0); }
+void BuildPresenceProbe(CFrameBuffer& tx) {
+    tx.FrameCmdByte(kAddress, 'A', '1', 0);
+}
 
 }  // namespace zevido

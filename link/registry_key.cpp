@@ -18,7 +18,9 @@ std::unique_ptr<QSettings> OpenStore(const QString&) {
 }
 #endif
 
-QString Group(const QString& path) { return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString Group(const QString& path) {
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 
 // Every user profile has "Software"; below it, a key exists once something
 // was written to it.
@@ -47,7 +49,9 @@ QString CRegistryKey::StoreFile() {
 }
 
 CRegistryKey::CRegistryKey() = default;
-CRegistryKey::~CRegistryKey() { Close(); }
+CRegistryKey::~CRegistryKey() {
+    Close();
+}
 
 bool CRegistryKey::OpenKey(const QString& path) {
     if (!m_open) return false;
