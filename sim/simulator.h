@@ -51,16 +51,17 @@ enum class Listener { kElevator, kDoorMachine, kNobody };
 
 // One request frame as the simulator received it.
 struct Request {
-    uint64_t index = 0;  // 0 for the first frame received after Start()
+    uint64_t index = 0;  // counts every frame received, from 0
     std::string frame;   // STX .. ETX, as received
     char cls = 0;        // class character (position 3)
     char cmd = 0;        // command character (position 4)
     std::string args;    // characters between the command and the special code
-                         // ('F','D': up to the checksum, validity character included)
+                         // ('F','D': up to the checksum, validity character included);
+                         // empty when the frame is not valid
     int baud = 0;        // line speed in force when its ETX arrived
     Listener listener = Listener::kNobody;
     bool valid = false;     // envelope, address "FF", checksum and special code all right
-    bool answered = false;  // a reply was sent (or a fault replaced it)
+    bool answered = false;  // it gets a reply (sent after the turnaround; a fault may spoil it)
     int64_t atMs = 0;       // milliseconds since Start() (real time)
 };
 
