@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "link/settings_store.h"
 #include "tests/app/shell_fixture.h"
@@ -53,7 +52,7 @@ TEST_F(SettingsDialog, OkStoresTheValuesShowsTheRestartMessageAndEndsTheProgram)
         EXPECT_TRUE(Finished(dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
-    Tabs().Page(0)->findChild<QPushButton*>(QStringLiteral("settingsButton"))->click();
+    Window().RunLinkSettings();
 
     EXPECT_EQ(config.Read(QStringLiteral("comwhole")), QStringLiteral("3O72"));
     EXPECT_EQ(config.Read(QStringLiteral("combaud")), QStringLiteral("19200"));

@@ -2,8 +2,6 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
-#include <QPushButton>
-
 #include "app/page_captions.h"
 #include "tests/app/shell_fixture.h"
 
@@ -27,6 +25,7 @@ TEST_F(MainWindow, FirstStartWithoutSettingsShowsTheDialogAndNoPages) {
 }
 
 TEST_F(MainWindow, WithSettingsTheEightCaptionsAppearInOrder) {
+    pages = nullptr;  // the program's own
     StoreSettings(QStringLiteral("1N81"), QStringLiteral("19200"), QStringLiteral("38400"),
                   QStringLiteral("A"));
     Window().Initialise();
@@ -232,13 +231,11 @@ TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
     PumpFor(100);
     EXPECT_EQ(ui.Messages().size(), 1);
 
-    // A new line, and the status page's settings button with Cancel.
+    // A new line, and the settings dialog with Cancel.
     sim::Simulator other(DefaultSimOptions());
     ASSERT_TRUE(other.Start()) << other.Error();
     config.SetDevice(1, QString::fromStdString(other.DevicePath()));
-    auto* button = Tabs().Page(0)->findChild<QPushButton*>(QStringLiteral("settingsButton"));
-    ASSERT_NE(button, nullptr);
-    button->click();
+    Window().RunLinkSettings();  // the status page's "串口及专用码设置", then 取消
     EXPECT_EQ(ui.Dialogs(), QStringList{kSettingsTitle});
     EXPECT_TRUE(link.Port.IsPortOpen());
     EXPECT_TRUE(PumpUntil([&] { return other.LineSpeed() == 9600; }, 1000));

@@ -69,8 +69,11 @@ protected:
     Link link;
     ScriptedUi ui{&link.Frames};
     ShellLinkUi linkUi{link, ui};
-    // Empty: the program's own pages.
-    std::function<CPage*(int, const PageContext&)> pages;
+    // Plain pages that do nothing of their own, so that what the pages of
+    // later issues do on activation stays out of these tests; empty: the
+    // program's own pages.
+    std::function<CPage*(int, const PageContext&)> pages =
+        [](int index, const PageContext& context) { return new CPage(context, index); };
     std::unique_ptr<CMainDlg> window;
 };
 
