@@ -1,0 +1,83 @@
+// The program's own UI services: boxes and progress hold the delivery gate
+// closed while they are open; the link's error box carries its title.
+
+#include "app/qt_ui_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include "app/shell_link_ui.h"
+#include "tests/app/support/scripted_ui.h"
+
+namespace zevido::test {
+namespace {
+
+template <typename T>
+T* OpenTopLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(w)) return found;
+    return nullptr;
+}
+
+TEST(QtUiServices, MessageBoxHoldsTheGateWhileOpen) {
+    Link link;
+    QtUiServices ui(&link.Frames);
+    bool gateOpenInside = true;
+    QString text;
+    QTimer::singleShot(100, [&] {
+        QMessageBox* box = OpenTopLevel<QMessageBox>();
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        gateOpenInside = link.Frames.GateOpen();
+        box->buttons().front()->click();
+    });
+    ui.ShowMessage(QStringLiteral("故障码: 32"), UiServices::Icon::Warning, QString());
+    EXPECT_EQ(text, QStringLiteral("故障码: 32"));
+    EXPECT_FALSE(gateOpenInside);
+    EXPECT_TRUE(link.Frames.GateOpen());
+}
+
+TEST(QtUiServices, ProgressHoldsTheGateAndReportsCancel) {
+    Link link;
+    QtUiServices ui(&link.Frames);
+    {
+        std::unique_ptr<ProgressTask> task = ui.BeginProgress(QStringLiteral("读参数"), 10, true);
+        EXPECT_FALSE(link.Frames.GateOpen());
+        task->SetValue(3);
+        EXPECT_FALSE(task->Cancelled());
+        QProgressDialog* dialog = OpenTopLevel<QProgressDialog>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->cancel();
+        EXPECT_TRUE(task->Cancelled());
+    }
+    EXPECT_TRUE(link.Frames.GateOpen());
+    {
+        std::unique_ptr<ProgressTask> task = ui.BeginProgress(QStringLiteral("读参数"), 10, false);
+        if (QProgressDialog* dialog = OpenTopLevel<QProgressDialog>()) dialog->cancel();
+        EXPECT_FALSE(task->Cancelled()) << "no Cancel where the operation has no stop";
+    }
+}
+
+TEST(ShellLinkUi, FailedPortStepShowsTheApplicationErrorBoxWithTheGateClosed) {
+    Link link;
+    ScriptedUi ui(&link.Frames);
+    ShellLinkUi linkUi(link, ui);
+    link.SetUi(&linkUi);
+    bool gateOpenInside = true;
+    ui.whileMessageOpen = [&](const QString&) { gateOpenInside = link.Frames.GateOpen(); };
+    link.Port.ReportCommError(QStringLiteral("SetCommState()"));
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown()[0].title, QStringLiteral("Application Error"));
+    EXPECT_EQ(ui.Shown()[0].icon, UiServices::Icon::Error);
+    EXPECT_TRUE(ui.Shown()[0].text.startsWith(QStringLiteral("WARNING:  SetCommState() Failed")));
+    EXPECT_FALSE(gateOpenInside);
+    link.SetUi(nullptr);
+}
+
+}  // namespace
+}  // namespace zevido::test
