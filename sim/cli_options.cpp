@@ -32,6 +32,7 @@ const char kUsage[] =
     "                         15 on boards 2 and 3)\n"
     "  --speed-factor F       run the car, doors and clock F times faster (default 1)\n"
     "  --clock YYMMDDhhmmss   controller clock at start (default: local time)\n"
+    "  --traffic SECONDS      passengers: a random call every SECONDS (default 0: none)\n"
     "  --version-text TEXT    program version text instead of the board's own\n"
     "  --transcript FILE      write every frame in and out to FILE\n"
     "  --help                 this text\n"
@@ -98,6 +99,9 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
             const double f = std::strtod(value, &end);
             ok = end != value && *end == '\0' && f > 0.0 && f <= 1000.0;
             if (ok) options->speedFactor = f;
+        } else if (arg == "--traffic") {
+            ok = ToInt(value, 0, 86400, &n);
+            if (ok) options->trafficSeconds = static_cast<int>(n);
         } else if (arg == "--clock") {
             options->clock = value;
             ok = options->clock.size() == 12 &&

@@ -27,6 +27,7 @@ const char kHelp[] =
     "  learning refuse|allow  refuse every shaft learning start\n"
     "  param N VALUE          set elevator parameter FN\n"
     "  doorparam N VALUE      set door machine parameter FN\n"
+    "  traffic SECONDS        a random passenger call every SECONDS (0: none)\n"
     "  advance MS             move model time on\n"
     "  status                 one line of live state\n"
     "  help                   this list\n";
@@ -216,6 +217,10 @@ std::string Execute(Simulator& s, const std::vector<std::string>& w) {
         } else {
             s.SetDoorParameter(static_cast<int>(v), static_cast<uint16_t>(v2));
         }
+        return "ok";
+    }
+    if (cmd == "traffic" && w.size() == 2 && ToInt(w[1], 0, 86400, &v)) {
+        s.SetTraffic(static_cast<int>(v));
         return "ok";
     }
     if (cmd == "advance" && w.size() == 2 && ToInt(w[1], 1, 86400000, &v)) {

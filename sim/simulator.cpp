@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "sim/board_profile.h"
@@ -100,6 +101,7 @@ struct Simulator::Impl {
         data.accessLevel = std::clamp(o.accessLevel, 1, 9);
         data.password = o.password;
         if (o.clock.empty() || !clock.Set(o.clock)) clock.SetFromHost();
+        SetTraffic(o.trafficSeconds);
         SeedRecords();
     }
 
@@ -124,11 +126,42 @@ struct Simulator::Impl {
             const int64_t whole = static_cast<int64_t>(pendingMs);
             if (whole > 0) {
                 pendingMs -= static_cast<double>(whole);
-                model.Advance(whole);
-                clock.Advance(whole);
+                AdvanceModel(whole);
             }
         }
         lastTick = now;
+    }
+
+    // Moves the car, the clock and the passengers on by `ms` of model time.
+    void AdvanceModel(int64_t ms) {
+        while (ms > 0) {
+            int64_t step = ms;
+            if (trafficMs > 0) step = std::min(step, std::max<int64_t>(trafficDueMs - modelMs, 1));
+            model.Advance(step);
+            clock.Advance(step);
+            modelMs += step;
+            ms -= step;
+            if (trafficMs > 0 && modelMs >= trafficDueMs) {
+                AddPassengerCall();
+                trafficDueMs = modelMs + trafficMs;
+            }
+        }
+    }
+
+    // A passenger presses a button somewhere: a car call or a hall call at
+    // a random floor (some presses make no sense there and are refused).
+    void AddPassengerCall() {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const auto kind = static_cast<CallKind>(traffic() % 3);
+            const int floor =
+                1 + static_cast<int>(traffic() % static_cast<unsigned>(model.Floors()));
+            if (model.RegisterCall(kind, floor)) return;
+        }
+    }
+
+    void SetTraffic(int seconds) {
+        trafficMs = seconds > 0 ? int64_t{seconds} * 1000 : 0;
+        trafficDueMs = modelMs + trafficMs;
     }
 
     int64_t SinceStartMs() const {
@@ -178,6 +211,10 @@ struct Simulator::Impl {
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastTick = startTime;
     double pendingMs = 0.0;
+    int64_t modelMs = 0;    // model time since construction
+    int64_t trafficMs = 0;  // period of passenger calls; 0: none
+    int64_t trafficDueMs = 0;
+    std::mt19937 traffic{20261221};  // the same passengers every run
 };
 
 void Simulator::Impl::Record(Request request) {
@@ -462,11 +499,14 @@ void Simulator::SetDoorParameter(int n, uint16_t value) {
     });
 }
 
+void Simulator::SetTraffic(int seconds) {
+    m_impl->Locked([&] { m_impl->SetTraffic(seconds); });
+}
+
 void Simulator::AdvanceTime(int ms) {
     m_impl->Locked([&] {
         if (ms <= 0) return;
-        m_impl->model.Advance(ms);
-        m_impl->clock.Advance(ms);
+        m_impl->AdvanceModel(ms);
     });
 }
 

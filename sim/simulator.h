@@ -41,6 +41,7 @@ struct Options {
     int floors = 10;             // served floors; clipped to what the board can address
     double speedFactor = 1.0;    // model time runs this many times faster than real time
     bool manualTime = false;     // model time moves only through AdvanceTime()
+    int trafficSeconds = 0;      // > 0: a passenger call every so many seconds of model time
     std::string versionText;     // empty: the board variant's own version text
     std::string clock;           // YYMMDDhhmmss at start; empty: local time of Start()
     std::string transcriptPath;  // empty: no transcript file (the in-memory one is kept)
@@ -150,6 +151,9 @@ public:
     bool RegisterCall(CallKind kind, int floor);
     void SetParameter(int n, uint16_t value);
     void SetDoorParameter(int n, uint16_t value);
+    // Passengers: a random car or hall call every `seconds` of model time
+    // (the same sequence every run); 0 stops them.
+    void SetTraffic(int seconds);
     // Moves model time on by `ms` (also when Options::manualTime is false).
     void AdvanceTime(int ms);
 

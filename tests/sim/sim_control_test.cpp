@@ -91,6 +91,24 @@ TEST_F(ControlCommands, EachCommandChangesWhatItNames) {
     EXPECT_EQ(Run("# a comment"), "");
 }
 
+TEST_F(ControlCommands, TrafficBringsPassengersUntilItIsStopped) {
+    EXPECT_EQ(Run("traffic 5"), "ok");
+    EXPECT_EQ(Run("advance 120000"), "ok");
+    const uint32_t runs = sim->RunCount();
+    EXPECT_GE(runs, 5u) << "24 calls in two minutes keep the car busy";
+    EXPECT_EQ(Run("traffic 0"), "ok");
+    EXPECT_EQ(Run("advance 300000"), "ok");
+    for (int floor = 1; floor <= sim->Floors(); ++floor) {
+        EXPECT_FALSE(sim->CallRegistered(CallKind::kCar, floor));
+        EXPECT_FALSE(sim->CallRegistered(CallKind::kUp, floor));
+        EXPECT_FALSE(sim->CallRegistered(CallKind::kDown, floor));
+    }
+    EXPECT_FALSE(sim->CarMoving());
+    const uint32_t idle = sim->RunCount();
+    EXPECT_EQ(Run("advance 60000"), "ok");
+    EXPECT_EQ(sim->RunCount(), idle);
+}
+
 TEST_F(ControlCommands, LearningRefusalAndMalformedLines) {
     EXPECT_EQ(Run("learning refuse"), "ok");
     EXPECT_EQ(Data(client->Ask(Req("FFF4"))), "0");
