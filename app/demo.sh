@@ -34,7 +34,7 @@ mkfifo "$control"
 # and other shells can write commands into it.
 exec 3<>"$control"
 
-"$build/sim/zevido-sim" --board 1 --floors 12 <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
+"$build/sim/zevido-sim" --board 1 --floors 12 --traffic 8 <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
 sim=$!
 stop_sim() {
     kill "$sim" 2>/dev/null || true
