@@ -202,12 +202,15 @@ TEST_F(SimLine, EachInjectedFaultHasItsEffect) {
     EXPECT_EQ(reply.substr(0, 11), good.substr(0, 11));
     EXPECT_FALSE(ChecksumFits(reply));
 
-    sim->InjectFault({FaultKind::kSplit, 150});
+    // The second half follows 300 ms after the first: once the first
+    // character is in, the rest of the first half comes, and no ETX.
+    sim->InjectFault({FaultKind::kSplit, 300});
     client->Write(Req("FFA50B"));
-    const std::string first = client->ReadFor(80);
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first.find('\x03'), std::string::npos);
-    EXPECT_EQ(first + client->ReadFrame(500), good);
+    std::string first = client->ReadFor(0);
+    for (int waited = 0; first.empty() && waited < 1000; waited += 10) first += client->ReadFor(10);
+    first += client->ReadFor(100);
+    EXPECT_EQ(first, good.substr(0, good.size() / 2));
+    EXPECT_EQ(first + client->ReadFrame(1000), good);
 
     sim->InjectFault({FaultKind::kWrongCommand, 0});
     reply = client->Ask(Req("FFA50B"));
