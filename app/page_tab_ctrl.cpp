@@ -46,7 +46,7 @@ CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWid
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(true);
-    static_cast<QFrame*>(m_pane)->setFrameShape(QFrame::StyledPanel);
+    m_pane->setFrameShape(QFrame::StyledPanel);
 
     if (!factory) factory = &CPageTabCtrl::MakeDefaultPage;
     for (int i = 0; i < kPageCount; ++i) m_pages[i] = factory(i, context);

@@ -10,6 +10,7 @@
 #include "app/page.h"
 #include "app/page_captions.h"
 
+class QFrame;
 class QScrollArea;
 class QTabBar;
 
@@ -64,7 +65,7 @@ private:
 
     PageContext m_context;
     QTabBar* m_bar;
-    QWidget* m_pane;
+    QFrame* m_pane;
     std::array<CPage*, kPageCount> m_pages{};
     std::array<QScrollArea*, kPageCount> m_frames{};
     int m_current = 0;
