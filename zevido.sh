@@ -59,6 +59,12 @@ cmd_demo() {
     exec bash app/demo.sh build
 }
 
+cmd_screenshot() {
+    install_packages "${PACKAGES[@]}"
+    build build
+    exec bash app/screenshot.sh build
+}
+
 cmd_run() {
     install_packages "${PACKAGES[@]}"
     build build
@@ -69,5 +75,6 @@ case "${1:-}" in
     test) cmd_test ;;
     demo) cmd_demo ;;
     run) cmd_run ;;
-    *) echo "usage: $0 test | demo | run"; exit 2 ;;
+    screenshot) cmd_screenshot ;;
+    *) echo "usage: $0 test | demo | run | screenshot"; exit 2 ;;
 esac

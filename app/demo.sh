@@ -59,7 +59,7 @@ if [ -z "$device" ]; then
 fi
 
 # The per-user store as the program reads it on Linux: group Software, key
-# VURUDARE (see docs/shell.md).
+# VURUDARE (see README.md).
 cat >"$demo/config/zevido/registry.ini" <<INI
 [Software]
 VURUDARE\\comwhole=1N81
