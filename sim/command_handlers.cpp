@@ -114,9 +114,12 @@ std::string ResetReply(const ControllerState& s, const ParsedRequest& r, bool do
 std::optional<std::string> HandleQuery(ControllerState& s, const ParsedRequest& r) {
     const BoardProfile& p = s.profile;
     const std::string& a = r.args;
+    // Queries without arguments are not answered when they carry some.
+    static const std::string kBare = "0234789ABX";
+    if (kBare.find(r.cmd) != std::string::npos && !a.empty()) return std::nullopt;
     switch (r.cmd) {
         case '0':
-            return a.empty() ? std::optional<std::string>(Reply(r, StatusData(s))) : std::nullopt;
+            return Reply(r, StatusData(s));
         case '1': {
             int index = -1;
             if (p.longRecords) {

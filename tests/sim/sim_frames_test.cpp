@@ -100,7 +100,8 @@ TEST(SimFrames, HandlersAnswerArbitraryRequestsWithSoundFramesOnly) {
             ParsedRequest request;
             request.cls = classes[random() % classes.size()];
             request.cmd = commands[random() % commands.size()];
-            const size_t length = random() % 16;
+            // Half of them bare, so that the commands without arguments are reached.
+            const size_t length = random() % 2 ? 0 : random() % 16;
             for (size_t k = 0; k < length; ++k) {
                 request.args.push_back(argChars[random() % argChars.size()]);
             }
