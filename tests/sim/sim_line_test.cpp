@@ -2,6 +2,8 @@
 // turnaround, requests a controller ignores, injected faults, fault events
 // and the transcript.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -167,6 +169,46 @@ TEST_F(SimLine, SurvivesARandomByteStream) {
     EXPECT_EQ(Data(client->Ask(Req("FFA50B"))), "0B0A00");
     EXPECT_TRUE(sim->Running());
     EXPECT_GT(sim->RequestCount(), 100u);
+}
+
+// --device: the simulator on a line it did not make. A second
+// pseudo-terminal stands in for the serial port of a null-modem cable: the
+// simulator opens its slave, the test talks on its master.
+TEST_F(SimLine, ServesAnExistingDevice) {
+    sim->Stop();
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    Options options;
+    options.board = Board::kType3;
+    options.device = ptsname(master);
+    options.manualTime = true;
+    Simulator onDevice(options);
+    ASSERT_TRUE(onDevice.Start()) << onDevice.Error();
+    EXPECT_EQ(onDevice.DevicePath(), options.device);
+    EXPECT_EQ(onDevice.LineSpeed(), 9600);
+    const std::string request = Req("FFAB");
+    ASSERT_EQ(::write(master, request.data(), request.size()),
+              static_cast<ssize_t>(request.size()));
+    std::string reply;
+    for (int waited = 0; waited < 1000 && (reply.empty() || reply.back() != '\x03'); waited += 5) {
+        pollfd pfd{master, POLLIN, 0};
+        char buffer[64];
+        if (::poll(&pfd, 1, 5) > 0) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) reply.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    EXPECT_NE(Data(reply).find("REZ"), std::string::npos) << reply;
+    onDevice.Stop();
+    ::close(master);
+
+    Options missing;
+    missing.device = "/nonexistent/ttyS9";
+    Simulator nowhere(missing);
+    EXPECT_FALSE(nowhere.Start());
+    EXPECT_NE(nowhere.Error().find("/nonexistent/ttyS9"), std::string::npos);
 }
 
 TEST_F(SimLine, CarRunsOnRealTimeAtTheSpeedFactor) {
