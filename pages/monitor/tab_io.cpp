@@ -1,0 +1,131 @@
+#include "pages/monitor/tab_io.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/look.h"
+#include "pages/monitor/lamp_ctrl.h"
+
+namespace zevido {
+
+namespace {
+
+constexpr uint8_t kAddress = 255;
+constexpr int kPollMs = 250;
+constexpr int kLampsPerRow = 11;
+// TX24-TX31: the car board has 24 inputs; their lamps exist but stay hidden.
+constexpr int kFirstHiddenInput = 32 + 24;
+
+// Lamp sprite row and columns (see lamp_ctrl.h): always the red round lamp.
+constexpr int kRedRow = 0;
+constexpr int kLit = 0;
+constexpr int kDark = 1;
+constexpr int kGrey = 2;
+
+struct LampGroup {
+    const char* heading;
+    bool inputs;  // input lamps, else output lamps
+    int first;    // index of the group's first lamp among them
+    int count;
+    int gapDlu;  // above the heading, to the group before it
+};
+const LampGroup kGroups[] = {
+    {"主板输入(X):", true, 0, 32, 14},
+    {"轿厢板输入(TX):", true, 32, 32, 4},
+    {"主板输出(Y):", false, 0, 16, 4},
+    {"轿厢板输出(TY):", false, 16, 16, 3},
+};
+
+}  // namespace
+
+TabIO::TabIO(const PageContext& context, QWidget* parent) : CPage(context, 3, parent) {
+    BuildView();
+}
+
+void TabIO::BuildView() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(DluX(35), 0, DluX(20), 0);
+    page->setSpacing(0);
+    for (const LampGroup& group : kGroups) {
+        page->addSpacing(DluY(group.gapDlu));
+        auto* heading = new QLabel(QString::fromUtf8(group.heading), this);
+        heading->setFixedHeight(DluY(12));
+        page->addWidget(heading);
+
+        // Each lamp with its bit number under it, eleven to a row, at the
+        // template's pitch of 17 x 26 dialog units.
+        auto* grid = new QGridLayout;
+        grid->setContentsMargins(DluX(58 - 35) - DluX(4), 0, 0, 0);
+        grid->setHorizontalSpacing(0);
+        grid->setVerticalSpacing(0);
+        for (int k = 0; k < group.count; ++k) {
+            const int index = group.first + k;
+            auto* lamp = new CLampCtrl(this);
+            lamp->setObjectName(
+                QStringLiteral("%1%2")
+                    .arg(group.inputs ? QStringLiteral("input") : QStringLiteral("output"))
+                    .arg(index));
+            lamp->setFixedSize(DluX(9), DluY(10));
+            lamp->SetLamp(kRedRow, kGrey, 0);
+            auto* number = new QLabel(QString::number(k), this);
+            number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            number->setFixedSize(DluX(17), DluY(14));
+            const int row = 2 * (k / kLampsPerRow);
+            const int column = k % kLampsPerRow;
+            grid->addWidget(lamp, row, column, Qt::AlignHCenter | Qt::AlignTop);
+            grid->addWidget(number, row + 1, column, Qt::AlignHCenter | Qt::AlignTop);
+            grid->setRowMinimumHeight(row, DluY(12));
+            if (group.inputs) {
+                m_inputs[index] = lamp;
+            } else {
+                m_outputs[index] = lamp;
+            }
+            if (group.inputs && index >= kFirstHiddenInput) {
+                lamp->hide();
+                number->hide();
+            }
+        }
+        for (int column = 0; column < kLampsPerRow; ++column) {
+            grid->setColumnMinimumWidth(column, DluX(17));
+        }
+        grid->setColumnStretch(kLampsPerRow, 1);
+        page->addLayout(grid);
+    }
+    page->addStretch();
+}
+
+void TabIO::OnActivate() {
+    StartTimer1(kPollMs);
+}
+
+void TabIO::OnTimer1() {
+    // The timer may still run while another page is selected.
+    if (!IsCurrentPage()) return;
+    Link& link = GetLink();
+    link.TxFrame.FrameCmd(kAddress, 'A', '4');
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+}
+
+void TabIO::OnReplyReady() {
+    StopTimer1();
+    Link& link = GetLink();
+    if (auto state = DecodeIoReply(link.RxFrame.Buffer(), link.BoardType)) ShowState(*state);
+    StartTimer1(kPollMs);
+}
+
+void TabIO::ShowState(const IoState& state) {
+    // A lamp is set only when it changes, so the 250 ms refresh does not
+    // flicker; lamps beyond the bits the reply carried keep their state.
+    auto update = [](CLampCtrl* lamp, bool on) {
+        const int column = on ? kLit : kDark;
+        if (lamp->Column() != column) lamp->SetLamp(kRedRow, column, 0);
+    };
+    for (int i = 0; i < state.inputBits && i < kIoInputBits; ++i)
+        update(m_inputs[i], state.Input(i));
+    for (int j = 0; j < state.outputBits && j < kIoOutputBits; ++j) {
+        update(m_outputs[j], state.Output(j));
+    }
+}
+
+}  // namespace zevido

@@ -1,0 +1,37 @@
+#pragma once
+// The I/O status page (tab 3, "I/O状态"): the main board's and the car
+// board's inputs and outputs as lamps, lit red when the signal is on, dark
+// red when it is off and grey until a reply has told. While it is the
+// current page it asks for the I/O state ('A','4') every 250 ms.
+
+#include <array>
+
+#include "app/page.h"
+#include "pages/monitor/io_reply.h"
+
+namespace zevido {
+
+class CLampCtrl;
+
+class TabIO : public CPage {
+    Q_OBJECT
+public:
+    explicit TabIO(const PageContext& context, QWidget* parent = nullptr);
+
+    void OnActivate() override;
+    void OnReplyReady() override;
+
+protected:
+    void OnTimer1() override;
+
+private:
+    void BuildView();
+    void ShowState(const IoState& state);
+
+    // X0-X31, then TX0-TX31 (TX24-TX31 hidden: the car board has no such
+    // inputs); Y0-Y15, then TY0-TY15.
+    std::array<CLampCtrl*, kIoInputBits> m_inputs{};
+    std::array<CLampCtrl*, kIoOutputBits> m_outputs{};
+};
+
+}  // namespace zevido

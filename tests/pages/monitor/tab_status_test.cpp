@@ -1,0 +1,301 @@
+// The status page end to end against the simulator: floor count, live
+// texts that follow the car, calls registered from the call list and shown
+// until served, no polling while another tab is current, and no rewrites
+// for a reply that changes nothing.
+
+#include "pages/monitor/tab_status.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <set>
+
+#include "pages/monitor/cell_list_ctrl.h"
+#include "pages/monitor/lamp_ctrl.h"
+#include "tests/pages/monitor/live_page_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+constexpr int kUpColumn = 2;
+
+class StatusPage : public LivePage {
+protected:
+    TabStatus& Start(const sim::Options& options) {
+        EXPECT_TRUE(StartLink(options));
+        TabStatus& status = MakePage<TabStatus>();
+        status.OnActivate();
+        return status;
+    }
+    QString Text(const char* name) const {
+        auto* label = page->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    }
+    CCellListCtrl& Calls() const { return *page->findChild<CCellListCtrl*>("callList"); }
+    // The call list row of a floor (1 = the lowest).
+    QTreeWidgetItem* RowOf(int floor) const {
+        for (int r = 0; r < Calls().topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = Calls().topLevelItem(r);
+            if (item->text(0) == QString::number(floor)) return item;
+        }
+        return nullptr;
+    }
+    bool AwaitFloorCount(const TabStatus& status) {
+        return PumpUntil([&] { return status.FloorCount() > 0; }, 5000);
+    }
+    void ClickCell(int floor, int column) {
+        QTreeWidgetItem* item = RowOf(floor);
+        ASSERT_NE(item, nullptr) << "floor " << floor;
+        Calls().scrollToItem(item);
+        const QRect row = Calls().visualItemRect(item);
+        const int x = Calls().header()->sectionViewportPosition(column) +
+                      Calls().header()->sectionSize(column) / 2;
+        QTest::mouseClick(Calls().viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
+    }
+    // Polling requests of this page from `from` on.
+    int Polls(uint64_t from) const {
+        return Count('A', '0', from) + Count('A', '3', from) + Count('A', '8', from);
+    }
+};
+
+// --- Floor count ---
+
+struct FloorCountCase {
+    const char* name;
+    sim::Board board;
+    int floors;
+    std::vector<std::pair<int, uint16_t>> parameters;  // set before the page starts
+    int rows;
+};
+
+class FloorCountOnBoard : public StatusPage,
+                          public ::testing::WithParamInterface<FloorCountCase> {};
+
+TEST_P(FloorCountOnBoard, CallListHasOneRowPerServedFloorTopDown) {
+    const FloorCountCase& c = GetParam();
+    ASSERT_TRUE(StartLink(LiveOptions(c.board, c.floors)));
+    for (const auto& [n, value] : c.parameters) sim->SetParameter(n, value);
+    TabStatus& status = MakePage<TabStatus>();
+    status.OnActivate();
+    ASSERT_TRUE(AwaitFloorCount(status));
+    EXPECT_EQ(status.FloorCount(), c.rows);
+    ASSERT_EQ(Calls().topLevelItemCount(), c.rows);
+    EXPECT_EQ(Calls().topLevelItem(0)->text(0), QString::number(c.rows));
+    EXPECT_EQ(Calls().topLevelItem(0)->data(0, Qt::UserRole).toInt(), c.rows);
+    EXPECT_EQ(Calls().topLevelItem(c.rows - 1)->text(0), QStringLiteral("1"));
+    // Polling follows the detection.
+    EXPECT_TRUE(AwaitRequests('A', '0', 1, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, FloorCountOnBoard,
+    ::testing::Values(
+        FloorCountCase{"Type1", sim::Board::kType1, 12, {}, 12},
+        FloorCountCase{"Type1WithOffsetFloors", sim::Board::kType1, 12, {{10, 2}}, 14},
+        FloorCountCase{"Type0Short", sim::Board::kType0Short, 9, {}, 9},
+        FloorCountCase{"Type0Long", sim::Board::kType0Long, 12, {}, 12},
+        // Two offset fake floors on top (total 14) and floor 3 a fake one:
+        // 13 served floors.
+        FloorCountCase{"Type0LongFakeFloor",
+                       sim::Board::kType0Long,
+                       12,
+                       {{119, 2}, {134, 0x3FFF & ~0x0004}},
+                       13},
+        FloorCountCase{"Type2", sim::Board::kType2, 7, {}, 7},
+        // A blank parameter set's F11 is capped at what a call reply carries.
+        FloorCountCase{"Type1AbsurdCount", sim::Board::kType1, 10, {{11, 65535}}, 64},
+        FloorCountCase{"Type0ShortAbsurdCount", sim::Board::kType0Short, 10, {{11, 65535}}, 48}),
+    [](const ::testing::TestParamInfo<FloorCountCase>& info) { return info.param.name; });
+
+TEST_F(StatusPage, UnansweredProbeOnFocusStartsNoPolling) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1)));
+    TabStatus& status = MakePage<TabStatus>();
+    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop}, 20);
+    status.OnActivate();
+    sim->ClearFaults();
+    const uint64_t mark = sim->RequestCount();
+    PumpFor(800);
+    EXPECT_EQ(Count('A', '5', mark) + Polls(mark), 0);
+    EXPECT_EQ(status.FloorCount(), 0);
+
+    // The next focus gain with an answered probe starts it.
+    status.OnActivate();
+    EXPECT_TRUE(AwaitFloorCount(status));
+    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000));
+}
+
+// --- Live state ---
+
+TEST_F(StatusPage, ShowsFloorNameAndModeAndFollowsTheCar) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, /*manualTime=*/true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(PumpUntil([&] { return Text("floorName") == QStringLiteral("1"); }, 3000))
+        << Text("floorName").toStdString();
+    EXPECT_EQ(Text("modeText"), QStringLiteral("自动"));
+    EXPECT_EQ(Text("runText"), QStringLiteral("运行"));
+    EXPECT_EQ(Text("doorLockText"), QStringLiteral("门锁闭合"));
+    EXPECT_EQ(Text("groupText"), QStringLiteral("单梯"));
+    EXPECT_EQ(Text("safetyText"), QStringLiteral("安全回路"));
+    EXPECT_TRUE(Text("speedText").startsWith(QStringLiteral("速度: ")));
+    // Board type 1: the status line (idle, doors closed).
+    EXPECT_EQ(Text("messageLine"), QStringLiteral("门锁闭合"));
+
+    // Send the car up three floors and move model time on step by step: the
+    // page shows each floor the car is at.
+    ASSERT_TRUE(sim->RegisterCall(sim::CallKind::kCar, 4));
+    std::set<QString> seen;
+    for (int step = 0; step < 40 && (sim->CarFloor() != 4 || sim->CarMoving()); ++step) {
+        sim->AdvanceTime(1200);
+        const QString floor = QString::number(sim->CarFloor());
+        ASSERT_TRUE(PumpUntil([&] { return Text("floorName") == floor; }, 3000))
+            << "car at " << floor.toStdString() << ", page shows "
+            << Text("floorName").toStdString();
+        seen.insert(floor);
+    }
+    EXPECT_EQ(Text("floorName"), QStringLiteral("4"));
+    EXPECT_EQ(seen, (std::set<QString>{"1", "2", "3", "4"}));
+
+    sim->SetMode(sim::Mode::kInspection);
+    EXPECT_TRUE(PumpUntil([&] { return Text("modeText") == QStringLiteral("检修"); }, 3000));
+    sim->SetControllerFault(true);
+    EXPECT_TRUE(PumpUntil([&] { return Text("runText") == QStringLiteral("故障"); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return Text("messageLine") == QStringLiteral("电梯故障"); }, 3000));
+}
+
+TEST_F(StatusPage, RunLampGreyAfterEachPollAndLitAfterEachStatus) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    auto* lamp = page->findChild<CLampCtrl*>("runLamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return lamp->Column() == 0 && lamp->Row() == 16; }, 3000))
+        << "lit green while the controller runs";
+    ASSERT_TRUE(PumpUntil([&] { return lamp->Column() == 2; }, 3000)) << "grey after a poll";
+    sim->SetControllerFault(true);
+    EXPECT_TRUE(PumpUntil([&] { return lamp->Column() == 0 && lamp->Row() == 0; }, 3000))
+        << "lit red on a fault";
+}
+
+// --- Calls ---
+
+TEST_F(StatusPage, ClickOnACellRegistersThatCallOnThatFloor) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    struct Click {
+        int floor;
+        int column;
+        const char* args;  // call type and floor digits
+    };
+    const Click clicks[] = {
+        {5, kUpColumn, "105"}, {3, 1, "003"}, {8, 3, "208"}, {6, 0, "006"}, {10, 3, "20A"}};
+    for (const Click& c : clicks) {
+        const uint64_t mark = sim->RequestCount();
+        ClickCell(c.floor, c.column);
+        auto sent = sim->WaitForRequest('F', '3', std::chrono::milliseconds(0), mark);
+        ASSERT_TRUE(sent.has_value()) << "floor " << c.floor << " column " << c.column;
+        EXPECT_EQ(sent->args, c.args);
+        EXPECT_TRUE(sent->valid);
+        // The click gives the page the focus again: it goes on polling.
+        EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000));
+    }
+}
+
+TEST_F(StatusPage, UpCallFromTheListShowsUntilServed) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_EQ(Calls().topLevelItemCount(), 10);
+    ClickCell(5, kUpColumn);
+    ASSERT_TRUE(sim->CallRegistered(sim::CallKind::kUp, 5));
+    QTreeWidgetItem* row = RowOf(5);
+    ASSERT_TRUE(PumpUntil([&] { return row->text(kUpColumn) == QStringLiteral("↑"); }, 3000));
+    EXPECT_EQ(row->text(1), QString());
+    EXPECT_EQ(RowOf(4)->text(kUpColumn), QString()) << "only floor 5 is marked";
+
+    // The car travels there and opens its doors: the mark goes.
+    for (int step = 0; step < 60 && sim->CallRegistered(sim::CallKind::kUp, 5); ++step) {
+        sim->AdvanceTime(1000);
+    }
+    ASSERT_FALSE(sim->CallRegistered(sim::CallKind::kUp, 5));
+    EXPECT_TRUE(PumpUntil([&] { return row->text(kUpColumn).isEmpty(); }, 3000));
+}
+
+TEST_F(StatusPage, CarAndDownCallsOfTheSimulatorShowInTheirColumns) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(sim->RegisterCall(sim::CallKind::kCar, 3));
+    ASSERT_TRUE(sim->RegisterCall(sim::CallKind::kDown, 9));
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(3)->text(1) == QStringLiteral("√"); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return RowOf(9)->text(3) == QStringLiteral("↓"); }, 3000));
+    EXPECT_EQ(RowOf(9)->text(1), QString());
+    EXPECT_EQ(RowOf(3)->text(3), QString());
+}
+
+// --- Polling only while current ---
+
+TEST_F(StatusPage, NoPollingWhileAnotherTabIsCurrent) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(AwaitRequests('A', '0', 2, 3000));
+
+    // Another tab is selected; timer 1 still runs (no focus loss was sent).
+    host.current = 1;
+    PumpFor(100);  // a request already written reaches the simulator
+    const uint64_t mark = sim->RequestCount();
+    PumpFor(800);
+    EXPECT_EQ(Polls(mark), 0);
+    EXPECT_EQ(sim->RequestCount(), mark) << "no request at all";
+
+    host.current = 0;
+    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000)) << "the running timer polls again";
+}
+
+TEST_F(StatusPage, PollOrderIsCallsSpeedStatus) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(AwaitRequests('A', 0, 7, 4000));
+    std::string order;
+    for (const sim::Request& r : sim->Requests()) {
+        if (r.cls == 'A' && (r.cmd == '0' || r.cmd == '3' || r.cmd == '8')) order += r.cmd;
+    }
+    EXPECT_EQ(order.substr(0, 6), "380380");
+}
+
+TEST_F(StatusPage, SettingsButtonRunsTheDialogAndPollingGoesOn) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    auto* button = page->findChild<QPushButton*>("settingsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("串口及专用码设置"));
+    button->click();
+    EXPECT_EQ(host.settingsRuns, 1);
+    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000));
+}
+
+// --- Nothing rewritten for an unchanged reply ---
+
+TEST_F(StatusPage, SecondIdenticalReplyRewritesNothing) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, /*manualTime=*/true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(PumpUntil([&] { return !Text("floorName").isEmpty(); }, 3000));
+    ASSERT_TRUE(AwaitRequests('A', '3', 1, 3000));
+
+    QSignalSpy cellWrites(Calls().model(), &QAbstractItemModel::dataChanged);
+    PaintRecorder labels;
+    for (QLabel* label : page->findChildren<QLabel*>()) labels.Watch(label);
+
+    // Two more rounds of calls, speed and status with nothing changed.
+    ASSERT_TRUE(AwaitRequests('A', '3', 2, 3000));
+    EXPECT_EQ(cellWrites.count(), 0);
+    EXPECT_EQ(labels.paints, 0);
+
+    // One new call: exactly its cell is written, once.
+    ASSERT_TRUE(sim->RegisterCall(sim::CallKind::kCar, 7));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf(7)->text(1) == QStringLiteral("√"); }, 3000));
+    ASSERT_TRUE(AwaitRequests('A', '3', 2, 3000));
+    EXPECT_EQ(cellWrites.count(), 1);
+}
+
+}  // namespace
+}  // namespace zevido::test
