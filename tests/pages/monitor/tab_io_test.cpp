@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <set>
 
+#include "app/look.h"
 #include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"
@@ -61,6 +62,9 @@ TEST_F(IoPage, NinetySixLampsInFourGroupsGreyUntilTheFirstReply) {
         ASSERT_NE(Output(j), nullptr) << j;
         EXPECT_EQ(Output(j)->Column(), kGrey) << j;
     }
+    page->setFont(DialogFont());
+    EXPECT_LE(page->minimumSizeHint().width(), DluX(274));
+    EXPECT_LE(page->minimumSizeHint().height(), DluY(338));
     // Without the focus nothing is asked.
     PumpFor(400);
     EXPECT_EQ(Count('A', '4'), 0);

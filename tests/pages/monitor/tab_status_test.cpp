@@ -13,6 +13,7 @@
 #include <QTreeWidgetItem>
 #include <set>
 
+#include "app/look.h"
 #include "pages/monitor/cell_list_ctrl.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"
@@ -60,6 +61,28 @@ protected:
         return Count('A', '0', from) + Count('A', '3', from) + Count('A', '8', from);
     }
 };
+
+// --- View ---
+
+TEST_F(StatusPage, FitsTheTemplateAreaAndStartsEmpty) {
+    TabStatus& status = MakePage<TabStatus>();
+    status.setFont(DialogFont());
+    // The template's 276 x 355 dialog units fit a 1366 x 768 screen with the
+    // window around them; the layout must not ask for more.
+    EXPECT_LE(status.minimumSizeHint().width(), DluX(276));
+    EXPECT_LE(status.minimumSizeHint().height(), DluY(355));
+    for (const char* name : {"modeText", "speedText", "doorText", "loadText", "doorLockText",
+                             "runText", "safetyText", "groupText", "floorName", "messageLine"}) {
+        EXPECT_EQ(Text(name), QString()) << name;
+    }
+    QTreeWidgetItem* heading = Calls().headerItem();
+    ASSERT_EQ(Calls().columnCount(), 4);
+    EXPECT_EQ(heading->text(0), QStringLiteral("楼层"));
+    EXPECT_EQ(heading->text(1), QStringLiteral("指令"));
+    EXPECT_EQ(heading->text(2), QStringLiteral("上召↑"));
+    EXPECT_EQ(heading->text(3), QStringLiteral("下召↓"));
+    EXPECT_EQ(Calls().topLevelItemCount(), 0);
+}
 
 // --- Floor count ---
 
