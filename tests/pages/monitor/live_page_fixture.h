@@ -62,6 +62,7 @@ protected:
     void TearDown() override {
         page.reset();
         link.Frames.SetReplyHandler(nullptr);
+        link.Frames.SetFaultHandler(nullptr);
         if (link.Port.IsPortOpen()) link.Port.ClosePort();
         if (sim) sim->Stop();
     }
@@ -77,6 +78,9 @@ protected:
         link.SpecialCode = 'A';
         link.Frames.SetReplyHandler([this] {
             if (page && host.current == page->PageIndex()) page->OnReplyReady();
+        });
+        link.Frames.SetFaultHandler([this](const QString& code) {
+            ui.ShowMessage(QStringLiteral("故障码: ") + code, UiServices::Icon::Warning, QString());
         });
         if (!link.OpenPort(LinkSettings{1, 'N', 8, 1, 9600, 38400, 'A'}, 9600)) {
             ADD_FAILURE() << link.Port.LastOpenError().toStdString();
@@ -108,6 +112,23 @@ protected:
     bool AwaitRequests(char cls, char cmd, int n, int ms) {
         const int target = Count(cls, cmd) + n;
         return PumpUntil([&] { return Count(cls, cmd) >= target; }, ms);
+    }
+
+    // Runs while the first fault box is open: raises a second event, lets
+    // the line run for a while and counts the requests that went out.
+    void SecondFaultEventWhileTheBoxIsOpen(int* requestsWhileOpen) {
+        ui.whileMessageOpen = [this, requestsWhileOpen](const QString& text) {
+            if (text != QStringLiteral("故障码: 32")) return;
+            const uint64_t mark = sim->RequestCount();
+            sim->RaiseFaultEvent(47);
+            PumpFor(500);
+            *requestsWhileOpen = static_cast<int>(sim->RequestCount() - mark);
+        };
+    }
+    int Acknowledgements() const {
+        int n = 0;
+        for (const sim::Request& r : sim->Requests()) n += r.cls == 'F' && r.cmd == '6' && r.valid;
+        return n;
     }
 
     TestConfig config;

@@ -118,6 +118,19 @@ TEST_F(IoPage, NoRequestWhileAnotherTabIsCurrent) {
     EXPECT_TRUE(AwaitRequests('A', '4', 1, 2000)) << "the running timer asks again";
 }
 
+TEST_F(IoPage, NoRequestWhileAFaultBoxIsOpenSoASecondEventIsKept) {
+    Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitRequests('A', '4', 1, 2000));
+    int requestsWhileOpen = -1;
+    SecondFaultEventWhileTheBoxIsOpen(&requestsWhileOpen);
+    sim->RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return Acknowledgements() == 2; }, 4000))
+        << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(requestsWhileOpen, 0);
+    EXPECT_EQ(ui.Messages().size(), 2);
+    EXPECT_TRUE(AwaitRequests('A', '4', 1, 2000)) << "polling goes on";
+}
+
 TEST_F(IoPage, RequestsFollowEachOtherAtAQuarterSecond) {
     Start(LiveOptions(sim::Board::kType1));
     ASSERT_TRUE(AwaitRequests('A', '4', 5, 4000));

@@ -274,6 +274,39 @@ TEST_F(StatusPage, NoPollingWhileAnotherTabIsCurrent) {
     EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000)) << "the running timer polls again";
 }
 
+// A fault box runs its own event loop; the page's timer keeps running under
+// it. A request written then would purge the line's unread input, and with it
+// a second fault event waiting there.
+TEST_F(StatusPage, NoPollingWhileAFaultBoxIsOpenSoASecondEventIsKept) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(AwaitRequests('A', '3', 1, 2000));
+    int requestsWhileOpen = -1;
+    SecondFaultEventWhileTheBoxIsOpen(&requestsWhileOpen);
+    sim->RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return Acknowledgements() == 2; }, 4000))
+        << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(requestsWhileOpen, 0);
+    EXPECT_EQ(ui.Messages(),
+              (QStringList{QStringLiteral("故障码: 32"), QStringLiteral("故障码: 47")}));
+    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000)) << "polling goes on";
+}
+
+TEST_F(StatusPage, NoFloorCountDetectionWhileAFaultBoxIsOpen) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1)));
+    TabStatus& status = MakePage<TabStatus>();
+    int requestsWhileOpen = -1;
+    SecondFaultEventWhileTheBoxIsOpen(&requestsWhileOpen);
+    status.OnActivate();
+    // The box opens before the first tick can detect the floor count.
+    sim->RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return Acknowledgements() == 2; }, 4000))
+        << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(requestsWhileOpen, 0);
+    EXPECT_EQ(ui.Messages().size(), 2);
+    EXPECT_TRUE(AwaitFloorCount(status));
+}
+
 TEST_F(StatusPage, PollOrderIsCallsSpeedStatus) {
     TabStatus& status = Start(LiveOptions(sim::Board::kType1));
     ASSERT_TRUE(AwaitFloorCount(status));
