@@ -188,6 +188,24 @@ TEST_F(StatusPage, ShowsFloorNameAndModeAndFollowsTheCar) {
     EXPECT_TRUE(PumpUntil([&] { return Text("messageLine") == QStringLiteral("电梯故障"); }, 3000));
 }
 
+TEST_F(StatusPage, FloorNameIsTheTextOfTheFloorsDisplayCode) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, /*manualTime=*/true));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    // The car stands at floor 1, whose display code the simulator takes
+    // from F65 on this board.
+    constexpr int kFloor1Code = 65;
+    struct Case {
+        uint16_t code;
+        const char* name;
+    };
+    for (const Case& c : {Case{0x32, "-1"}, Case{0xB4, "exex"}, Case{0xAD, "ex"}, Case{0xFA, ""},
+                          Case{0x00, " "}, Case{0x07, "7"}}) {
+        sim->SetParameter(kFloor1Code, c.code);
+        EXPECT_TRUE(PumpUntil([&] { return Text("floorName") == QString::fromUtf8(c.name); }, 3000))
+            << "code " << c.code << " shows \"" << Text("floorName").toStdString() << '"';
+    }
+}
+
 TEST_F(StatusPage, RunLampGreyAfterEachPollAndLitAfterEachStatus) {
     TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
     ASSERT_TRUE(AwaitFloorCount(status));
