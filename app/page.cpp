@@ -24,6 +24,10 @@ void CPage::StopTimer1() {
 
 void CPage::Tick() {
     if (m_context.link.Port.CommBusy.load() != 0) return;
+    // While a box stands open (a fault event's, say) the timer still ticks in
+    // its event loop. Nothing could be delivered then, and a request's purge
+    // would drop what waits unread on the line: a second fault event.
+    if (!m_context.link.Frames.GateOpen()) return;
     OnTimer1();
 }
 

@@ -68,7 +68,8 @@ protected:
     bool Timer1Running() const { return m_timer1.isActive(); }
     // One tick of timer 1. Ticks that fall while `CommBusy` is 1 (a waiting
     // exchange runs a progress box or a message underneath) are skipped, so a
-    // tick never builds a request over `TxFrame` in the middle of an exchange.
+    // tick never builds a request over `TxFrame` in the middle of an exchange;
+    // so are ticks while a box holds the frame path's delivery gate closed.
     virtual void OnTimer1() {}
 
 private:

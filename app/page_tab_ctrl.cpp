@@ -11,8 +11,8 @@
 #include "app/pages/tab_elev_param.h"
 #include "app/pages/tab_fault.h"
 #include "app/pages/tab_general.h"
-#include "app/pages/tab_io.h"
-#include "app/pages/tab_status.h"
+#include "pages/monitor/tab_io.h"
+#include "pages/monitor/tab_status.h"
 #include "link/settings_store.h"
 
 namespace zevido {

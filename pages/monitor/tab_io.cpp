@@ -103,9 +103,6 @@ void TabIO::OnTimer1() {
     // The timer may still run while another page is selected.
     if (!IsCurrentPage()) return;
     Link& link = GetLink();
-    // Nor while a box (a fault event's) stands open: the write's purge would
-    // drop what waits on the line unread, a second fault event among it.
-    if (!link.Frames.GateOpen()) return;
     link.TxFrame.FrameCmd(kAddress, 'A', '4');
     link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
 }

@@ -227,10 +227,6 @@ void TabStatus::OnActivate() {
 
 void TabStatus::OnTimer1() {
     if (!IsCurrentPage()) return;
-    // While a box stands open (a fault event's) the timer still ticks in its
-    // event loop. Nothing could be delivered then, and the write's purge
-    // would drop what waits on the line unread: a second fault event.
-    if (!GetLink().Frames.GateOpen()) return;
     if (m_floorCount == 0) {
         DetectFloorCount();
         return;

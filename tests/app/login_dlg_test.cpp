@@ -29,6 +29,11 @@ struct LoginCase {
     const char* editAfter;  // the edit's text when the dialog was left open
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LoginCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Login : public ShellOnSim, public ::testing::WithParamInterface<LoginCase> {
 protected:
     Login() : ShellOnSim(LockedSim()) {}
