@@ -12,7 +12,7 @@
 #include "app/shell_link_ui.h"
 #include "sim/simulator.h"
 #include "tests/app/support/scripted_ui.h"
-#include "tests/app/support/shell_env.h"
+#include "tests/link/test_env.h"
 
 namespace zevido::test {
 

@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
-    PrivateStore store;
+    TestConfig store;
     PtyPeer peer;
-    store.SetDevice(1, peer.SlavePath());
+    store.SetDevice(1, QString::fromStdString(peer.SlavePath()));
     CComPort port;
     ASSERT_TRUE(port.OpenPort({}, 1, 19200, 'O', 7, 2));
     int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
@@ -35,7 +35,7 @@ TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
 }
 
 TEST(ComPortLine, MissingDeviceReturnsFalseAndReportsNothing) {
-    PrivateStore store;
+    TestConfig store;
     store.SetDevice(2, "/dev/zevido-no-such-tty");
     CComPort port;
     int reports = 0;

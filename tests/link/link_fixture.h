@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 
 #include "link/link_context.h"
 #include "tests/link/pty_peer.h"
+#include "tests/link/test_env.h"
 
 namespace zevido::test {
 
@@ -27,23 +26,16 @@ public:
     std::function<void()> login;
 };
 
-// Runs the event loop until `done` or `ms` pass.
-inline void PumpUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 class LinkOnPty : public ::testing::Test {
 protected:
     void SetUp() override {
-        store.SetDevice(1, peer.SlavePath());
+        store.SetDevice(1, QString::fromStdString(peer.SlavePath()));
         link.SpecialCode = 'A';
         link.SetUi(&ui);
         ASSERT_TRUE(link.OpenPort(settings, 9600)) << link.Port.LastOpenError().toStdString();
     }
 
-    PrivateStore store;
+    TestConfig store;
     PtyPeer peer;
     RecordingUi ui;
     Link link;

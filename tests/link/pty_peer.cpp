@@ -6,11 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <cstdio>
 #include <cstring>
 
-#include "link/registry_key.h"
 
 namespace zevido::test {
 
@@ -121,21 +119,6 @@ std::string ReplyFrame(const std::string& body) {
     char digits[3];
     snprintf(digits, sizeof digits, "%02X", sum & 0xFF);
     return "\x02" + body + digits + "\x03";
-}
-
-PrivateStore::PrivateStore() {
-    char pattern[] = "/tmp/zevido-test-XXXXXX";
-    m_folder = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
-}
-
-PrivateStore::~PrivateStore() { QDir(QString::fromStdString(m_folder)).removeRecursively(); }
-
-void PrivateStore::SetDevice(int port, const std::string& device) {
-    CRegistryKey key;
-    key.OpenKey(QStringLiteral("Software"));
-    key.CreateKey(QStringLiteral("VURUDARE"));
-    key.WriteString(QStringLiteral("comdev%1").arg(port), QString::fromStdString(device));
 }
 
 }  // namespace zevido::test

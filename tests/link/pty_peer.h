@@ -54,17 +54,4 @@ private:
 // A reply frame with its checksum, built here independently of the link.
 std::string ReplyFrame(const std::string& body);
 
-// Points COMn of the per-user store at `device`, in a private configuration
-// folder made for the test (XDG_CONFIG_HOME).
-class PrivateStore {
-public:
-    PrivateStore();
-    ~PrivateStore();
-    void SetDevice(int port, const std::string& device);
-    const std::string& Folder() const { return m_folder; }
-
-private:
-    std::string m_folder;
-};
-
 }  // namespace zevido::test

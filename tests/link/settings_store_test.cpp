@@ -6,18 +6,18 @@
 
 #include "link/port_names.h"
 #include "link/registry_key.h"
-#include "tests/link/pty_peer.h"
+#include "tests/link/test_env.h"
 
 namespace zevido::test {
 namespace {
 
 TEST(SettingsStore, NoKeyMeansNoSettings) {
-    PrivateStore store;
+    TestConfig store;
     EXPECT_FALSE(LoadLinkSettings());
 }
 
 TEST(SettingsStore, StoredValuesAreWrittenAndReadBack) {
-    PrivateStore store;
+    TestConfig store;
     LinkSettings s{3, 'O', 7, 2, 19200, 38400, 'k'};
     ASSERT_TRUE(StoreLinkSettings(s));
     CRegistryKey key;
@@ -36,15 +36,15 @@ TEST(SettingsStore, StoredValuesAreWrittenAndReadBack) {
 }
 
 TEST(SettingsStore, SettingsThatCannotTravelAreRefused) {
-    PrivateStore store;
+    TestConfig store;
     EXPECT_FALSE(StoreLinkSettings({15, 'N', 8, 1, 9600, 9600, 'A'}));
     EXPECT_FALSE(StoreLinkSettings({1, 'N', 8, 1, 9600, 9600, '\0'}));
     EXPECT_FALSE(LoadLinkSettings());
 }
 
 TEST(SettingsStore, DamagedFileLoadsToDefinedSettings) {
-    PrivateStore store;
-    store.SetDevice(1, "/dev/null");  // creates the key
+    TestConfig store;
+    store.SetDevice(1, QStringLiteral("/dev/null"));  // creates the key
     QFile file(CRegistryKey::StoreFile());
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("VURUDARE\\comwhole=\nVURUDARE\\combaud=fast\nVURUDARE\\specialcode=\n");
@@ -58,7 +58,7 @@ TEST(SettingsStore, DamagedFileLoadsToDefinedSettings) {
 }
 
 TEST(SettingsStore, LongValuesAreCut) {
-    PrivateStore store;
+    TestConfig store;
     CRegistryKey key;
     ASSERT_TRUE(key.OpenKey(QStringLiteral("Software")));
     ASSERT_TRUE(key.CreateKey(QStringLiteral("VURUDARE")));
@@ -67,8 +67,8 @@ TEST(SettingsStore, LongValuesAreCut) {
 }
 
 TEST(PortNames, StoredDeviceOverridesAndSystemPortsAreOrdered) {
-    PrivateStore store;
-    store.SetDevice(4, "/dev/serial/by-id/usb-test");
+    TestConfig store;
+    store.SetDevice(4, QStringLiteral("/dev/serial/by-id/usb-test"));
     EXPECT_EQ(DeviceForPort(4), QStringLiteral("/dev/serial/by-id/usb-test"));
     EXPECT_EQ(DeviceForPort(0), QString());
     QStringList ordered = OrderPortNames({QStringLiteral("ttyS10"), QStringLiteral("ttyACM0"),

@@ -20,7 +20,7 @@
 namespace zevido::sim::test {
 namespace {
 
-using zevido::test::PrivateStore;
+using zevido::test::TestConfig;
 using zevido::test::PumpUntil;
 using zevido::test::RecordingUi;
 
@@ -31,7 +31,7 @@ protected:
         options.clock = "261221103045";
         sim = std::make_unique<Simulator>(options);
         ASSERT_TRUE(sim->Start()) << sim->Error();
-        store.SetDevice(1, sim->DevicePath());
+        store.SetDevice(1, QString::fromStdString(sim->DevicePath()));
         link.SpecialCode = options.specialCode;
         link.SetUi(&ui);
         ASSERT_TRUE(link.OpenPort(settings, options.baud))
@@ -50,7 +50,7 @@ protected:
         return len >= 8 ? std::string(link.RxFrame.Buffer() + 5, len - 8) : std::string();
     }
 
-    PrivateStore store;
+    TestConfig store;
     RecordingUi ui;
     Link link;
     LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};

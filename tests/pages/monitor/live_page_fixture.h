@@ -18,7 +18,7 @@
 #include "link/link_context.h"
 #include "sim/simulator.h"
 #include "tests/app/support/scripted_ui.h"
-#include "tests/app/support/shell_env.h"
+#include "tests/link/test_env.h"
 
 namespace zevido::test {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Test surroundings for the application and its pages: a private settings
-// store, the simulator on a pseudo-terminal, and event loop helpers.
+// Test surroundings for everything that opens the link: a private settings
+// store and event loop helpers.
 
 #include <QString>
 #include <QTemporaryDir>

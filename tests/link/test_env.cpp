@@ -1,4 +1,4 @@
-#include "tests/app/support/shell_env.h"
+#include "tests/link/test_env.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
