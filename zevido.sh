@@ -36,17 +36,16 @@ cmd_test() {
     echo "== build and test"
     build build
     run_suite build
+    echo "== fuzzing"
+    build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
+    bash tests/fuzz/run_fuzzers.sh build-fuzz "${ZEVIDO_FUZZ_SECONDS:-60}"
+    # The sanitizer suite comes last, so that CTest's summary closes the run.
     echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
     local san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
     # GCC's flow analysis under the sanitizers warns about std::function and
     # std::regex internals that are initialised; the plain build keeps the check.
     build build-san -DCMAKE_CXX_FLAGS="$san -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$san"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
-    if [ -f tests/fuzz/run_fuzzers.sh ]; then
-        echo "== fuzzing"
-        build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
-        bash tests/fuzz/run_fuzzers.sh build-fuzz "${ZEVIDO_FUZZ_SECONDS:-60}"
-    fi
 }
 
 cmd_demo() {
