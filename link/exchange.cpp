@@ -49,13 +49,8 @@ int QueryBoardType(Link& link) {
 }
 
 int QueryAccess(Link& link) {
-    bool accepted;
-    {
-        BusyScope busy(link);
-        link.TxFrame.FrameCmd(kAddress, 'A', 'X');
-        accepted = Exchange(link, 50, 10, 2, 'A', 'X');
-    }
-    if (!accepted) {
+    link.TxFrame.FrameCmd(kAddress, 'A', 'X');
+    if (!Exchange(link, 50, 10, 2, 'A', 'X')) {
         link.AccessLevel = 0;
         ShowMessage(link, kCommFailed);
         return 0;
