@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "app/main_app.h"
 
 int main(int argc, char** argv) {

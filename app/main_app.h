@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/qt_ui_services.h"
+#include "ui/qt_ui_services.h"
 #include "app/shell_link_ui.h"
 #include "link/link_context.h"
 

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "app/page_tab_ctrl.h"
-#include "app/resources.h"
+#include "ui/resources.h"
 #include "dialogs/com_set_dlg.h"
 #include "link/settings_store.h"
 

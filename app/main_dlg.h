@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -5,12 +5,12 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-#include "app/pages/tab4.h"
-#include "app/pages/tab8.h"
-#include "app/pages/tab9.h"
-#include "app/pages/tab_elev_param.h"
-#include "app/pages/tab_fault.h"
-#include "app/pages/tab_general.h"
+#include "pages/monitor/tab_shaft_data.h"
+#include "pages/params/tab_door_params.h"
+#include "pages/params/tab_common_params.h"
+#include "pages/params/tab_elevator_params.h"
+#include "pages/monitor/tab_fault_records.h"
+#include "pages/monitor/tab_general_info.h"
 #include "pages/monitor/tab_io.h"
 #include "pages/monitor/tab_status.h"
 #include "link/settings_store.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "app/page.h"
-#include "app/page_captions.h"
+#include "ui/page.h"
+#include "ui/page_captions.h"
 
 class QFrame;
 class QScrollArea;

@@ -3,7 +3,7 @@
 // messages, the "Application Error" box of a failed port step, and the
 // password dialog.
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 #include "link/link_context.h"
 
 namespace zevido {

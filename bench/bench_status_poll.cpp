@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/page.h"
+#include "ui/page.h"
 #include "link/link_context.h"
 #include "link/registry_key.h"
 #include "pages/monitor/tab_status.h"

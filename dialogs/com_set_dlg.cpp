@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "link/com_port.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"

@@ -20,7 +20,7 @@
 #include <QMap>
 #include <functional>
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 #include "link/link_context.h"
 
 class QComboBox;

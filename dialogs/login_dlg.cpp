@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "link/exchange.h"
 #include "link/link_replies.h"
 

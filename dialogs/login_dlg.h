@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 #include "link/link_context.h"
 
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "pages/monitor/call_reply.h"
 
-#include "pages/monitor/reply_data.h"
+#include "link/reply_data.h"
 
 namespace zevido {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "app/look.h"
+#include "ui/look.h"
 
 namespace zevido {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/resources.h"
+#include "ui/resources.h"
 
 namespace zevido {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pages/monitor/reply_data.h"
+#include "link/reply_data.h"
 
 namespace zevido {
 

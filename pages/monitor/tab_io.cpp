@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "pages/monitor/lamp_ctrl.h"
 
 namespace zevido {

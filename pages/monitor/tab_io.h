@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/page.h"
+#include "ui/page.h"
 #include "pages/monitor/io_reply.h"
 
 namespace zevido {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/arrow_ctrl.h"

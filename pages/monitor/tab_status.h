@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-#include "app/page.h"
+#include "ui/page.h"
 #include "pages/monitor/call_reply.h"
 #include "pages/monitor/status_reply.h"
 

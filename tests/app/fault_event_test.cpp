@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/qt_ui_services.h"
+#include "ui/qt_ui_services.h"
 #include "tests/app/shell_fixture.h"
 
 namespace zevido::test {

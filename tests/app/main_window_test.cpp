@@ -2,7 +2,7 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
-#include "app/page_captions.h"
+#include "ui/page_captions.h"
 #include "tests/app/shell_fixture.h"
 
 namespace zevido::test {

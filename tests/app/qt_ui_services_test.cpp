@@ -1,7 +1,7 @@
 // The program's own UI services: boxes and progress hold the delivery gate
 // closed while they are open; the link's error box carries its title.
 
-#include "app/qt_ui_services.h"
+#include "ui/qt_ui_services.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/shell_link_ui.h"
-#include "tests/app/support/scripted_ui.h"
+#include "tests/ui/support/scripted_ui.h"
 
 namespace zevido::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/page_tab_ctrl.h"
 #include "app/shell_link_ui.h"
 #include "sim/simulator.h"
-#include "tests/app/support/scripted_ui.h"
+#include "tests/ui/support/scripted_ui.h"
 #include "tests/link/test_env.h"
 
 namespace zevido::test {

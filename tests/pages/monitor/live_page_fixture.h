@@ -14,10 +14,10 @@
 #include <set>
 #include <string>
 
-#include "app/page.h"
+#include "ui/page.h"
 #include "link/link_context.h"
 #include "sim/simulator.h"
-#include "tests/app/support/scripted_ui.h"
+#include "tests/ui/support/scripted_ui.h"
 #include "tests/link/test_env.h"
 
 namespace zevido::test {

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <set>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"

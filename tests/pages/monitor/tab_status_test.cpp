@@ -13,7 +13,7 @@
 #include <QTreeWidgetItem>
 #include <set>
 
-#include "app/look.h"
+#include "ui/look.h"
 #include "pages/monitor/cell_list_ctrl.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"

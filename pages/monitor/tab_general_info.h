@@ -1,7 +1,7 @@
 #pragma once
 // The general information page: identity, telephone number, clock, run count.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "app/pages/tab_general.h"
+#include "pages/monitor/tab_general_info.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "app/pages/tab_elev_param.h"
+#include "pages/params/tab_elevator_params.h"
 
 namespace zevido {
 

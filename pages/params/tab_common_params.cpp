@@ -1,4 +1,4 @@
-#include "app/pages/tab9.h"
+#include "pages/params/tab_common_params.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "tests/app/support/scripted_ui.h"
+#include "tests/ui/support/scripted_ui.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fault record page: the controller's stored fault records.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 
 namespace zevido {
 

@@ -1,6 +1,6 @@
-#include "app/page.h"
+#include "ui/page.h"
 
-#include "app/page_captions.h"
+#include "ui/page_captions.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "app/page_captions.h"
+#include "ui/page_captions.h"
 
 namespace zevido {
 

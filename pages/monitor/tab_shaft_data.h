@@ -1,7 +1,7 @@
 #pragma once
 // The shaft data page: learned floor and switch positions, shaft learning.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

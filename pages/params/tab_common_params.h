@@ -1,7 +1,7 @@
 #pragma once
 // The common parameter page: a short list of often used parameters.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The elevator parameter page: the parameter set of the board type.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/reply_data.h"
+#include "link/reply_data.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The door machine parameter page; the line runs at the door machine baud while it is shown.
 
-#include "app/page.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/ui_services.h"
+#include "ui/ui_services.h"
 #include "link/link_context.h"
 
 namespace zevido {

@@ -1,4 +1,4 @@
-#include "app/pages/tab8.h"
+#include "pages/params/tab_door_params.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "app/pages/tab4.h"
+#include "pages/monitor/tab_shaft_data.h"
 
 namespace zevido {
 

@@ -1,4 +1,4 @@
-#include "app/pages/tab_fault.h"
+#include "pages/monitor/tab_fault_records.h"
 
 namespace zevido {
 
