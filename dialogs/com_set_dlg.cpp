@@ -115,7 +115,7 @@ void CComSetDlg::ProbePorts() {
     m_link.Port.ClosePort();
     CComPort probe;
     for (int n = kFirstPort; n <= kLastPort; ++n) {
-        if (probe.OpenPort(nullptr, n, 9600, 'N', 8, 1)) {
+        if (probe.OpenPort(nullptr, DeviceForPort(n), n, 9600, 'N', 8, 1)) {
             QString text = QStringLiteral("COM%1").arg(n);
             const QString description = DescribePort(n);
             if (!description.isEmpty()) text += QStringLiteral("  ") + description;

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include "link/port_names.h"
 
 namespace zevido {
 
@@ -47,14 +46,12 @@ CComPort::~CComPort() {
     ClosePort();
 }
 
-bool CComPort::OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits,
-                        int stopBits, uint32_t eventMask) {
+bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, int baud,
+                        char parity, int dataBits, int stopBits) {
     ClosePort();
     m_owner = std::move(owner);
     m_portNumber = portNumber;
-    m_eventMask = eventMask;
 
-    const QString device = DeviceForPort(portNumber);
     m_port.setPortName(device);
     if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
         m_lastOpenError = OpenErrorText(device, m_port.error());

@@ -10,7 +10,6 @@
 #include <QSerialPort>
 #include <QString>
 #include <atomic>
-#include <cstdint>
 #include <functional>
 
 namespace zevido {
@@ -23,19 +22,17 @@ public:
     // Shows an error box ("Application Error") to the user; tests record it.
     using ErrorReporter = std::function<void(const QString& text)>;
 
-    // Byte received, CTS change and break: what every caller waits for.
-    static constexpr uint32_t kDefaultEventMask = 0x49;
-
     explicit CComPort(QObject* parent = nullptr);
     ~CComPort() override;
 
     void SetErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
 
-    // Opens COMn (see port_names.h for the device behind it) with the line
-    // settings; an open port is closed first. False when the device cannot be
-    // opened: nothing is shown, and LastOpenError() says why.
-    bool OpenPort(ByteSink owner, int portNumber, int baud, char parity, int dataBits, int stopBits,
-                  uint32_t eventMask = kDefaultEventMask);
+    // Opens `device` (the caller resolved COMn, see port_names.h) with the
+    // line settings; `portNumber` names it in messages and deliveries. An
+    // open port is closed first. False when the device cannot be opened:
+    // nothing is shown, and LastOpenError() says why.
+    bool OpenPort(ByteSink owner, const QString& device, int portNumber, int baud, char parity,
+                  int dataBits, int stopBits);
     void ClosePort();
     bool IsPortOpen() const;
     // Discards unread input and any write still pending, then writes the
@@ -80,7 +77,6 @@ private:
     ByteSink m_owner;
     ErrorReporter m_reporter;
     int m_portNumber = 0;
-    uint32_t m_eventMask = kDefaultEventMask;
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;
     QString m_lastOpenError;

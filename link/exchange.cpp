@@ -4,41 +4,57 @@
 
 #include "link/hex_codec.h"
 #include "link/link_replies.h"
+#include "link/reply_data.h"
 
 namespace zevido {
 
 namespace {
-constexpr uint8_t kAddress = 255;
 const char kCommFailed[] = "通讯失败,请刷新!";
+
+constexpr int kVersionSettleMs = 50;
+constexpr size_t kVersionCount = 30;
+constexpr ExchangeTiming kAccessQuery{50, 10, 2};
+constexpr ExchangeTiming kLoginExchange{50, 11, 2};
 
 void ShowMessage(Link& link, const char* text) {
     if (!link.Ui()) return;
     GateScope gate(link.Frames);
     link.Ui()->ShowMessage(QString::fromUtf8(text));
 }
+
+void WriteTxFrame(Link& link) {
+    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+}
 }  // namespace
 
-size_t WriteAndRead(Link& link, int settleMs, size_t count) {
+size_t WriteAndRead(Link& link, const Request& request, int settleMs, size_t count) {
     BusyScope busy(link);
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    BuildRequest(link.TxFrame, request);
+    WriteTxFrame(link);
     if (settleMs > 0) QThread::msleep(static_cast<unsigned long>(settleMs));
     return link.Port.ReadReply(link.RxFrame.Buffer(), count);
 }
 
-bool Exchange(Link& link, int settleMs, size_t count, int tries, char cls, char cmd) {
+bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing) {
     BusyScope busy(link);
-    for (int i = 0; i < tries; ++i) {
-        size_t read = WriteAndRead(link, settleMs, count);
-        if (read > 0 && link.RxFrame.CheckFrame() && link.RxFrame.ClassChar() == cls &&
-            link.RxFrame.CommandChar() == cmd)
+    for (int i = 0; i < timing.tries; ++i) {
+        size_t read = WriteAndRead(link, request, timing.settleMs, timing.count);
+        if (read > 0 && link.RxFrame.CheckFrame() && link.RxFrame.ClassChar() == request.cls &&
+            link.RxFrame.CommandChar() == request.cmd)
             return true;
     }
     return false;
 }
 
+bool PostRequest(Link& link, const Request& request) {
+    if (link.Port.CommBusy.load() != 0 || !link.Port.IsPortOpen()) return false;
+    BuildRequest(link.TxFrame, request);
+    WriteTxFrame(link);
+    return true;
+}
+
 int QueryBoardType(Link& link) {
-    link.TxFrame.FrameCmd(kAddress, 'A', 'B');
-    WriteAndRead(link, 50, 30);
+    WriteAndRead(link, Request::Plain('A', 'B'), kVersionSettleMs, kVersionCount);
     const CFrameBuffer& reply = link.RxFrame;
     if (!reply.CheckFrame() || reply.ClassChar() != 'A' || reply.CommandChar() != 'B')
         return link.BoardType;
@@ -49,13 +65,14 @@ int QueryBoardType(Link& link) {
 }
 
 int QueryAccess(Link& link) {
-    link.TxFrame.FrameCmd(kAddress, 'A', 'X');
-    if (!Exchange(link, 50, 10, 2, 'A', 'X')) {
+    if (!Exchange(link, Request::Plain('A', 'X'), kAccessQuery)) {
         link.AccessLevel = 0;
         ShowMessage(link, kCommFailed);
         return 0;
     }
-    if (link.RxFrame.Buffer()[5] == '0') {
+    std::optional<ReplyData> data = ReplyData::Of(link.RxFrame.Buffer(), 'A', 'X');
+    std::optional<char> level = data ? data->CharAt(5) : std::nullopt;
+    if (level == '0') {
         link.AccessLevel = 0;
         if (link.Ui()) {
             GateScope gate(link.Frames);
@@ -64,15 +81,13 @@ int QueryAccess(Link& link) {
         return link.AccessLevel;
     }
     // A reply without a data character grants nothing.
-    bool hasData = link.RxFrame.Length() > 8;
-    link.AccessLevel = hasData ? static_cast<int>(HexToNibble(link.RxFrame.Buffer() + 5)) : 0;
+    link.AccessLevel = level ? static_cast<int>(HexToNibble(&*level)) : 0;
     return link.AccessLevel;
 }
 
 LoginResult Login(Link& link, unsigned long password) {
-    const std::string digits = PasswordDigits(password);
-    link.TxFrame.FrameCmdText(kAddress, 'C', '1', digits.c_str());
-    if (!Exchange(link, 50, 11, 2, 'C', '1')) return LoginResult::NoAnswer;
+    const Request request = Request::WithText('C', '1', PasswordDigits(password));
+    if (!Exchange(link, request, kLoginExchange)) return LoginResult::NoAnswer;
     int level = LoginGrantedLevel(link.RxFrame);
     if (level < 0) return LoginResult::Refused;
     link.AccessLevel = level;

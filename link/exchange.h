@@ -1,22 +1,39 @@
 #pragma once
-// Synchronous exchanges: write `TxFrame`, wait the settle time, read the reply
-// into `RxFrame`, check it. They block the calling (GUI) thread.
+// Requests to the controller. A synchronous exchange writes the request,
+// waits the settle time, reads the reply into `RxFrame` and checks it; it
+// blocks the calling (GUI) thread. An asynchronous request is only written:
+// its reply arrives through the frame path.
 
 #include <cstddef>
 
 #include "link/link_context.h"
+#include "link/request.h"
 
 namespace zevido {
 
-// The request is already in `TxFrame`. Up to `tries` times: write it, sleep
-// `settleMs`, read up to `count` characters. The reply is accepted when it is
-// not empty, its checksum is right and it echoes `cls` and `cmd`. Returns true
-// with the reply in `RxFrame`. Holds `CommBusy` while it runs; shows nothing.
-bool Exchange(Link& link, int settleMs, size_t count, int tries, char cls, char cmd);
+// How long an exchange waits and how much it reads.
+struct ExchangeTiming {
+    int settleMs;  // after the write, before the reply is read
+    size_t count;  // characters read at most
+    int tries;     // writes of the request until one reply passes
+};
+
+// Up to `timing.tries` times: write the request, sleep the settle time, read
+// up to `timing.count` characters. The reply is accepted when it is not
+// empty, its checksum is right and it echoes the request's class and
+// command. Returns true with the reply in `RxFrame`. Holds `CommBusy` while
+// it runs; shows nothing.
+bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing);
 
 // One try without any check: write, settle, read. The count of characters
 // read (0 when nothing came); the reply is in `RxFrame`.
-size_t WriteAndRead(Link& link, int settleMs, size_t count);
+size_t WriteAndRead(Link& link, const Request& request, int settleMs, size_t count);
+
+// An asynchronous request: builds it into `TxFrame` and writes it. Refused
+// (false, nothing written) while `CommBusy` is 1, so that a timer tick never
+// overwrites `TxFrame` in the middle of an exchange, and when the port is
+// closed.
+bool PostRequest(Link& link, const Request& request);
 
 // Refreshes `BoardType` from the program version ('A','B'); keeps the old
 // value when the controller does not answer properly. Shows nothing.

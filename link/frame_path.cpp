@@ -1,5 +1,6 @@
 #include "link/frame_path.h"
 
+#include "link/exchange.h"
 #include "link/link_context.h"
 #include "link/link_replies.h"
 
@@ -44,8 +45,7 @@ void FramePath::HandleFrame() {
     GateScope gate(*this);
     if (m_onFault) m_onFault(code);
     for (char c : m_link.Port.TakePending()) m_waiting.push_back(static_cast<unsigned char>(c));
-    m_link.TxFrame.FrameCmd(255, 'F', '6');
-    m_link.Port.WriteFrame(m_link.TxFrame.Buffer(), m_link.TxFrame.Length());
+    PostRequest(m_link, Request::Plain('F', '6'));
 }
 
 }  // namespace zevido

@@ -1,5 +1,7 @@
 #include "link/link_context.h"
 
+#include "link/port_names.h"
+
 namespace zevido {
 
 Link::Link() {
@@ -16,8 +18,9 @@ void Link::SetUi(LinkUi* ui) {
 }
 
 bool Link::OpenPort(const LinkSettings& settings, int baud) {
-    return Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); }, settings.port,
-                         baud, settings.parity, settings.dataBits, settings.stopBits);
+    return Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); },
+                         DeviceForPort(settings.port), settings.port, baud, settings.parity,
+                         settings.dataBits, settings.stopBits);
 }
 
 }  // namespace zevido

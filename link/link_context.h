@@ -38,8 +38,8 @@ public:
     void SetUi(LinkUi* ui);
     LinkUi* Ui() const { return m_ui; }
 
-    // Opens the port with the stored framing at `baud`, the frame path as
-    // owner. False when the device cannot be opened.
+    // Opens the device behind the stored COMn with the stored framing at
+    // `baud`, the frame path as owner. False when it cannot be opened.
     bool OpenPort(const LinkSettings& settings, int baud);
 
     char SpecialCode = '\0';

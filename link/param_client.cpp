@@ -8,8 +8,7 @@ std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, int settleMs
                                         ReadCheck check, int tries) {
     BusyScope busy(link);
     for (int i = 0; i < tries; ++i) {
-        BuildParameterRead(link.TxFrame, number);
-        if (WriteAndRead(link, settleMs, count) == 0) continue;
+        if (WriteAndRead(link, ParameterReadRequest(number), settleMs, count) == 0) continue;
         if (!ReadReplyAccepted(link.RxFrame, check)) continue;
         ParamValue value;
         value.number = ReadReplyNumber(link.RxFrame);
@@ -23,25 +22,21 @@ std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, int settleMs
 }
 
 bool WriteParameter(Link& link, uint8_t number, uint16_t value, int settleMs, size_t count) {
-    BuildParameterWrite(link.TxFrame, number, value);
-    return WriteAndRead(link, settleMs, count) > 0;
+    return WriteAndRead(link, ParameterWriteRequest(number, value), settleMs, count) > 0;
 }
 
 bool WriteParameterDigits(Link& link, uint8_t number, const char* valueText, int settleMs,
                           size_t count) {
-    BuildParameterWriteDigits(link.TxFrame, number, valueText);
-    return WriteAndRead(link, settleMs, count) > 0;
+    return WriteAndRead(link, ParameterWriteDigitsRequest(number, valueText), settleMs, count) > 0;
 }
 
 bool ResetParameters(Link& link, int boardType, int settleMs, size_t count) {
-    BuildParameterReset(link.TxFrame, boardType);
-    size_t read = WriteAndRead(link, settleMs, count);
+    size_t read = WriteAndRead(link, ParameterResetRequest(boardType), settleMs, count);
     return ResetSucceeded(link.RxFrame, read, boardType);
 }
 
 std::optional<size_t> Probe(Link& link, int settleMs, size_t count) {
-    BuildPresenceProbe(link.TxFrame);
-    size_t read = WriteAndRead(link, settleMs, count);
+    size_t read = WriteAndRead(link, PresenceProbeRequest(), settleMs, count);
     if (read == 0) return std::nullopt;
     return read;
 }

@@ -1,10 +1,9 @@
 #include "link/param_commands.h"
 
 #include "link/hex_codec.h"
+#include "link/reply_data.h"
 
 namespace zevido {
-
-constexpr uint8_t kAddress = 255;
 
 std::string ValueText(uint16_t value) {
     return ByteToHex(static_cast<uint8_t>(value & 0xFF)) +
@@ -18,16 +17,22 @@ bool ReadReplyAccepted(const CFrameBuffer& reply, ReadCheck check) {
 }
 
 unsigned ReadReplyNumber(const CFrameBuffer& reply) {
-    return reply.Length() > 5 ? HexToByte(reply.Buffer() + 5) : 0;
+    uint8_t number = 0;
+    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'A', '5');
+    return data && data->ByteAt(5, &number) ? number : 0;
 }
 
 uint16_t ReadReplyValue(const CFrameBuffer& reply) {
-    return reply.Length() > 7 ? static_cast<uint16_t>(HexToWordLE(reply.Buffer() + 7)) : 0;
+    uint16_t value = 0;
+    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'A', '5');
+    return data && data->WordLEAt(7, &value) ? value : 0;
 }
 
 bool WriteAcknowledged(const CFrameBuffer& reply) {
-    const char* t = reply.Buffer();
-    return reply.Length() > 5 && t[3] == 'F' && t[4] == '5' && t[5] == 'F';
+    // A reply without data is no acknowledgement, even where its checksum
+    // digit happens to be an 'F'.
+    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'F', '5');
+    return data && data->CharAt(5) == 'F';
 }
 
 bool DoorWriteAcknowledged(const CFrameBuffer& reply) {
@@ -40,30 +45,30 @@ char ResetCommandChar(int boardType) {
 
 bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType) {
     if (replyLength == 0) return false;
-    bool resetEcho = reply.Length() >= 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'R';
-    if (!resetEcho) return true;
+    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'F', 'R');
+    if (!data) return true;
     size_t statusPos = boardType == 1 ? 5 : 6;
-    return reply.Length() > statusPos && reply.Buffer()[statusPos] == 'F';
+    return data->CharAt(statusPos) == 'F';
 }
 
-void BuildParameterRead(CFrameBuffer& tx, uint8_t number) {
-    tx.FrameCmdByte(kAddress, 'A', '5', number);
+Request ParameterReadRequest(uint8_t number) {
+    return Request::WithByte('A', '5', number);
 }
 
-void BuildParameterWrite(CFrameBuffer& tx, uint8_t number, uint16_t value) {
-    tx.FrameCmdByteWord(kAddress, 'F', '5', number, value);
+Request ParameterWriteRequest(uint8_t number, uint16_t value) {
+    return Request::WithByteWord('F', '5', number, value);
 }
 
-void BuildParameterWriteDigits(CFrameBuffer& tx, uint8_t number, const char* valueText) {
-    tx.FrameCmdByteText4(kAddress, 'F', '5', number, valueText);
+Request ParameterWriteDigitsRequest(uint8_t number, const std::string& valueText) {
+    return Request::WithByteText4('F', '5', number, valueText);
 }
 
-void BuildParameterReset(CFrameBuffer& tx, int boardType) {
-    tx.FrameCmd3(kAddress, 'F', 'R', ResetCommandChar(boardType));
+Request ParameterResetRequest(int boardType) {
+    return Request::WithChar('F', 'R', ResetCommandChar(boardType));
 }
 
-void BuildPresenceProbe(CFrameBuffer& tx) {
-    tx.FrameCmdByte(kAddress, 'A', '1', 0);
+Request PresenceProbeRequest() {
+    return Request::WithByte('A', '1', 0);
 }
 
 }  // namespace zevido

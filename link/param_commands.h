@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/frame_buffer.h"
+#include "link/request.h"
 
 namespace zevido {
 
@@ -36,12 +37,13 @@ char ResetCommandChar(int boardType);
 // any other reply counts as done.
 bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType);
 
-// Builds the requests in `tx` (address 255).
-void BuildParameterRead(CFrameBuffer& tx, uint8_t number);
-void BuildParameterWrite(CFrameBuffer& tx, uint8_t number, uint16_t value);
-void BuildParameterWriteDigits(CFrameBuffer& tx, uint8_t number, const char* valueText);
-void BuildParameterReset(CFrameBuffer& tx, int boardType);
-void BuildPresenceProbe(CFrameBuffer& tx);
+// The requests.
+Request ParameterReadRequest(uint8_t number);
+Request ParameterWriteRequest(uint8_t number, uint16_t value);
+// The four characters of a `ValueText`, sent unchanged.
+Request ParameterWriteDigitsRequest(uint8_t number, const std::string& valueText);
+Request ParameterResetRequest(int boardType);
+Request PresenceProbeRequest();
 
 // A probe answer of this many characters or more means long fault records.
 constexpr size_t kExtendedRecordsLength = 23;

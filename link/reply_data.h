@@ -23,6 +23,10 @@ public:
     // The data of `reply` when its characters 3 and 4 are `cls` and `cmd` and
     // it holds an ETX; none otherwise (also for a null reply).
     static std::optional<ReplyData> Of(const char* reply, char cls, char cmd);
+    // As Of, but a text without ETX (a reply cut short by the read count) is
+    // taken with its data running to the end of the text: for the link's
+    // echo tests, which a cut reply may still pass.
+    static std::optional<ReplyData> Echo(const char* reply, char cls, char cmd);
 
     // Position one past the last data character (at least 5).
     size_t End() const { return m_end; }
@@ -31,6 +35,8 @@ public:
     bool ByteAt(size_t pos, uint8_t* value) const;
     // Same for the four digits at pos, low byte's pair first.
     bool WordLEAt(size_t pos, uint16_t* value) const;
+    // The data character at pos, if the data holds one.
+    std::optional<char> CharAt(size_t pos) const;
     // Position of the first `c` among the data characters, if any.
     std::optional<size_t> Find(char c) const;
 

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/look.h"
+#include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
+#include "ui/look.h"
 
 namespace zevido {
 
 namespace {
 
-constexpr uint8_t kAddress = 255;
 constexpr int kPollMs = 250;
 constexpr int kLampsPerRow = 11;
 // TX24-TX31: the car board has 24 inputs; their lamps exist but stay hidden.
@@ -103,8 +103,7 @@ void TabIO::OnTimer1() {
     // The timer may still run while another page is selected.
     if (!IsCurrentPage()) return;
     Link& link = GetLink();
-    link.TxFrame.FrameCmd(kAddress, 'A', '4');
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    PostRequest(link, Request::Plain('A', '4'));
 }
 
 void TabIO::OnReplyReady() {

@@ -26,7 +26,6 @@ namespace zevido {
 
 namespace {
 
-constexpr uint8_t kAddress = 255;
 constexpr int kPollMs = 100;
 constexpr int kSettleMs = 50;
 constexpr size_t kFocusProbeCount = 80;
@@ -278,8 +277,7 @@ void TabStatus::FillCallList() {
 
 void TabStatus::PollStatus() {
     Link& link = GetLink();
-    link.TxFrame.FrameCmd(kAddress, 'A', NextStatusPoll(&m_pollIndex));
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    PostRequest(link, Request::Plain('A', NextStatusPoll(&m_pollIndex)));
     m_runLamp->SetLamp(kRedRow, kGrey, 0);
 }
 
@@ -359,8 +357,7 @@ void TabStatus::RegisterCall() {
     const std::optional<char> type = CallTypeOf(m_callList->FocusedColumn());
     if (row && type) {
         const int floor = row->data(kFloorColumn, Qt::UserRole).toInt();
-        link.TxFrame.FrameCmd3Byte(kAddress, 'F', '3', *type, static_cast<uint8_t>(floor));
-        link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+        PostRequest(link, Request::WithCharByte('F', '3', *type, static_cast<uint8_t>(floor)));
     }
     TakeFocus();
 }

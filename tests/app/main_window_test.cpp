@@ -2,6 +2,7 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
+#include "link/exchange.h"
 #include "ui/page_captions.h"
 #include "tests/app/shell_fixture.h"
 
@@ -133,8 +134,7 @@ public:
     void OnActivate() override {
         Log("activate");
         // An asynchronous status request, answered through OnReplyReady.
-        GetLink().TxFrame.FrameCmd(255, 'A', '0');
-        GetLink().Port.WriteFrame(GetLink().TxFrame.Buffer(), GetLink().TxFrame.Length());
+        PostRequest(GetLink(), Request::Plain('A', '0'));
     }
     void OnDeactivate() override {
         Log("deactivate");
@@ -226,8 +226,7 @@ TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
     EXPECT_EQ(ui.Messages().size(), 1) << ui.Messages().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(link.Port.IsPortOpen());
     // A later write does not add a box for the same cause.
-    link.TxFrame.FrameCmd(255, 'A', '0');
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    EXPECT_FALSE(PostRequest(link, Request::Plain('A', '0'))) << "the port is closed";
     PumpFor(100);
     EXPECT_EQ(ui.Messages().size(), 1);
 

@@ -16,11 +16,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
-    TestConfig store;
     PtyPeer peer;
-    store.SetDevice(1, QString::fromStdString(peer.SlavePath()));
     CComPort port;
-    ASSERT_TRUE(port.OpenPort({}, 1, 19200, 'O', 7, 2));
+    ASSERT_TRUE(port.OpenPort({}, QString::fromStdString(peer.SlavePath()), 1, 19200, 'O', 7, 2));
     int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(fd, 0);
     termios t{};
@@ -35,16 +33,14 @@ TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
 }
 
 TEST(ComPortLine, MissingDeviceReturnsFalseAndReportsNothing) {
-    TestConfig store;
-    store.SetDevice(2, "/dev/zevido-no-such-tty");
     CComPort port;
     int reports = 0;
     port.SetErrorReporter([&](const QString&) { ++reports; });
-    EXPECT_FALSE(port.OpenPort({}, 2, 9600, 'N', 8, 1));
+    EXPECT_FALSE(port.OpenPort({}, QStringLiteral("/dev/zevido-no-such-tty"), 2, 9600, 'N', 8, 1));
     EXPECT_FALSE(port.IsPortOpen());
     EXPECT_EQ(reports, 0);
     EXPECT_TRUE(port.LastOpenError().contains(QStringLiteral("/dev/zevido-no-such-tty")));
-    EXPECT_FALSE(port.OpenPort({}, 0, 9600, 'N', 8, 1));
+    EXPECT_FALSE(port.OpenPort({}, QString(), 0, 9600, 'N', 8, 1));
 }
 
 using ComPort = LinkOnPty;
@@ -54,7 +50,7 @@ TEST_F(ComPort, IdleLineDeliversEveryByteInOrder) {
     link.Port.OpenPort([&](unsigned char b, int port) {
         EXPECT_EQ(port, 1);
         got += static_cast<char>(b);
-    }, 1, 9600, 'N', 8, 1);
+    }, Device(), 1, 9600, 'N', 8, 1);
     const std::string bytes = std::string("ab\x02" "FF\x03\xFF\x80z", 9);
     peer.Send(bytes);
     PumpUntil([&] { return got.size() >= bytes.size(); }, 2000);
@@ -63,7 +59,7 @@ TEST_F(ComPort, IdleLineDeliversEveryByteInOrder) {
 
 TEST_F(ComPort, WhileBusyTheOwnerGetsNothingAndReadReplyEverything) {
     std::string got;
-    link.Port.OpenPort([&](unsigned char b, int) { got += static_cast<char>(b); }, 1, 9600, 'N', 8, 1);
+    link.Port.OpenPort([&](unsigned char b, int) { got += static_cast<char>(b); }, Device(), 1, 9600, 'N', 8, 1);
     link.Port.CommBusy = 1;
     const std::string reply = ReplyFrame("FFAX3");
     peer.Send(reply);

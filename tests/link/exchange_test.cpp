@@ -31,8 +31,8 @@ TEST_F(Exchanges, AcceptsOnlyAValidEchoOfTheRequest) {
     };
     for (const Case& c : cases) {
         peer.Respond([&](const std::string&) { return c.reply; });
-        link.TxFrame.FrameCmd(255, 'A', 'X');
-        EXPECT_EQ(Exchange(link, 50, 10, 2, 'A', 'X'), c.accepted) << c.name;
+        EXPECT_EQ(Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 2}), c.accepted)
+            << c.name;
         peer.StopResponding();
         EXPECT_EQ(peer.Requests().size(), c.accepted ? 1u : 2u) << c.name;
         EXPECT_EQ(link.Port.CommBusy.load(), 0) << c.name;

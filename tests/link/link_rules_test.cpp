@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "link/hex_codec.h"
 #include "link/link_replies.h"
 #include "link/link_settings.h"
 #include "link/param_commands.h"
+#include "link/request.h"
 
 namespace zevido {
 namespace {
@@ -139,6 +141,9 @@ TEST(ParamCommands, WriteAcknowledgements) {
     EXPECT_TRUE(WriteAcknowledged(Reply("\x02" "FFF5F00\x03")));
     EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5E00\x03")));
     EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5")));
+    // No data: the 'F' at 5 is a checksum digit, not an acknowledgement.
+    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5F0\x03")));
+    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFA5F00\x03")));
     EXPECT_TRUE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx0xx\x03")));
     EXPECT_FALSE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx1xx\x03")));
 }
@@ -152,6 +157,8 @@ TEST(ParamCommands, ResetOutcome) {
         {"\x02" "FFFR3F00\x03", 0, true},  {"\x02" "FFFR3E00\x03", 2, false},
         {"\x02" "FFFRF00\x03", 1, true},   {"\x02" "FFFR3F00\x03", 1, false},
         {"\x02" "FFA500\x03", 0, true},    {"\x02" "FFFR\x03", 0, false},
+        // The checksum digits of a reply without a status are no status.
+        {"\x02" "FFFRF0\x03", 1, false},
     };
     for (const Case& c : cases) {
         CFrameBuffer reply = Reply(c.reply);
@@ -164,6 +171,42 @@ TEST(ParamCommands, ResetOutcome) {
     EXPECT_TRUE(ResetSucceeded(reused, 1, 0));
     EXPECT_EQ(ResetCommandChar(1), '0');
     EXPECT_EQ(ResetCommandChar(3), '3');
+}
+
+TEST(Requests, EachFormBuildsItsFrameWithTheSpecialCodeAndChecksum) {
+    char special = 'k';
+    CFrameBuffer tx(&special);
+    struct Case {
+        Request request;
+        const char* body;  // without checksum
+    } cases[] = {
+        {Request::Plain('A', '0'), "FFA0k"},
+        {Request::WithByte('A', '5', 12), "FFA50Ck"},
+        {Request::WithChar('F', 'R', '3'), "FFFR3k"},
+        {Request::WithCharByte('F', '3', '2', 7), "FFF3207k"},
+        {Request::WithByteText4('F', '5', 0xAB, "E803"), "FFF5ABE803k"},
+        {Request::WithByteWord('F', '5', 12, 1000), "FFF50CE803k"},
+        {Request::WithText('C', '1', "D204"), "FFC1D204k"},
+        {Request::WithWordChar('F', 'D', 0x1234, 'F'), "FFFD3412F"},
+        {ParameterReadRequest(12), "FFA50Ck"},
+        {ParameterWriteDigitsRequest(3, "FFFF"), "FFF503FFFFk"},
+        {ParameterResetRequest(1), "FFFR0k"},
+        {PresenceProbeRequest(), "FFA100k"},
+    };
+    for (const Case& c : cases) {
+        BuildRequest(tx, c.request);
+        std::string body = c.body;
+        unsigned sum = 0;
+        for (char ch : body) sum += static_cast<unsigned char>(ch);
+        EXPECT_EQ(std::string(tx.Buffer(), tx.Length()),
+                  "\x02" + body + ByteToHex(static_cast<uint8_t>(sum)) + "\x03")
+            << c.body;
+    }
+}
+
+TEST(Requests, AShortValueTextIsPaddedRatherThanReadPastItsEnd) {
+    EXPECT_EQ(Request::WithByteText4('F', '5', 1, "E8").text, "E800");
+    EXPECT_EQ(Request::WithByteText4('F', '5', 1, "E8031").text, "E803");
 }
 
 }  // namespace

@@ -41,9 +41,13 @@ protected:
         link.Port.ClosePort();
         if (sim) sim->Stop();
     }
-    // One synchronous exchange of the request now in `TxFrame`.
+    // The request the next Ask sends, until another is built.
+    void Build(const zevido::Request& request) { m_request = request; }
+    // One synchronous exchange of the request built last.
     bool Ask(char cls, char cmd, size_t count = 80, int tries = 1) {
-        return Exchange(link, 50, count, tries, cls, cmd);
+        EXPECT_EQ(m_request.cls, cls);
+        EXPECT_EQ(m_request.cmd, cmd);
+        return Exchange(link, m_request, ExchangeTiming{50, count, tries});
     }
     std::string Data() const {
         const size_t len = link.RxFrame.Length();
@@ -55,6 +59,7 @@ protected:
     Link link;
     LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
     std::unique_ptr<Simulator> sim;
+    zevido::Request m_request;
 };
 
 struct BoardCase {
@@ -116,16 +121,16 @@ TEST_P(SimAgainstLink, VersionAccessParametersResetAndProbe) {
 
 TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
     const int type = GetParam().boardType;
-    link.TxFrame.FrameCmd3Byte(255, 'F', '3', '0', 5);
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
-    link.TxFrame.FrameCmd3Byte(255, 'F', '3', '2', 7);
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    Build(zevido::Request::WithCharByte('F', '3', '0', 5));
+    ASSERT_TRUE(PostRequest(link, m_request));
+    Build(zevido::Request::WithCharByte('F', '3', '2', 7));
+    ASSERT_TRUE(PostRequest(link, m_request));
     // The second call, down at floor 7, as the link built it.
     ASSERT_TRUE(sim->WaitForRequest(
         [](const Request& r) { return r.cls == 'F' && r.cmd == '3' && r.args == "207"; },
         std::chrono::milliseconds(500)));
 
-    link.TxFrame.FrameCmd(255, 'A', '3');
+    Build(zevido::Request::Plain('A', '3'));
     ASSERT_TRUE(Ask('A', '3'));
     auto calls = DecodeCallReply(link.RxFrame.Buffer(), type);
     ASSERT_TRUE(calls);
@@ -135,12 +140,12 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
 
     // Moving: speed signed in mm/s, an arrow, no door lock trouble.
     sim->AdvanceTime(5000);
-    link.TxFrame.FrameCmd(255, 'A', '8');
+    Build(zevido::Request::Plain('A', '8'));
     ASSERT_TRUE(Ask('A', '8'));
     auto speed = DecodeSpeedReply(link.RxFrame.Buffer());
     ASSERT_TRUE(speed);
     EXPECT_DOUBLE_EQ(*speed, 1.0);
-    link.TxFrame.FrameCmd(255, 'A', '0');
+    Build(zevido::Request::Plain('A', '0'));
     ASSERT_TRUE(Ask('A', '0'));
     auto moving = DecodeStatusReply(link.RxFrame.Buffer(), type);
     ASSERT_TRUE(moving);
@@ -149,14 +154,14 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
     EXPECT_EQ(moving->mode, StatusMode::Automatic);
 
     sim->AdvanceTime(120000);
-    link.TxFrame.FrameCmd(255, 'A', '3');
+    Build(zevido::Request::Plain('A', '3'));
     ASSERT_TRUE(Ask('A', '3'));
     calls = DecodeCallReply(link.RxFrame.Buffer(), type);
     ASSERT_TRUE(calls);
     EXPECT_FALSE(calls->Car(5));
     EXPECT_FALSE(calls->Down(7));
 
-    link.TxFrame.FrameCmd(255, 'A', '0');
+    Build(zevido::Request::Plain('A', '0'));
     ASSERT_TRUE(Ask('A', '0'));
     auto stopped = DecodeStatusReply(link.RxFrame.Buffer(), type);
     ASSERT_TRUE(stopped);
@@ -168,7 +173,7 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
 
 TEST_P(SimAgainstLink, IoFollowsTheCarAndForcedInputs) {
     const int type = GetParam().boardType;
-    link.TxFrame.FrameCmd(255, 'A', '4');
+    Build(zevido::Request::Plain('A', '4'));
     ASSERT_TRUE(Ask('A', '4'));
     auto io = DecodeIoReply(link.RxFrame.Buffer(), type);
     ASSERT_TRUE(io);
@@ -195,9 +200,9 @@ TEST_P(SimAgainstLink, IoFollowsTheCarAndForcedInputs) {
 TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
     const BoardCase& c = GetParam();
     if (c.longRecords) {
-        link.TxFrame.FrameCmdByte(255, 'A', '1', 0);
+        Build(zevido::Request::WithByte('A', '1', 0));
     } else {
-        link.TxFrame.FrameCmd3(255, 'A', '1', '0');
+        Build(zevido::Request::WithChar('A', '1', '0'));
     }
     ASSERT_TRUE(Ask('A', '1'));
     const char* r = link.RxFrame.Buffer();
@@ -211,28 +216,28 @@ TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
         EXPECT_EQ(HexToByte(r + 6), 32u);
         EXPECT_EQ(std::string(r + 8, 8), "12:30:45");
     }
-    link.TxFrame.FrameCmd3(255, 'F', 'R', '2');
+    Build(zevido::Request::WithChar('F', 'R', '2'));
     ASSERT_TRUE(Ask('F', 'R', 20));
     EXPECT_EQ(link.RxFrame.Buffer()[c.boardType == 1 ? 5 : 6], 'F');
 
     unsigned previous = 0;
     for (int k = 0; k < 8; ++k) {
-        link.TxFrame.FrameCmdByte(255, 'A', '6', static_cast<uint8_t>(c.firstFloorShaft + k));
+        Build(zevido::Request::WithByte('A', '6', static_cast<uint8_t>(c.firstFloorShaft + k)));
         ASSERT_TRUE(Ask('A', '6')) << k;
         const unsigned value = HexToWordLE(link.RxFrame.Buffer() + 7);
         EXPECT_GT(value, previous) << "floor " << k + 1;
         previous = value;
     }
     for (int i = 0; i < c.extraShaftItems; ++i) {
-        link.TxFrame.FrameCmdByte(255, 'A', '6', static_cast<uint8_t>(c.firstExtraShaft + i));
+        Build(zevido::Request::WithByte('A', '6', static_cast<uint8_t>(c.firstExtraShaft + i)));
         EXPECT_TRUE(Ask('A', '6')) << "extra item " << i;
     }
 
     // Shaft learning: only from the bottom floor in automatic.
     if (c.boardType == 1) {
-        link.TxFrame.FrameCmd3(255, 'F', '4', '0');
+        Build(zevido::Request::WithChar('F', '4', '0'));
     } else {
-        link.TxFrame.FrameCmd(255, 'F', '4');
+        Build(zevido::Request::Plain('F', '4'));
     }
     ASSERT_TRUE(Ask('F', '4', 20));
     EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
@@ -241,34 +246,34 @@ TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
 
 TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
     const int type = GetParam().boardType;
-    link.TxFrame.FrameCmd(255, 'A', '9');
+    Build(zevido::Request::Plain('A', '9'));
     ASSERT_TRUE(Ask('A', '9', 30));
     EXPECT_EQ(Data(), "261221103045");
     sim->AdvanceTime(75000);
     ASSERT_TRUE(Ask('A', '9', 30));
     EXPECT_EQ(Data(), "261221103200");
-    link.TxFrame.FrameCmdText(255, 'F', '9', "270228235959");
+    Build(zevido::Request::WithText('F', '9', "270228235959"));
     ASSERT_TRUE(Ask('F', '9', 30));
     sim->AdvanceTime(1000);
-    link.TxFrame.FrameCmd(255, 'A', '9');
+    Build(zevido::Request::Plain('A', '9'));
     ASSERT_TRUE(Ask('A', '9', 30));
     EXPECT_EQ(Data(), "270301000000");
 
-    link.TxFrame.FrameCmdText(255, 'F', '1', "E-42\r");
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    Build(zevido::Request::WithText('F', '1', "E-42\r"));
+    ASSERT_TRUE(PostRequest(link, m_request));
     ASSERT_TRUE(sim->WaitForRequest('F', '1', std::chrono::milliseconds(500)));
     // The page waits before its next exchange, so that the acknowledgement
     // has come and gone (through the frame path) before the next purge.
     PumpUntil([] { return false; }, 100);
-    link.TxFrame.FrameCmd(255, 'A', '2');
+    Build(zevido::Request::Plain('A', '2'));
     ASSERT_TRUE(Ask('A', '2', 19));
     EXPECT_EQ(Data(), "E-42\r");
 
     if (type != 1) {
-        link.TxFrame.FrameCmdText(255, 'F', '2', "075512345678\r");
+        Build(zevido::Request::WithText('F', '2', "075512345678\r"));
         ASSERT_TRUE(Ask('F', '2', 30));
         EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
-        link.TxFrame.FrameCmd(255, 'A', '7');
+        Build(zevido::Request::Plain('A', '7'));
         ASSERT_TRUE(Ask('A', '7', 30));
         EXPECT_EQ(Data(), "075512345678");
     }
@@ -276,12 +281,12 @@ TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
     ASSERT_TRUE(sim->RegisterCall(CallKind::kCar, 4));
     sim->AdvanceTime(30000);
     const char runCount = type == 1 ? '7' : 'A';
-    link.TxFrame.FrameCmd(255, 'A', runCount);
+    Build(zevido::Request::Plain('A', runCount));
     ASSERT_TRUE(Ask('A', runCount, 30));
     EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 1u);
-    link.TxFrame.FrameCmd3(255, 'F', 'R', '1');
+    Build(zevido::Request::WithChar('F', 'R', '1'));
     ASSERT_TRUE(Ask('F', 'R', 20));
-    link.TxFrame.FrameCmd(255, 'A', runCount);
+    Build(zevido::Request::Plain('A', runCount));
     ASSERT_TRUE(Ask('A', runCount, 30));
     EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 0u);
 }
@@ -289,8 +294,8 @@ TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
 TEST_P(SimAgainstLink, AsynchronousStatusReachesThePageThroughTheFramePath) {
     std::string got;
     link.Frames.SetReplyHandler([&] { got = link.RxFrame.Buffer(); });
-    link.TxFrame.FrameCmd(255, 'A', '0');
-    link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
+    Build(zevido::Request::Plain('A', '0'));
+    ASSERT_TRUE(PostRequest(link, m_request));
     PumpUntil([&] { return !got.empty(); }, 1000);
     ASSERT_FALSE(got.empty());
     auto status = DecodeStatusReply(got.c_str(), GetParam().boardType);
@@ -411,7 +416,7 @@ protected:
 TEST_P(SimFaultsAgainstLink, ExchangeSeesTheFault) {
     const FaultCase& c = GetParam();
     sim->InjectFault(c.fault);
-    link.TxFrame.FrameCmdByte(255, 'A', '5', 11);
+    Build(zevido::Request::WithByte('A', '5', 11));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Ask('A', '5', 20, c.tries), c.accepted);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
