@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kReads; ++i) {
             uint8_t number = static_cast<uint8_t>(i % 255);
             std::optional<ParamValue> read =
-                ReadParameter(link, number, kSettleMs, kCount, ReadCheck::Checked);
+                ReadParameter(link, number, ExchangeTiming{kSettleMs, kCount, 1}, ReadCheck::Checked);
             if (!read || read->number != number || read->value != ValueOf(number)) ++wrong;
         }
         total = Clock::now() - begin;

@@ -11,8 +11,7 @@ namespace zevido {
 namespace {
 const char kCommFailed[] = "通讯失败,请刷新!";
 
-constexpr int kVersionSettleMs = 50;
-constexpr size_t kVersionCount = 30;
+constexpr ReplyWait kVersionQuery{50, 30};
 constexpr ExchangeTiming kAccessQuery{50, 10, 2};
 constexpr ExchangeTiming kLoginExchange{50, 11, 2};
 
@@ -27,18 +26,18 @@ void WriteTxFrame(Link& link) {
 }
 }  // namespace
 
-size_t WriteAndRead(Link& link, const Request& request, int settleMs, size_t count) {
+size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait) {
     BusyScope busy(link);
     BuildRequest(link.TxFrame, request);
     WriteTxFrame(link);
-    if (settleMs > 0) QThread::msleep(static_cast<unsigned long>(settleMs));
-    return link.Port.ReadReply(link.RxFrame.Buffer(), count);
+    if (wait.settleMs > 0) QThread::msleep(static_cast<unsigned long>(wait.settleMs));
+    return link.Port.ReadReply(link.RxFrame.Buffer(), wait.count);
 }
 
 bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing) {
     BusyScope busy(link);
     for (int i = 0; i < timing.tries; ++i) {
-        size_t read = WriteAndRead(link, request, timing.settleMs, timing.count);
+        size_t read = WriteAndRead(link, request, timing.Wait());
         if (read > 0 && link.RxFrame.CheckFrame() && link.RxFrame.ClassChar() == request.cls &&
             link.RxFrame.CommandChar() == request.cmd)
             return true;
@@ -54,7 +53,7 @@ bool PostRequest(Link& link, const Request& request) {
 }
 
 int QueryBoardType(Link& link) {
-    WriteAndRead(link, Request::Plain('A', 'B'), kVersionSettleMs, kVersionCount);
+    WriteAndRead(link, Request::Plain('A', 'B'), kVersionQuery);
     const CFrameBuffer& reply = link.RxFrame;
     if (!reply.CheckFrame() || reply.ClassChar() != 'A' || reply.CommandChar() != 'B')
         return link.BoardType;

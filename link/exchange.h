@@ -11,11 +11,19 @@
 
 namespace zevido {
 
-// How long an exchange waits and how much it reads.
-struct ExchangeTiming {
+// How long one try waits for its reply and how much it reads.
+struct ReplyWait {
     int settleMs;  // after the write, before the reply is read
     size_t count;  // characters read at most
-    int tries;     // writes of the request until one reply passes
+};
+
+// A reply wait and how often the request is written until a reply passes.
+struct ExchangeTiming {
+    int settleMs;
+    size_t count;
+    int tries;
+
+    ReplyWait Wait() const { return {settleMs, count}; }
 };
 
 // Up to `timing.tries` times: write the request, sleep the settle time, read
@@ -27,7 +35,7 @@ bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing);
 
 // One try without any check: write, settle, read. The count of characters
 // read (0 when nothing came); the reply is in `RxFrame`.
-size_t WriteAndRead(Link& link, const Request& request, int settleMs, size_t count);
+size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait);
 
 // An asynchronous request: builds it into `TxFrame` and writes it. Refused
 // (false, nothing written) while `CommBusy` is 1, so that a timer tick never

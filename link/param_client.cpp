@@ -4,11 +4,11 @@
 
 namespace zevido {
 
-std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, int settleMs, size_t count,
-                                        ReadCheck check, int tries) {
+std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, const ExchangeTiming& timing,
+                                        ReadCheck check) {
     BusyScope busy(link);
-    for (int i = 0; i < tries; ++i) {
-        if (WriteAndRead(link, ParameterReadRequest(number), settleMs, count) == 0) continue;
+    for (int i = 0; i < timing.tries; ++i) {
+        if (WriteAndRead(link, ParameterReadRequest(number), timing.Wait()) == 0) continue;
         if (!ReadReplyAccepted(link.RxFrame, check)) continue;
         ParamValue value;
         value.number = ReadReplyNumber(link.RxFrame);
@@ -21,22 +21,22 @@ std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, int settleMs
     return std::nullopt;
 }
 
-bool WriteParameter(Link& link, uint8_t number, uint16_t value, int settleMs, size_t count) {
-    return WriteAndRead(link, ParameterWriteRequest(number, value), settleMs, count) > 0;
+bool WriteParameter(Link& link, uint8_t number, uint16_t value, const ReplyWait& wait) {
+    return WriteAndRead(link, ParameterWriteRequest(number, value), wait) > 0;
 }
 
-bool WriteParameterDigits(Link& link, uint8_t number, const char* valueText, int settleMs,
-                          size_t count) {
-    return WriteAndRead(link, ParameterWriteDigitsRequest(number, valueText), settleMs, count) > 0;
+bool WriteParameterDigits(Link& link, uint8_t number, const std::string& valueText,
+                          const ReplyWait& wait) {
+    return WriteAndRead(link, ParameterWriteDigitsRequest(number, valueText), wait) > 0;
 }
 
-bool ResetParameters(Link& link, int boardType, int settleMs, size_t count) {
-    size_t read = WriteAndRead(link, ParameterResetRequest(boardType), settleMs, count);
+bool ResetParameters(Link& link, int boardType, const ReplyWait& wait) {
+    size_t read = WriteAndRead(link, ParameterResetRequest(boardType), wait);
     return ResetSucceeded(link.RxFrame, read, boardType);
 }
 
-std::optional<size_t> Probe(Link& link, int settleMs, size_t count) {
-    size_t read = WriteAndRead(link, PresenceProbeRequest(), settleMs, count);
+std::optional<size_t> Probe(Link& link, const ReplyWait& wait) {
+    size_t read = WriteAndRead(link, PresenceProbeRequest(), wait);
     if (read == 0) return std::nullopt;
     return read;
 }

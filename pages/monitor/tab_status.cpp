@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/look.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/arrow_ctrl.h"
@@ -21,16 +20,16 @@
 #include "pages/monitor/status_poll.h"
 #include "pages/monitor/status_texts.h"
 #include "pages/params/status_messages.h"
+#include "ui/look.h"
 
 namespace zevido {
 
 namespace {
 
 constexpr int kPollMs = 100;
-constexpr int kSettleMs = 50;
-constexpr size_t kFocusProbeCount = 80;
-constexpr size_t kDetectProbeCount = 30;
-constexpr size_t kParameterCount = 20;
+constexpr ReplyWait kFocusProbe{50, 80};
+constexpr ReplyWait kDetectProbe{50, 30};
+constexpr ExchangeTiming kFloorParameterRead{50, 20, 1};
 // NextFloorCountStep needs at most eight reads; more means a read that
 // did not take.
 constexpr int kMaxDetectSteps = 12;
@@ -108,7 +107,7 @@ std::optional<char> CallTypeOf(int displayPosition) {
 // Parameter read as this page takes it: the echoed 'A','5' suffices, but a
 // reply cut short by the read count is not read as a value.
 std::optional<uint16_t> ReadFloorParameter(Link& link, int number) {
-    if (!ReadParameter(link, static_cast<uint8_t>(number), kSettleMs, kParameterCount,
+    if (!ReadParameter(link, static_cast<uint8_t>(number), kFloorParameterRead,
                        ReadCheck::EchoOnly)) {
         return std::nullopt;
     }
@@ -220,7 +219,7 @@ void TabStatus::OnActivate() {
     Link& link = GetLink();
     WaitCursor wait(Ui());
     QueryBoardType(link);
-    if (!Probe(link, kSettleMs, kFocusProbeCount)) return;
+    if (!Probe(link, kFocusProbe)) return;
     StartTimer1(kPollMs);
 }
 
@@ -252,7 +251,7 @@ bool TabStatus::DetectFloorCount() {
             const std::optional<uint16_t> value = ReadFloorParameter(link, next.parameter);
             if (!value || !reads.Set(next.parameter, *value)) return false;
         } else {
-            const std::optional<size_t> length = Probe(link, kSettleMs, kDetectProbeCount);
+            const std::optional<size_t> length = Probe(link, kDetectProbe);
             if (!length) return false;
             m_extendedRecords = *length >= kExtendedRecordsLength;
             reads.extendedRecords = m_extendedRecords;

@@ -125,22 +125,22 @@ TEST_F(Exchanges, ParameterCommandsOnTheWire) {
         return it->second;
     });
 
-    std::optional<ParamValue> read = ReadParameter(link, 12, 50, 20, ReadCheck::Checked);
+    std::optional<ParamValue> read = ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->number, 12u);
     EXPECT_EQ(read->value, 10000u);
     EXPECT_EQ(read->valueText, "1027");
 
-    ASSERT_TRUE(WriteParameter(link, 12, 1000, 50, 20));
+    ASSERT_TRUE(WriteParameter(link, 12, 1000, ReplyWait{50, 20}));
     EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
-    EXPECT_TRUE(ResetParameters(link, 0, 50, 20));
-    EXPECT_EQ(Probe(link, 50, 30), std::optional<size_t>(23));
+    EXPECT_TRUE(ResetParameters(link, 0, ReplyWait{50, 20}));
+    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::optional<size_t>(23));
 
     answers["A1"] = ReplyFrame("FFA1" + std::string(14, '0'));
-    EXPECT_EQ(Probe(link, 50, 30), std::optional<size_t>(22));
+    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::optional<size_t>(22));
     answers.clear();
-    EXPECT_EQ(Probe(link, 50, 30), std::nullopt);
-    EXPECT_FALSE(ReadParameter(link, 12, 50, 20, ReadCheck::Checked));
+    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::nullopt);
+    EXPECT_FALSE(ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked));
     peer.StopResponding();
 
     std::vector<std::string> sent = peer.Requests();
@@ -153,8 +153,8 @@ TEST_F(Exchanges, ParameterCommandsOnTheWire) {
 
 TEST_F(Exchanges, EchoOnlyReadTakesABadChecksum) {
     peer.Respond([](const std::string&) { return std::string("\x02" "FFA50B0500zz\x03"); });
-    EXPECT_FALSE(ReadParameter(link, 11, 50, 20, ReadCheck::Checked));
-    std::optional<ParamValue> read = ReadParameter(link, 11, 50, 20, ReadCheck::EchoOnly);
+    EXPECT_FALSE(ReadParameter(link, 11, ExchangeTiming{50, 20, 1}, ReadCheck::Checked));
+    std::optional<ParamValue> read = ReadParameter(link, 11, ExchangeTiming{50, 20, 1}, ReadCheck::EchoOnly);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->value, 5u);
 }

@@ -97,24 +97,24 @@ TEST_P(SimAgainstLink, VersionAccessParametersResetAndProbe) {
     EXPECT_EQ(QueryAccess(link), 3);
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    auto f11 = ReadParameter(link, 11, 50, 20, ReadCheck::Checked, 2);
+    auto f11 = ReadParameter(link, 11, ExchangeTiming{50, 20, 2}, ReadCheck::Checked);
     ASSERT_TRUE(f11);
     EXPECT_EQ(f11->number, 11u);
     EXPECT_EQ(f11->value, 8);
 
-    ASSERT_TRUE(WriteParameter(link, 12, 1000, 50, 20));
+    ASSERT_TRUE(WriteParameter(link, 12, 1000, ReplyWait{50, 20}));
     EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
-    auto f12 = ReadParameter(link, 12, 50, 20, ReadCheck::Checked);
+    auto f12 = ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
     ASSERT_TRUE(f12);
     EXPECT_EQ(f12->valueText, "E803");
     EXPECT_EQ(f12->value, 1000);
-    ASSERT_TRUE(WriteParameterDigits(link, 29, "0300", 50, 20));
+    ASSERT_TRUE(WriteParameterDigits(link, 29, "0300", ReplyWait{50, 20}));
     EXPECT_EQ(sim->Parameter(29), 3);
 
-    EXPECT_TRUE(ResetParameters(link, c.boardType, 50, 40));
-    EXPECT_NE(ReadParameter(link, 12, 50, 20, ReadCheck::Checked)->value, 1000);
+    EXPECT_TRUE(ResetParameters(link, c.boardType, ReplyWait{50, 40}));
+    EXPECT_NE(ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked)->value, 1000);
 
-    auto probe = Probe(link, 50, 80);
+    auto probe = Probe(link, ReplyWait{50, 80});
     ASSERT_TRUE(probe);
     EXPECT_EQ(*probe >= kExtendedRecordsLength, c.longRecords) << *probe;
 }
@@ -333,11 +333,11 @@ TEST_F(SimLinkType1, LockedControllerGrantsAccessAfterTheLogin) {
 }
 
 TEST_F(SimLinkType1, ProtectedWritesWaitForTheLogin) {
-    ASSERT_TRUE(WriteParameter(link, 12, 500, 50, 20));
+    ASSERT_TRUE(WriteParameter(link, 12, 500, ReplyWait{50, 20}));
     EXPECT_FALSE(WriteAcknowledged(link.RxFrame));
-    EXPECT_FALSE(ResetParameters(link, 1, 50, 40));
+    EXPECT_FALSE(ResetParameters(link, 1, ReplyWait{50, 40}));
     ASSERT_EQ(Login(link, 4321), LoginResult::Accepted);
-    ASSERT_TRUE(WriteParameter(link, 12, 500, 50, 20));
+    ASSERT_TRUE(WriteParameter(link, 12, 500, ReplyWait{50, 20}));
     EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
     EXPECT_EQ(sim->Parameter(12), 500);
 }
@@ -364,14 +364,14 @@ TEST_F(SimLinkType1, OtherSpecialCodeGetsNoAnswer) {
 TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
     ASSERT_TRUE(link.OpenPort(settings, 38400));
     EXPECT_EQ(sim->LineSpeed(), 38400);
-    auto f0 = ReadParameter(link, 0, 50, 20, ReadCheck::Checked);
+    auto f0 = ReadParameter(link, 0, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
     ASSERT_TRUE(f0);
     EXPECT_EQ(f0->value, 2010);
-    ASSERT_TRUE(WriteParameter(link, 4, 850, 50, 20));
+    ASSERT_TRUE(WriteParameter(link, 4, 850, ReplyWait{50, 20}));
     EXPECT_TRUE(DoorWriteAcknowledged(link.RxFrame));
     EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
     EXPECT_EQ(sim->DoorParameter(4), 850);
-    EXPECT_TRUE(ResetParameters(link, 0, 50, 40));  // 'F','R','3' whatever the board
+    EXPECT_TRUE(ResetParameters(link, 0, ReplyWait{50, 40}));  // 'F','R','3' whatever the board
     EXPECT_EQ(sim->DoorParameter(4), 900);
     link.BoardType = 1;
     EXPECT_EQ(QueryBoardType(link), 1);
@@ -379,7 +379,7 @@ TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
     EXPECT_FALSE(sim->Requests().back().answered);
 
     ASSERT_TRUE(link.OpenPort(settings, 9600));
-    EXPECT_EQ(ReadParameter(link, 0, 50, 20, ReadCheck::Checked)->value, 60);
+    EXPECT_EQ(ReadParameter(link, 0, ExchangeTiming{50, 20, 1}, ReadCheck::Checked)->value, 60);
 }
 
 struct FaultCase {
@@ -443,9 +443,9 @@ TEST_F(SimLinkBase, ProbeOfAGivenLengthDecidesTheRecordForm) {
     options.board = Board::kType0Long;
     StartSim(options);
     sim->InjectFault({FaultKind::kLength, 22});
-    EXPECT_EQ(Probe(link, 50, 80), std::optional<size_t>(22));
+    EXPECT_EQ(Probe(link, ReplyWait{50, 80}), std::optional<size_t>(22));
     sim->InjectFault({FaultKind::kLength, 23});
-    EXPECT_EQ(Probe(link, 50, 80), std::optional<size_t>(23));
+    EXPECT_EQ(Probe(link, ReplyWait{50, 80}), std::optional<size_t>(23));
 }
 
 }  // namespace
