@@ -1,0 +1,280 @@
+#include "history/param_history.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <atomic>
+
+namespace zevido {
+
+namespace {
+// The statements that take a file from one schema version to the next;
+// entry k brings version k to k + 1. New versions append, never edit.
+const char* const kMigrations[] = {
+    "CREATE TABLE snapshots ("
+    " id INTEGER PRIMARY KEY,"
+    " taken_at TEXT NOT NULL,"
+    " page TEXT NOT NULL,"
+    " board_type INTEGER NOT NULL,"
+    " param_set TEXT NOT NULL,"
+    " program_name TEXT NOT NULL,"
+    " elevator_id TEXT NOT NULL);"
+    "CREATE TABLE snapshot_values ("
+    " snapshot_id INTEGER NOT NULL REFERENCES snapshots(id) ON DELETE CASCADE,"
+    " number INTEGER NOT NULL,"
+    " value INTEGER NOT NULL,"
+    " PRIMARY KEY (snapshot_id, number));"
+    "CREATE TABLE writes ("
+    " id INTEGER PRIMARY KEY,"
+    " written_at TEXT NOT NULL,"
+    " page TEXT NOT NULL,"
+    " board_type INTEGER NOT NULL,"
+    " param_set TEXT NOT NULL,"
+    " program_name TEXT NOT NULL,"
+    " elevator_id TEXT NOT NULL,"
+    " number INTEGER NOT NULL,"
+    " old_value INTEGER NOT NULL,"
+    " new_value INTEGER NOT NULL);"
+    "CREATE INDEX snapshots_by_controller ON snapshots (page, program_name, elevator_id);",
+};
+static_assert(sizeof kMigrations / sizeof kMigrations[0] == ParamHistory::kSchemaVersion,
+              "one migration per schema version");
+
+// A locked file fails after this wait instead of hanging the window.
+const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=250";
+
+QString Text(const QDateTime& time) {
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime TimeOf(const QVariant& text) {
+    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toLocalTime();
+}
+
+bool Run(QSqlQuery& query, const QString& sql) {
+    return query.exec(sql);
+}
+
+SnapshotSummary SummaryOf(const QSqlQuery& q) {
+    SnapshotSummary s;
+    s.id = q.value(0).toLongLong();
+    s.takenAt = TimeOf(q.value(1));
+    s.origin.page = q.value(2).toString();
+    s.origin.boardType = q.value(3).toInt();
+    s.origin.paramSet = q.value(4).toString();
+    s.origin.programName = q.value(5).toString();
+    s.origin.elevatorId = q.value(6).toString();
+    s.valueCount = q.value(7).toInt();
+    return s;
+}
+
+const char kSummaryColumns[] =
+    "SELECT s.id, s.taken_at, s.page, s.board_type, s.param_set, s.program_name, s.elevator_id,"
+    " (SELECT COUNT(*) FROM snapshot_values v WHERE v.snapshot_id = s.id) FROM snapshots s ";
+}  // namespace
+
+ParamHistory::ParamHistory() {
+    static std::atomic<int> instances{0};
+    m_connection = QStringLiteral("zevido-history-%1").arg(++instances);
+}
+
+ParamHistory::~ParamHistory() {
+    Close();
+}
+
+QString ParamHistory::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/history.sqlite");
+}
+
+bool ParamHistory::Fail(const QString& what, const QString& why) {
+    m_error = why.isEmpty() ? what : what + QStringLiteral("：") + why;
+    Close();
+    return false;
+}
+
+bool ParamHistory::Open(const QString& path) {
+    Close();
+    m_error.clear();
+    const QFileInfo file(path);
+    if (!QDir().mkpath(file.absolutePath()))
+        return Fail(QStringLiteral("无法建立参数历史文件夹 %1").arg(file.absolutePath()), {});
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!m_db.isValid()) return Fail(QStringLiteral("没有 SQLite 数据库驱动"), {});
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QString::fromLatin1(kConnectOptions));
+    if (!m_db.open())
+        return Fail(QStringLiteral("无法打开参数历史 %1").arg(path), m_db.lastError().text());
+    m_open = true;
+    if (!Migrate()) return false;
+    return true;
+}
+
+bool ParamHistory::Migrate() {
+    QSqlQuery q(m_db);
+    const QString file = m_db.databaseName();
+    // An immediate transaction takes the write lock at once: a file that is
+    // locked by another program, read-only or not a database at all fails
+    // here, before anything else is tried.
+    if (!Run(q, QStringLiteral("BEGIN IMMEDIATE")))
+        return Fail(QStringLiteral("参数历史 %1 无法写入").arg(file), q.lastError().text());
+    auto rollback = [&](const QString& why) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return Fail(QStringLiteral("参数历史 %1 已损坏").arg(file), why);
+    };
+    if (!Run(q, QStringLiteral("PRAGMA user_version")) || !q.next())
+        return rollback(q.lastError().text());
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return Fail(QStringLiteral("参数历史 %1 来自更新的程序版本").arg(file), {});
+    }
+    for (int v = version; v < kSchemaVersion; ++v) {
+        for (const QString& statement :
+             QString::fromLatin1(kMigrations[v]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!Run(q, statement)) return rollback(q.lastError().text());
+        }
+    }
+    if (!Run(q, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
+        !Run(q, QStringLiteral("COMMIT")))
+        return rollback(q.lastError().text());
+    Run(q, QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+void ParamHistory::Close() {
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_open = false;
+}
+
+std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
+                                                const QDateTime& takenAt,
+                                                const std::vector<ParamEntry>& values,
+                                                const std::function<bool(int)>& progress) {
+    if (!m_open || !m_db.transaction()) return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO snapshots (taken_at, page, board_type, param_set, program_name, elevator_id)"
+        " VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(Text(takenAt));
+    q.addBindValue(origin.page);
+    q.addBindValue(origin.boardType);
+    q.addBindValue(origin.paramSet);
+    q.addBindValue(origin.programName);
+    q.addBindValue(origin.elevatorId);
+    bool ok = q.exec();
+    const qint64 id = q.lastInsertId().toLongLong();
+    QSqlQuery v(m_db);
+    v.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO snapshot_values (snapshot_id, number, value) VALUES (?, ?, ?)"));
+    int written = 0;
+    for (const ParamEntry& entry : values) {
+        if (!ok) break;
+        v.addBindValue(id);
+        v.addBindValue(entry.number);
+        v.addBindValue(entry.value);
+        ok = v.exec() && (!progress || progress(++written));
+    }
+    if (!ok || !m_db.commit()) {
+        const QString why = (v.lastError().isValid() ? v.lastError() : q.lastError()).text();
+        m_db.rollback();
+        if (!why.isEmpty()) Fail(QStringLiteral("参数历史无法写入"), why);
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool ParamHistory::AddWrite(const ConfirmedWrite& w) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO writes (written_at, page, board_type, param_set, program_name, elevator_id,"
+        " number, old_value, new_value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(Text(w.writtenAt));
+    q.addBindValue(w.origin.page);
+    q.addBindValue(w.origin.boardType);
+    q.addBindValue(w.origin.paramSet);
+    q.addBindValue(w.origin.programName);
+    q.addBindValue(w.origin.elevatorId);
+    q.addBindValue(w.number);
+    q.addBindValue(w.oldValue);
+    q.addBindValue(w.newValue);
+    // A single statement is its own transaction.
+    if (q.exec()) return true;
+    return Fail(QStringLiteral("参数历史无法写入"), q.lastError().text());
+}
+
+std::vector<SnapshotSummary> ParamHistory::ListSnapshots(const QString& page) const {
+    std::vector<SnapshotSummary> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kSummaryColumns) +
+              QStringLiteral("WHERE s.page = ? ORDER BY s.taken_at DESC, s.id DESC"));
+    q.addBindValue(page);
+    if (!q.exec()) return list;
+    while (q.next()) list.push_back(SummaryOf(q));
+    return list;
+}
+
+std::optional<Snapshot> ParamHistory::LoadSnapshot(qint64 id) const {
+    if (!m_open) return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kSummaryColumns) + QStringLiteral("WHERE s.id = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    Snapshot snapshot;
+    snapshot.summary = SummaryOf(q);
+    QSqlQuery v(m_db);
+    v.prepare(QStringLiteral(
+        "SELECT number, value FROM snapshot_values WHERE snapshot_id = ? ORDER BY number"));
+    v.addBindValue(id);
+    if (!v.exec()) return std::nullopt;
+    while (v.next())
+        snapshot.values.push_back({v.value(0).toInt(), static_cast<uint16_t>(v.value(1).toUInt())});
+    return snapshot;
+}
+
+std::optional<Snapshot> ParamHistory::LatestSnapshotOf(const SnapshotOrigin& origin) const {
+    if (!m_open) return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "SELECT id FROM snapshots WHERE page = ? AND program_name = ? AND elevator_id = ?"
+        " ORDER BY taken_at DESC, id DESC LIMIT 1"));
+    q.addBindValue(origin.page);
+    q.addBindValue(origin.programName);
+    q.addBindValue(origin.elevatorId);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return LoadSnapshot(q.value(0).toLongLong());
+}
+
+std::vector<ConfirmedWrite> ParamHistory::WritesOf(const QString& page, int number) const {
+    std::vector<ConfirmedWrite> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "SELECT written_at, board_type, param_set, program_name, elevator_id, old_value, new_value"
+        " FROM writes WHERE page = ? AND number = ? ORDER BY written_at DESC, id DESC"));
+    q.addBindValue(page);
+    q.addBindValue(number);
+    if (!q.exec()) return list;
+    while (q.next()) {
+        ConfirmedWrite w;
+        w.writtenAt = TimeOf(q.value(0));
+        w.origin = {page, q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                    q.value(4).toString()};
+        w.number = number;
+        w.oldValue = static_cast<uint16_t>(q.value(5).toUInt());
+        w.newValue = static_cast<uint16_t>(q.value(6).toUInt());
+        list.push_back(w);
+    }
+    return list;
+}
+
+}  // namespace zevido

@@ -1,0 +1,201 @@
+#include "history/param_history.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace zevido {
+namespace {
+
+const SnapshotOrigin kElevator{"elevator", 1, "C", "NV3000", "E-42"};
+
+std::vector<ParamEntry> Values(int count, int changed = -1, uint16_t changedTo = 0) {
+    std::vector<ParamEntry> values;
+    for (int n = 0; n < count; ++n)
+        values.push_back({n, n == changed ? changedTo : static_cast<uint16_t>(100 + n)});
+    return values;
+}
+
+int CountRows(const QString& path, const QString& table) {
+    int rows = -1;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next())
+                rows = q.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return rows;
+}
+
+class History : public ::testing::Test {
+protected:
+    QString Path() const { return folder.filePath(QStringLiteral("sub/history.sqlite")); }
+    QTemporaryDir folder;
+};
+
+TEST_F(History, SnapshotsAndWritesComeBackAfterAReopen) {
+    {
+        ParamHistory history;
+        ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
+        const QDateTime t0 = QDateTime::currentDateTime();
+        ASSERT_TRUE(history.AddSnapshot(kElevator, t0, Values(255)));
+        ASSERT_TRUE(history.AddSnapshot(kElevator, t0.addSecs(60), Values(255, 12, 7)));
+        SnapshotOrigin other = kElevator;
+        other.elevatorId = "E-43";
+        ASSERT_TRUE(history.AddSnapshot(other, t0.addSecs(120), Values(3)));
+        ASSERT_TRUE(history.AddWrite({t0.addSecs(90), kElevator, 12, 7, 9}));
+    }
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
+
+    const std::vector<SnapshotSummary> list = history.ListSnapshots("elevator");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].origin.elevatorId, "E-43") << "newest first";
+    EXPECT_EQ(list[1].valueCount, 255);
+    EXPECT_TRUE(history.ListSnapshots("door").empty());
+
+    // The latest of the same controller, not the newest of all.
+    std::optional<Snapshot> latest = history.LatestSnapshotOf(kElevator);
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->summary.id, list[1].id);
+    ASSERT_EQ(latest->values.size(), 255u);
+    EXPECT_EQ(latest->values[12].value, 7);
+    EXPECT_EQ(latest->values[13].value, 113);
+    EXPECT_EQ(latest->summary.origin.programName, "NV3000");
+
+    const std::vector<ConfirmedWrite> writes = history.WritesOf("elevator", 12);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].oldValue, 7);
+    EXPECT_EQ(writes[0].newValue, 9);
+    EXPECT_EQ(writes[0].origin.elevatorId, "E-42");
+}
+
+TEST_F(History, AnAbandonedSnapshotLeavesNothing) {
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path()));
+    EXPECT_FALSE(history.AddSnapshot(kElevator, QDateTime::currentDateTime(), Values(100),
+                                     [](int written) { return written < 40; }));
+    EXPECT_TRUE(history.IsOpen()) << "a cancel is no failure of the file";
+    EXPECT_TRUE(history.ListSnapshots("elevator").empty());
+    EXPECT_EQ(CountRows(Path(), "snapshot_values"), 0);
+}
+
+TEST_F(History, AProgramKilledMidSnapshotLeavesNoHalfSnapshot) {
+    {
+        ParamHistory history;
+        ASSERT_TRUE(history.Open(Path()));
+        ASSERT_TRUE(history.AddSnapshot(kElevator, QDateTime::currentDateTime(), Values(10)));
+    }
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child stops for good in the middle of its transaction, after
+        // some values reached the file's journal.
+        close(ready[0]);
+        ParamHistory history;
+        if (!history.Open(Path())) _exit(2);
+        history.AddSnapshot(kElevator, QDateTime::currentDateTime(), Values(255), [&](int written) {
+            if (written == 200) {
+                (void)!write(ready[1], "x", 1);
+                pause();
+            }
+            return true;
+        });
+        _exit(3);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the child never got inside its snapshot";
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
+    const std::vector<SnapshotSummary> list = history.ListSnapshots("elevator");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].valueCount, 10);
+    EXPECT_EQ(CountRows(Path(), "snapshot_values"), 10);
+}
+
+TEST_F(History, AFileThatCannotServeLeavesTheHistoryClosedWithAReason) {
+    const QString garbage = folder.filePath(QStringLiteral("garbage.sqlite"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x5A'));
+    }
+    const QString newer = folder.filePath(QStringLiteral("newer.sqlite"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(newer);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+
+    for (const QString& path : {garbage, newer}) {
+        ParamHistory history;
+        EXPECT_FALSE(history.Open(path)) << path.toStdString();
+        EXPECT_FALSE(history.IsOpen());
+        EXPECT_FALSE(history.Error().isEmpty());
+        // Without a file, every call does nothing.
+        EXPECT_FALSE(history.AddSnapshot(kElevator, QDateTime::currentDateTime(), Values(3)));
+        EXPECT_FALSE(history.AddWrite({QDateTime::currentDateTime(), kElevator, 1, 2, 3}));
+        EXPECT_TRUE(history.ListSnapshots("elevator").empty());
+    }
+}
+
+TEST_F(History, AFileLockedByAnotherProgramIsReportedWithoutHanging) {
+    {
+        ParamHistory first;
+        ASSERT_TRUE(first.Open(Path()));
+    }
+    QSqlDatabase holder =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(Path());
+    ASSERT_TRUE(holder.open());
+    ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    {
+        ParamHistory history;
+        EXPECT_FALSE(history.Open(Path()));
+        EXPECT_FALSE(history.Error().isEmpty());
+    }
+    QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+TEST_F(History, AReadOnlyFileIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes a read-only file; the lock case covers root";
+    {
+        ParamHistory first;
+        ASSERT_TRUE(first.Open(Path()));
+    }
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner));
+    ParamHistory history;
+    EXPECT_FALSE(history.Open(Path()));
+    EXPECT_FALSE(history.Error().isEmpty());
+}
+
+}  // namespace
+}  // namespace zevido
