@@ -5,7 +5,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev
-          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk)
+          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils)
 DEMO_PACKAGES=(xvfb xauth)
 
 install_packages() {

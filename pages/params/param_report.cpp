@@ -1,0 +1,28 @@
+#include "pages/params/param_report.h"
+
+namespace zevido {
+
+namespace {
+std::string Field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void Line(std::string& out, const std::string& a, const std::string& b, const std::string& c) {
+    out += Field(a) + ',' + Field(b) + ',' + Field(c) + "\r\n";
+}
+}  // namespace
+
+std::string CsvReport(const std::vector<ReportRow>& rows) {
+    std::string out = "\xEF\xBB\xBF";
+    Line(out, "参数", "说明", "数值");
+    for (const ReportRow& row : rows) Line(out, row.number, row.text, row.value);
+    return out;
+}
+
+}  // namespace zevido

@@ -1,0 +1,36 @@
+#pragma once
+// A parameter list as a report: the rows a page shows, with who and what
+// they were read from, as CSV text for spreadsheet programs. The PDF
+// commissioning record (report_pdf.h) lays out the same content.
+
+#include <string>
+#include <vector>
+
+namespace zevido {
+
+struct ReportHeader {
+    std::string elevatorId;   // empty when the controller did not say
+    std::string programName;  // likewise
+    int boardType = 0;
+    std::string setName;  // "A" .. "D" or "门机"
+    std::string date;     // as the report shows it, e.g. "2026-12-24 10:30"
+};
+
+struct ReportRow {
+    std::string number;  // "F12"
+    std::string text;    // the parameter's text
+    std::string value;   // the value as the list shows it
+};
+
+// A fault record as the fault page lists it.
+struct ReportFault {
+    std::string index, code, floor, time;
+};
+
+// UTF-8 with a byte order mark, so that spreadsheet programs show the
+// Chinese texts; CRLF line ends; fields with a comma, a quote or a line end
+// are quoted, quotes doubled. The first line names the columns, then one
+// line for each row.
+std::string CsvReport(const std::vector<ReportRow>& rows);
+
+}  // namespace zevido

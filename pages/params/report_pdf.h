@@ -1,0 +1,19 @@
+#pragma once
+// The commissioning record an engineer hands to the building owner: the
+// controller's identity, the date, every parameter with its text and value,
+// and the fault records when the fault page was read, as a PDF file.
+
+#include <QString>
+#include <vector>
+
+#include "pages/params/param_report.h"
+
+namespace zevido {
+
+// Writes the PDF at `path`. False with `error` set when the file cannot be
+// written.
+bool WritePdfReport(const QString& path, const ReportHeader& header,
+                    const std::vector<ReportRow>& rows, const std::vector<ReportFault>& faults,
+                    QString* error);
+
+}  // namespace zevido
