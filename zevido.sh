@@ -15,10 +15,17 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    # sudo drops the environment, so the frontend setting goes through env.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}; install them as root, or run as a user with sudo." >&2
+            exit 1
+        fi
+        apt=(sudo "${apt[@]}")
+    fi
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq "${missing[@]}"
 }
 
 build() {  # build DIR [cmake options...]

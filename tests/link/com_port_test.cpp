@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,13 +15,12 @@ using Clock = std::chrono::steady_clock;
 
 TEST(ComPortLine, SettingsAreVisibleOnTheSlaveTermios) {
     PtyPeer peer;
+    const int fd = peer.SlaveFd();
+    ASSERT_GE(fd, 0);
     CComPort port;
     ASSERT_TRUE(port.OpenPort({}, QString::fromStdString(peer.SlavePath()), 1, 19200, 'O', 7, 2));
-    int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(fd, 0);
     termios t{};
     ASSERT_EQ(tcgetattr(fd, &t), 0);
-    close(fd);
     // A pseudo-terminal keeps the speed; its driver forces 8 data bits
     // without parity, so the framing cannot be seen here.
     EXPECT_EQ(cfgetospeed(&t), B19200);
@@ -44,6 +41,17 @@ TEST(ComPortLine, MissingDeviceReturnsFalseAndReportsNothing) {
 }
 
 using ComPort = LinkOnPty;
+
+// The test's own descriptor of the slave, taken before the link opens it.
+class ComPortWithSlaveView : public LinkOnPty {
+protected:
+    void SetUp() override {
+        slave = peer.SlaveFd();
+        ASSERT_GE(slave, 0);
+        LinkOnPty::SetUp();
+    }
+    int slave = -1;
+};
 
 TEST_F(ComPort, IdleLineDeliversEveryByteInOrder) {
     std::string got;
@@ -134,16 +142,13 @@ TEST_F(ComPort, CompleteReplyIsReturnedRightAfterItsEtx) {
     EXPECT_LT(best, 10ms);
 }
 
-TEST_F(ComPort, OnlyTheFirstFailedWriteOfTheRunIsReported) {
+TEST_F(ComPortWithSlaveView, OnlyTheFirstFailedWriteOfTheRunIsReported) {
     // Output held off on the line: writes cannot complete and time out.
-    int fd = open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(tcflow(fd, TCOOFF), 0);
+    ASSERT_EQ(tcflow(slave, TCOOFF), 0);
     const std::string frame = "\x02" "FFA0A" "50\x03";
     EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));
     EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));
-    tcflow(fd, TCOON);
-    close(fd);
+    tcflow(slave, TCOON);
     EXPECT_TRUE(link.Port.IsPortOpen());
     ASSERT_EQ(ui.commErrors.size(), 1);
     EXPECT_TRUE(ui.commErrors[0].startsWith(QStringLiteral("WARNING:  串口错误,请检查！ Failed")));

@@ -27,7 +27,13 @@ PtyPeer::PtyPeer() {
 
 PtyPeer::~PtyPeer() {
     StopResponding();
+    if (m_slave >= 0) close(m_slave);
     if (m_master >= 0) close(m_master);
+}
+
+int PtyPeer::SlaveFd() {
+    if (m_slave < 0 && !m_slavePath.empty()) m_slave = open(m_slavePath.c_str(), O_RDWR | O_NOCTTY);
+    return m_slave;
 }
 
 void PtyPeer::HangUp() {

@@ -24,6 +24,11 @@ public:
 
     const std::string& SlavePath() const { return m_slavePath; }
     int MasterFd() const { return m_master; }
+    // A descriptor of the slave side for the test's own look at the line
+    // (termios, flow control). Call it before the link opens the port: the
+    // port takes the line exclusively, and the kernel then refuses a second
+    // open of the slave to everyone but root. Closed with the peer.
+    int SlaveFd();
 
     // Closes the master side, as a USB adapter that is pulled out.
     void HangUp();
@@ -42,6 +47,7 @@ private:
     void Serve();
 
     int m_master = -1;
+    int m_slave = -1;
     std::string m_slavePath;
     Responder m_responder;
     std::chrono::milliseconds m_delay{5};
