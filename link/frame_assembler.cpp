@@ -22,7 +22,7 @@ bool FrameAssembler::Feed(unsigned char byte) {
     // Keep room for the closing ETX and the NUL.
     if (m_pos + 2 >= sizeof m_buffer) {
         m_open = false;
-        m_buffer[0] = '\0';
+        memset(m_buffer, 0, sizeof m_buffer);
         return false;
     }
     m_buffer[m_pos++] = static_cast<char>(byte);

@@ -11,7 +11,8 @@ CFrameBuffer::CFrameBuffer(const char* specialCode) : m_specialCode(specialCode)
 void CFrameBuffer::CopyFrom(const char* text) {
     size_t n = strnlen(text, kCapacity - 1);
     memcpy(m_buffer, text, n);
-    m_buffer[n] = '\0';
+    // Nothing of an older, longer frame stays readable behind the terminator.
+    memset(m_buffer + n, 0, kCapacity - n);
 }
 
 size_t CFrameBuffer::Length() const {
@@ -31,7 +32,7 @@ void CFrameBuffer::Finish(size_t pos) {
     for (size_t i = 1; i < pos; ++i) sum += static_cast<unsigned char>(m_buffer[i]);
     ByteToHex(static_cast<uint8_t>(sum), m_buffer + pos);
     m_buffer[pos + 2] = ETX;
-    m_buffer[pos + 3] = '\0';
+    memset(m_buffer + pos + 3, 0, kCapacity - pos - 3);
 }
 
 size_t CFrameBuffer::PutWordLE(size_t pos, uint16_t w) {

@@ -20,8 +20,8 @@ public:
     // built; a buffer without one (a reply buffer) builds with NUL there.
     explicit CFrameBuffer(const char* specialCode = nullptr);
 
-    // Copies a NUL-terminated text, terminator included; a longer text is cut
-    // to 1023 characters.
+    // Copies a NUL-terminated text; a longer text is cut to 1023 characters.
+    // The rest of the array is NUL, so no reader finds an older frame there.
     void CopyFrom(const char* text);
     char ClassChar() const { return m_buffer[3]; }
     char CommandChar() const { return m_buffer[4]; }
@@ -30,8 +30,8 @@ public:
     // Characters before the first NUL.
     size_t Length() const;
 
-    // Request builders: each writes a whole frame from position 0 and its
-    // terminator; characters behind the terminator are left as they were.
+    // Request builders: each writes a whole frame from position 0 and NULs
+    // behind it to the end of the array.
     void FrameCmd(uint8_t address, char cls, char cmd);
     void FrameCmdByte(uint8_t address, char cls, char cmd, uint8_t b);
     void FrameCmd3(uint8_t address, char cls, char cmd, char c);

@@ -1,8 +1,8 @@
 #include "link/frame_path.h"
 
 #include "link/exchange.h"
+#include "link/frame_route.h"
 #include "link/link_context.h"
-#include "link/link_replies.h"
 
 namespace zevido {
 
@@ -34,14 +34,16 @@ void FramePath::Deliver(unsigned char byte) {
 
 void FramePath::HandleFrame() {
     m_link.RxFrame.CopyFrom(m_assembler.Frame());
-    if (m_link.RxFrame.ClassChar() != 'E') {
+    const FrameDecision decision = RouteFrame(m_link.RxFrame);
+    if (decision.route == FrameRoute::Drop) return;
+    if (decision.route == FrameRoute::Reply) {
         if (m_onReply) m_onReply();
         return;
     }
     // The gate stays closed until the acknowledgement is out, so that a second
     // event that came while the box was open is shown, and acknowledged,
     // after the first. What came meanwhile is kept from the write's purge.
-    const QString code = QString::fromLatin1(FaultEventCode(m_link.RxFrame).c_str());
+    const QString code = QString::fromLatin1(decision.faultCode.c_str());
     GateScope gate(*this);
     if (m_onFault) m_onFault(code);
     for (char c : m_link.Port.TakePending()) m_waiting.push_back(static_cast<unsigned char>(c));

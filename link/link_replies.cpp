@@ -50,11 +50,4 @@ int LoginGrantedLevel(const CFrameBuffer& reply) {
     return text[6] - '0';
 }
 
-std::string FaultEventCode(const CFrameBuffer& event) {
-    size_t length = event.Length();
-    std::string code;
-    for (size_t i = 14; i < 16; ++i) code += i < length ? event.Buffer()[i] : '?';
-    return code;
-}
-
 }  // namespace zevido

@@ -1,6 +1,6 @@
 #pragma once
 // Pure rules for the link-level replies: the program version (board type),
-// the access level, the password login and the fault event.
+// the access level and the password login.
 
 #include <string>
 
@@ -30,9 +30,5 @@ bool ParsePassword(const std::string& text, unsigned long* password);
 // controller granted (position 5 'F', level the decimal digit at 6), or -1
 // when it refused the password.
 int LoginGrantedLevel(const CFrameBuffer& reply);
-
-// The two characters of the fault code of an 'E' frame (positions 14 and 15).
-// A frame too short to hold them shows '?' for each missing character.
-std::string FaultEventCode(const CFrameBuffer& event);
 
 }  // namespace zevido

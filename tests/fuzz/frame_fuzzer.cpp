@@ -11,6 +11,7 @@
 
 #include "link/frame_assembler.h"
 #include "link/frame_buffer.h"
+#include "link/frame_route.h"
 #include "link/link_replies.h"
 #include "link/param_commands.h"
 
@@ -47,7 +48,15 @@ void Examine(const CFrameBuffer& reply) {
     std::string version = VersionText(reply);
     Require(version.size() <= 16, "version text longer than 16");
     BoardTypeFromVersion(version);
-    Require(FaultEventCode(reply).size() == 2, "fault code not two characters");
+    FrameDecision decision = RouteFrame(reply);
+    if (decision.route == FrameRoute::FaultEvent) {
+        Require(reply.CheckFrame() && reply.ClassChar() == 'E', "unchecked frame taken for an event");
+        Require(decision.faultCode == std::string(reply.Buffer() + 14, 2), "fault code");
+    } else {
+        Require(decision.faultCode.empty(), "fault code without an event");
+    }
+    if (reply.Length() < 4 || reply.ClassChar() == ETX)
+        Require(decision.route == FrameRoute::Drop, "frame without class");
     int level = LoginGrantedLevel(reply);
     Require(level >= -1 && level <= 9, "login level out of range");
 

@@ -46,5 +46,21 @@ TEST(FrameAssembler, LongestFrameFitsAndALongerOneIsDropped) {
     EXPECT_EQ(FeedAll(a, "\x02" "ok\x03"), std::vector<std::string>{"\x02" "ok\x03"});
 }
 
+// The closed frame is all a reader finds: behind its NUL the buffer is clear
+// of the longer frame before it, also after an overlong one was dropped.
+TEST(FrameAssembler, ClosedFrameEndsAtItsEnd) {
+    const std::string longer = "\x02" "FFE0123456789" "32" "00\x03";
+    const std::string overlong = "\x02" + std::string(1100, 'A');
+    for (const std::string& before : {longer, overlong}) {
+        FrameAssembler a;
+        FeedAll(a, before);
+        ASSERT_EQ(FeedAll(a, std::string("\x02\x00\x03", 3)), std::vector<std::string>{"\x02"});
+        std::string expected(CFrameBuffer::kCapacity, '\0');
+        expected[0] = STX;
+        expected[2] = ETX;  // the NUL from the line stays where it came
+        EXPECT_EQ(std::string(a.Frame(), CFrameBuffer::kCapacity), expected) << before.size();
+    }
+}
+
 }  // namespace
 }  // namespace zevido

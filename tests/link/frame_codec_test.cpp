@@ -58,13 +58,37 @@ TEST(FrameBuilders, EveryBuilderLaysOutItsFieldsAndChecksum) {
     }
 }
 
-TEST(FrameBuilders, ShorterFrameLeavesOlderCharactersBehindTheTerminator) {
+// A reader that looks past the end of a short frame (a fault code at 14 and
+// 15, a decoder counting on a field) must find NUL there, never the rest of
+// the longer frame the buffer held before.
+TEST(FrameBuffer, NothingOfALongerFrameStaysBehindTheEnd) {
     char special = 'A';
-    CFrameBuffer tx(&special);
-    tx.FrameCmdByteWord(255, 'F', '5', 1, 2);
-    tx.FrameCmd(255, 'A', '0');
-    EXPECT_EQ(tx.Length(), 9u);
-    EXPECT_NE(tx.Buffer()[10], '\0');
+    const std::string longer = "\x02" "FFE0123456789" "32" "00\x03" + std::string(900, '7');
+    struct Case {
+        const char* name;
+        void (*write)(CFrameBuffer&);
+    } cases[] = {
+        {"CopyFrom", [](CFrameBuffer& f) { f.CopyFrom("\x02\x03"); }},
+        {"CopyFrom empty", [](CFrameBuffer& f) { f.CopyFrom(""); }},
+        {"Cmd", [](CFrameBuffer& f) { f.FrameCmd(255, 'A', '0'); }},
+        {"CmdByte", [](CFrameBuffer& f) { f.FrameCmdByte(255, 'A', '5', 1); }},
+        {"Cmd3", [](CFrameBuffer& f) { f.FrameCmd3(255, 'F', 'R', '3'); }},
+        {"Cmd3Byte", [](CFrameBuffer& f) { f.FrameCmd3Byte(255, 'F', '3', '1', 5); }},
+        {"ByteText4", [](CFrameBuffer& f) { f.FrameCmdByteText4(255, 'F', '5', 1, "E803"); }},
+        {"ByteWord", [](CFrameBuffer& f) { f.FrameCmdByteWord(255, 'F', '5', 1, 2); }},
+        {"Text", [](CFrameBuffer& f) { f.FrameCmdText(255, 'C', '1', "D204"); }},
+        {"WordChar", [](CFrameBuffer& f) { f.FrameCmdWordChar(255, 'F', 'D', 1, 'F'); }},
+    };
+    for (const Case& c : cases) {
+        CFrameBuffer f(&special);
+        f.CopyFrom(longer.c_str());
+        c.write(f);
+        const size_t length = f.Length();
+        ASSERT_LT(length, 20u) << c.name;
+        size_t stale = 0;
+        for (size_t i = length; i < CFrameBuffer::kCapacity; ++i) stale += f.Buffer()[i] != '\0';
+        EXPECT_EQ(stale, 0u) << c.name;
+    }
 }
 
 TEST(FrameBuilders, OverlongTextIsCutToFitTheBuffer) {

@@ -37,6 +37,42 @@ TEST_F(FramePathOnPty, FaultEventIsShownThenAcknowledged) {
     EXPECT_EQ(peer.Receive(1000ms, '\x03'), "\x02" "FFF6A49\x03");
 }
 
+// Line noise after a real event: a frame cut short by a NUL (which once read
+// the class and code of the event before it) and frames of class 'E' that are
+// not events. None opens a box or sends an acknowledgement; a reply behind
+// them shows they were taken off the line.
+TEST_F(FramePathOnPty, NoiseAfterAnEventShowsNothingAndSendsNothing) {
+    std::string badChecksum = FaultEvent("47");
+    badChecksum[badChecksum.size() - 2] ^= 1;
+    const struct {
+        const char* name;
+        std::string noise;
+    } cases[] = {
+        {"cut by a NUL", std::string("\x02\x00\x03", 3)},
+        {"class E noise", "\x02" "ABE\x03"},
+        {"event with a wrong checksum", badChecksum},
+        {"event too short for its code", ReplyFrame("FFE01234")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QString> shown;
+        std::vector<std::string> replies;
+        link.Frames.SetFaultHandler([&](const QString& code) { shown.push_back(code); });
+        link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+        peer.Send(FaultEvent("32"));
+        ASSERT_TRUE(PumpUntil([&] { return !shown.empty(); }, 2000));
+        ASSERT_EQ(peer.Receive(1000ms, '\x03'), "\x02" "FFF6A49\x03");
+
+        const std::string marker = ReplyFrame("FFA0000000");
+        peer.Send(c.noise + marker);
+        ASSERT_TRUE(PumpUntil([&] { return !replies.empty(); }, 2000));
+        EXPECT_EQ(replies, std::vector<std::string>{marker});
+        PumpFor(100);
+        EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("32")});
+        EXPECT_EQ(peer.Receive(200ms), "");
+    }
+}
+
 TEST_F(FramePathOnPty, SecondEventDuringTheFirstBoxIsShownAfterIt) {
     std::vector<QString> shown;
     int depth = 0;
@@ -68,11 +104,12 @@ TEST(FramePathGate, ClosedGateHoldsBytesInOrder) {
     link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
     link.Frames.CloseGate();
     link.Frames.CloseGate();
-    for (char c : std::string("\x02" "A\x03\x02" "B\x03")) link.Frames.OnRxChar(static_cast<unsigned char>(c));
+    for (char c : std::string("\x02" "FFA0\x03\x02" "FFA4\x03"))
+        link.Frames.OnRxChar(static_cast<unsigned char>(c));
     link.Frames.OpenGate();
     EXPECT_TRUE(replies.empty());
     link.Frames.OpenGate();
-    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "A\x03", "\x02" "B\x03"}));
+    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "FFA0\x03", "\x02" "FFA4\x03"}));
 }
 
 }  // namespace

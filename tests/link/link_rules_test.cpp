@@ -64,12 +64,6 @@ TEST(Login, GrantedLevelFromReply) {
     EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1\x03")), -1);
 }
 
-TEST(FaultEvent, CodeAtPositionsFourteenAndFifteen) {
-    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE0123456789" "32" "xx\x03")), "32");
-    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE0123456789" "3\x03")), "3\x03");
-    EXPECT_EQ(FaultEventCode(Reply("\x02" "FFE1\x03")), "??");
-}
-
 TEST(LinkSettings, DecodesStoredValues) {
     StoredLinkValues stored{"3O72", "19200", "38400", "k"};
     LinkSettings s = DecodeLinkSettings(stored);
