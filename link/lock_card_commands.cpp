@@ -1,0 +1,31 @@
+#include "link/lock_card_commands.h"
+
+#include <cstdint>
+
+namespace zevido {
+
+Request LockPeriodReadRequest(int floor) {
+    return Request::WithByte('A', 'C', static_cast<uint8_t>(floor & 0xFF));
+}
+
+Request LockPeriodWriteRequest(const std::string& digits) {
+    return Request::WithText('F', 'C', digits);
+}
+
+bool LockPeriodWriteAccepted(const CFrameBuffer& reply, size_t replyLength) {
+    return replyLength > 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'C' &&
+           reply.Buffer()[5] == 'F';
+}
+
+Request CardWriteRequest(long card, bool valid) {
+    // Only the low 16 bits go on the wire: 65541 is card 5, -1 is 65535.
+    const auto word = static_cast<uint16_t>(static_cast<unsigned long>(card) & 0xFFFFu);
+    return Request::WithWordChar('F', 'D', word, valid ? 'F' : '0');
+}
+
+bool CardWriteAccepted(const CFrameBuffer& reply, size_t replyLength) {
+    return replyLength > 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'D' &&
+           reply.Buffer()[5] == 'F' && reply.CheckFrame();
+}
+
+}  // namespace zevido
