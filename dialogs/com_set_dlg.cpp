@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "ui/look.h"
 #include "link/com_port.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"
+#include "ui/look.h"
 
 namespace zevido {
 

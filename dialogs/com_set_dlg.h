@@ -20,8 +20,8 @@
 #include <QMap>
 #include <functional>
 
-#include "ui/ui_services.h"
 #include "link/link_context.h"
+#include "ui/ui_services.h"
 
 class QComboBox;
 class QLabel;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/look.h"
 #include "link/exchange.h"
 #include "link/link_replies.h"
+#include "ui/look.h"
 
 namespace zevido {
 

@@ -10,8 +10,8 @@
 
 #include <QDialog>
 
-#include "ui/ui_services.h"
 #include "link/link_context.h"
+#include "ui/ui_services.h"
 
 class QLineEdit;
 class QPushButton;

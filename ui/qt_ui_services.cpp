@@ -63,6 +63,7 @@ public:
         m_dialog.setValue(0);
     }
     void SetValue(int value) override { m_dialog.setValue(value); }
+    void SetLabel(const QString& label) override { m_dialog.setLabelText(label); }
     bool Cancelled() const override { return m_cancellable && m_dialog.wasCanceled(); }
 
 private:

@@ -23,6 +23,8 @@ public:
     virtual ~ProgressTask() = default;
     // Items done so far, 0..maximum; keeps the window painting.
     virtual void SetValue(int value) = 0;
+    // Replaces the text above the bar ("F 12 / 254", the time left).
+    virtual void SetLabel(const QString& label) = 0;
     // True once the user pressed Cancel (only offered when cancellable).
     virtual bool Cancelled() const = 0;
 };

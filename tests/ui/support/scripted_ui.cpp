@@ -31,8 +31,8 @@ private:
 namespace {
 class ScriptedProgress : public ProgressTask {
 public:
-    ScriptedProgress(FramePath* frames, std::vector<int>& values, int cancelAt)
-        : m_frames(frames), m_values(values), m_cancelAt(cancelAt) {
+    ScriptedProgress(FramePath* frames, std::vector<int>& values, QStringList& labels, int cancelAt)
+        : m_frames(frames), m_values(values), m_labels(labels), m_cancelAt(cancelAt) {
         if (m_frames) m_frames->CloseGate();
     }
     ~ScriptedProgress() override {
@@ -42,11 +42,13 @@ public:
         m_values.push_back(value);
         if (m_cancelAt >= 0 && value >= m_cancelAt) m_cancelled = true;
     }
+    void SetLabel(const QString& label) override { m_labels.push_back(label); }
     bool Cancelled() const override { return m_cancelled; }
 
 private:
     FramePath* m_frames;
     std::vector<int>& m_values;
+    QStringList& m_labels;
     int m_cancelAt;
     bool m_cancelled = false;
 };
@@ -80,6 +82,7 @@ QStringList ScriptedUi::Dialogs() const {
 void ScriptedUi::Clear() {
     m_shown.clear();
     m_progress.clear();
+    m_progressLabels.clear();
     m_waitCount = 0;
     m_maxDepth = m_depth;
 }
@@ -145,9 +148,11 @@ void ScriptedUi::EndWaitCursor() {
 std::unique_ptr<ProgressTask> ScriptedUi::BeginProgress(const QString& label, int, bool) {
     Record(ShownItem::Kind::Progress, label);
     m_progress.emplace_back();
+    m_progressLabels.emplace_back();
     int cancelAt = m_cancelAt;
     m_cancelAt = -1;
-    return std::make_unique<ScriptedProgress>(m_frames, m_progress.back(), cancelAt);
+    return std::make_unique<ScriptedProgress>(m_frames, m_progress.back(), m_progressLabels.back(),
+                                              cancelAt);
 }
 
 bool Finished(const QDialog& dialog) {

@@ -60,6 +60,8 @@ public:
     int WaitCursorsShown() const { return m_waitCount; }
     // Values each progress task was given, per task.
     const std::deque<std::vector<int>>& ProgressValues() const { return m_progress; }
+    // Labels each progress task was given after it began, per task.
+    const std::deque<QStringList>& ProgressLabels() const { return m_progressLabels; }
     // The number of boxes open at most at one time (a box on top of a box).
     int MaxOpenDepth() const { return m_maxDepth; }
     void Clear();
@@ -88,6 +90,7 @@ private:
     int m_cancelAt = -1;
     std::vector<ShownItem> m_shown;
     std::deque<std::vector<int>> m_progress;
+    std::deque<QStringList> m_progressLabels;
     int m_waitDepth = 0;
     int m_waitCount = 0;
     int m_depth = 0;

@@ -1,0 +1,40 @@
+#pragma once
+// The bit-field editor (dialog 150): sixteen check boxes for the bits of a
+// parameter's raw `ValueText`, labelled by recognising the parameter's text.
+// OK gives back the four digits, upper case, low byte's pair first, for the
+// caller to send unchanged. It never talks to the controller.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace zevido {
+
+class CBitsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CBitsDlg(QWidget* parent = nullptr);
+
+    // The parameter's text: shown, and the key of the labels.
+    void SetTitle(const QString& title);
+    // The four digits as the controller sent them; ticks the boxes.
+    void SetValueText(const std::string& valueText);
+    // After OK the boxes' digits; after Cancel the caller's.
+    const std::string& ValueText() const { return m_valueText; }
+
+    void OnOk();
+
+private:
+    std::string m_valueText;
+    QLabel* m_title;
+    std::array<QCheckBox*, 16> m_boxes{};
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};
+
+}  // namespace zevido

@@ -1,0 +1,86 @@
+#include "dialogs/disp_code_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pages/params/display_code_choice.h"
+#include "pages/params/display_codes.h"
+#include "ui/look.h"
+
+namespace zevido {
+
+namespace {
+const char kRefused[] = "请从列表中选择显示代码";
+}
+
+CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
+    : QDialog(parent),
+      m_ui(ui),
+      m_description(new QLabel(this)),
+      m_combo(new QComboBox(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("CDispCodeDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFont(DialogFont());
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setFixedSize(DluX(119), DluY(27));
+    m_combo->setObjectName(QStringLiteral("codes"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setMaxVisibleItems(8);
+    for (const DisplayCode& entry : DisplayCodeList())
+        m_combo->addItem(QString::fromUtf8(entry.text), static_cast<int>(entry.code));
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+
+    auto* comboRow = new QHBoxLayout;
+    comboRow->addStretch();
+    comboRow->addWidget(m_combo);
+    comboRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_description);
+    layout->addLayout(comboRow);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &CDispCodeDlg::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CDispCodeDlg::SetDescription(const QString& description) {
+    m_description->setText(description);
+}
+
+void CDispCodeDlg::SetCode(int code) {
+    m_code = code;
+    m_combo->setCurrentIndex(static_cast<int>(InitialCodePosition(code)));
+}
+
+void CDispCodeDlg::OnOk() {
+    const int index = m_combo->currentIndex();
+    const QString typed = m_combo->currentText();
+    // A chosen entry keeps its own code: the two blank entries share a text.
+    if (index >= 0 && typed == m_combo->itemText(index)) {
+        m_code = m_combo->itemData(index).toInt();
+        accept();
+        return;
+    }
+    const std::optional<int> code = CodeForTypedText(typed.toStdString());
+    if (!code) {
+        m_ui.ShowMessage(QString::fromUtf8(kRefused));
+        return;
+    }
+    m_code = *code;
+    accept();
+}
+
+}  // namespace zevido

@@ -1,0 +1,157 @@
+#include "dialogs/ic_dlg.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "link/exchange.h"
+#include "link/link_pause.h"
+#include "link/lock_card_commands.h"
+#include "ui/look.h"
+
+namespace zevido {
+
+namespace {
+constexpr int kPauseBeforeCardMs = 1000;
+constexpr ReplyWait kCardWait{500, 20};
+constexpr int kCardTries = 2;
+constexpr ReplyWait kRunCardWait{50, 20};
+constexpr int kTickMs = 50;
+}  // namespace
+
+CICDlg::CICDlg(Link& link, UiServices& ui, QWidget* parent)
+    : QDialog(parent),
+      m_link(link),
+      m_ui(ui),
+      m_card(new QLineEdit(QStringLiteral("0"), this)),
+      m_valid(new QRadioButton(QStringLiteral("有效"), this)),
+      m_invalid(new QRadioButton(QStringLiteral("无效"), this)),
+      m_init(new QPushButton(QStringLiteral("初始化"), this)),
+      m_ok(new QPushButton(QStringLiteral("确定"), this)),
+      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+    setObjectName(QStringLiteral("CICDlg"));
+    setWindowTitle(QStringLiteral("IC卡设置"));
+    setFont(ShellDlgFont());
+    m_card->setObjectName(QStringLiteral("card"));
+    m_valid->setObjectName(QStringLiteral("valid"));
+    m_invalid->setObjectName(QStringLiteral("invalid"));
+    m_valid->setChecked(true);
+    m_init->setObjectName(QStringLiteral("init"));
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+
+    auto* cardRow = new QHBoxLayout;
+    cardRow->addWidget(new QLabel(QStringLiteral("授权卡号："), this));
+    cardRow->addWidget(m_card);
+    auto* validity = new QHBoxLayout;
+    validity->addWidget(m_valid);
+    validity->addWidget(m_invalid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_init);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(cardRow);
+    layout->addLayout(validity);
+    layout->addLayout(buttons);
+
+    m_timer.setInterval(kTickMs);
+    connect(&m_timer, &QTimer::timeout, this, &CICDlg::Tick);
+    connect(m_ok, &QPushButton::clicked, this, &CICDlg::OnAuthorise);
+    connect(m_init, &QPushButton::clicked, this, &CICDlg::OnInitialise);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CICDlg::~CICDlg() {
+    StopRun();
+}
+
+void CICDlg::done(int result) {
+    StopRun();
+    QDialog::done(result);
+}
+
+void CICDlg::OnAuthorise() {
+    bool isNumber = false;
+    const int card = m_card->text().trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        m_ui.ShowMessage(QStringLiteral("Please enter an integer."));
+        m_card->setFocus();
+        return;
+    }
+    const Request request = CardWriteRequest(card, m_valid->isChecked());
+    bool accepted = false;
+    {
+        WaitCursor wait(m_ui);
+        BusyScope busy(m_link);
+        PauseLink(m_link, kPauseBeforeCardMs);
+        for (int attempt = 0; attempt < kCardTries && !accepted; ++attempt) {
+            const size_t read = WriteAndRead(m_link, request, kCardWait);
+            accepted = CardWriteAccepted(m_link.RxFrame, read);
+        }
+    }
+    m_ui.ShowMessage(accepted ? QStringLiteral("修改成功")
+                              : QStringLiteral("修改失败，请再按确定!"));
+}
+
+void CICDlg::OnInitialise() {
+    if (!m_ui.Confirm(QStringLiteral("初始化将授权全部IC卡（1至%1号），确定吗？").arg(kLastCard)))
+        return;
+    StopRun();
+    m_counter = 1;
+    m_runStartMs = QDateTime::currentMSecsSinceEpoch();
+    m_progress = m_ui.BeginProgress(QStringLiteral("IC卡初始化"), kLastCard, true);
+    ShowProgress();
+    m_timer.start();
+}
+
+void CICDlg::StopRun() {
+    m_timer.stop();
+    m_progress.reset();
+}
+
+void CICDlg::ShowProgress() {
+    if (!m_progress) return;
+    const int done = m_counter - 1;
+    QString left;
+    if (done > 0) {
+        const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - m_runStartMs;
+        const qint64 remaining = elapsed * (kLastCard - done) / done / 1000;
+        left = QStringLiteral("，剩余约 %1 分 %2 秒").arg(remaining / 60).arg(remaining % 60);
+    }
+    m_progress->SetLabel(QStringLiteral("卡 %1 / %2%3").arg(m_counter).arg(kLastCard).arg(left));
+    m_progress->SetValue(done);
+}
+
+void CICDlg::Tick() {
+    if (m_progress && m_progress->Cancelled()) {
+        reject();
+        return;
+    }
+    if (m_counter > kLastCard) {
+        StopRun();
+        m_ui.ShowMessage(QStringLiteral("初始化成功！"));
+        return;
+    }
+    size_t read;
+    {
+        BusyScope busy(m_link);
+        read = WriteAndRead(m_link, CardWriteRequest(m_counter, true), kRunCardWait);
+    }
+    if (!CardWriteAccepted(m_link.RxFrame, read)) {
+        StopRun();
+        m_ui.ShowMessage(QStringLiteral("修改失败！"));
+        return;
+    }
+    ++m_counter;
+    m_card->setText(QString::number(m_counter));
+    ShowProgress();
+}
+
+}  // namespace zevido

@@ -1,0 +1,20 @@
+#pragma once
+// The number fields of the time dialogs: each edit holds an unsigned decimal
+// number within its own range, and OK refuses the first field that does not,
+// with the toolkit's usual prompt.
+
+#include <optional>
+#include <string>
+
+namespace zevido {
+
+// The leading decimal digits of `text` after optional blanks and a sign; none
+// when there are no digits. A negative number comes back as a very large one,
+// as an unsigned conversion makes it, so that the range check refuses it.
+std::optional<unsigned long long> ParseUnsignedField(const std::string& text);
+
+// The prompt for a field outside [low, high], or for a text without a number.
+std::string FieldRangePrompt(unsigned low, unsigned high);
+extern const char kFieldNumberPrompt[];
+
+}  // namespace zevido

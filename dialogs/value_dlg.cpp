@@ -1,0 +1,76 @@
+#include "dialogs/value_dlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pages/params/value_entry.h"
+#include "ui/look.h"
+
+namespace zevido {
+
+namespace {
+const char kRefused[] = "请输入-32768到65535之间的整数";
+}
+
+CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
+    : QDialog(parent),
+      m_ui(ui),
+      m_description(new QLabel(this)),
+      m_edit(new QLineEdit(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("CValueDlg"));
+    setFont(DialogFont());
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setFixedSize(DluX(144), DluY(80));
+    m_edit->setObjectName(QStringLiteral("value"));
+    m_edit->setFixedWidth(DluX(65));
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+
+    auto* editRow = new QHBoxLayout;
+    editRow->addStretch();
+    editRow->addWidget(m_edit);
+    editRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_description);
+    layout->addLayout(editRow);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &CValueDlg::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CValueDlg::SetDescription(const QString& description) {
+    m_description->setText(description);
+}
+
+void CValueDlg::SetValueText(const QString& text) {
+    m_valueText = text;
+    m_edit->setText(text);
+}
+
+void CValueDlg::OnOk() {
+    const std::optional<uint16_t> value = ParseValueEntry(m_edit->text().toStdString());
+    if (!value) {
+        m_ui.ShowMessage(QString::fromUtf8(kRefused));
+        m_edit->selectAll();
+        m_edit->setFocus();
+        return;
+    }
+    m_value = *value;
+    m_valueText = m_edit->text();
+    accept();
+}
+
+}  // namespace zevido

@@ -1,0 +1,92 @@
+#include "pages/params/param_list.h"
+
+#include <QHeaderView>
+
+#include "ui/look.h"
+
+namespace zevido {
+
+namespace {
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+}  // namespace
+
+CParamList::CParamList(int descriptionWidth, QWidget* parent) : QTableWidget(0, 3, parent) {
+    setObjectName(QStringLiteral("params"));
+    setHorizontalHeaderLabels(
+        {QStringLiteral("编号"), QStringLiteral("参数"), QStringLiteral("说明")});
+    setColumnWidth(0, 40);
+    setColumnWidth(1, 60);
+    setColumnWidth(2, descriptionWidth);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    ApplyListBackground(this);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { emit RowClicked(row); });
+}
+
+void CParamList::AddRow(unsigned labelNumber, int key, const QString& value,
+                        const QString& description) {
+    const int row = rowCount();
+    insertRow(row);
+    auto* label = Cell(QStringLiteral("F%1").arg(labelNumber), Qt::AlignHCenter);
+    label->setData(Qt::UserRole, key);
+    setItem(row, 0, label);
+    setItem(row, 1, Cell(value, Qt::AlignHCenter));
+    setItem(row, 2, Cell(description, Qt::AlignLeft));
+}
+
+void CParamList::Clear() {
+    setRowCount(0);
+}
+
+int CParamList::FindRowByParam(int key) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (RowKey(row) == key) return row;
+    }
+    return -1;
+}
+
+int CParamList::RowKey(int row) const {
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? cell->data(Qt::UserRole).toInt() : -1;
+}
+
+QString CParamList::Label(int row) const {
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? cell->text() : QString();
+}
+
+QString CParamList::ValueText(int row) const {
+    const QTableWidgetItem* cell = item(row, 1);
+    return cell ? cell->text() : QString();
+}
+
+QString CParamList::Description(int row) const {
+    const QTableWidgetItem* cell = item(row, 2);
+    return cell ? cell->text() : QString();
+}
+
+void CParamList::SetValueText(int row, const QString& text) {
+    if (QTableWidgetItem* cell = item(row, 1)) cell->setText(text);
+}
+
+int CParamList::SelectedRow() const {
+    int first = -1;
+    for (const QTableWidgetItem* cell : selectedItems()) {
+        if (first < 0 || cell->row() < first) first = cell->row();
+    }
+    return first;
+}
+
+}  // namespace zevido
