@@ -1,7 +1,7 @@
-// Line bytes through the frame assembly and every check a closed frame meets:
-// nothing may read or write outside a buffer whatever the controller (or the
-// noise on the line) sends. The checksum rule is also compared with a plain
-// restatement of it, so a wrong answer is caught as well as a crash.
+// Line bytes through the frame assembly and the checksum check: nothing may
+// read or write outside a buffer whatever the controller (or the noise on the
+// line) sends. The checksum rule is also compared with a plain restatement of
+// it, so a wrong answer is caught as well as a crash.
 
 #include <cstdint>
 #include <cstdio>
@@ -11,9 +11,6 @@
 
 #include "link/frame_assembler.h"
 #include "link/frame_buffer.h"
-#include "link/frame_route.h"
-#include "link/link_replies.h"
-#include "link/param_commands.h"
 
 using namespace zevido;
 
@@ -40,36 +37,11 @@ bool ReferenceCheck(const char* text) {
     return false;
 }
 
-// What every page and exchange does with a reply in `RxFrame`.
+// The reply check, against its plain restatement. (What the decoders and the
+// frame route make of a text is fuzzed by reply_fuzzer.)
 void Examine(const CFrameBuffer& reply) {
     Require(reply.Length() < CFrameBuffer::kCapacity, "frame text not terminated");
     Require(reply.CheckFrame() == ReferenceCheck(reply.Buffer()), "CheckFrame disagrees");
-
-    std::string version = VersionText(reply);
-    Require(version.size() <= 16, "version text longer than 16");
-    BoardTypeFromVersion(version);
-    FrameDecision decision = RouteFrame(reply);
-    if (decision.route == FrameRoute::FaultEvent) {
-        Require(reply.CheckFrame() && reply.ClassChar() == 'E', "unchecked frame taken for an event");
-        Require(decision.faultCode == std::string(reply.Buffer() + 14, 2), "fault code");
-    } else {
-        Require(decision.faultCode.empty(), "fault code without an event");
-    }
-    if (reply.Length() < 4 || reply.ClassChar() == ETX)
-        Require(decision.route == FrameRoute::Drop, "frame without class");
-    int level = LoginGrantedLevel(reply);
-    Require(level >= -1 && level <= 9, "login level out of range");
-
-    ReadReplyAccepted(reply, ReadCheck::Checked);
-    ReadReplyAccepted(reply, ReadCheck::EchoOnly);
-    Require(ReadReplyNumber(reply) <= 255, "parameter number out of range");
-    ReadReplyValue(reply);
-    WriteAcknowledged(reply);
-    DoorWriteAcknowledged(reply);
-    for (int board = 0; board <= 3; ++board) {
-        ResetSucceeded(reply, reply.Length(), board);
-        Require(!ResetSucceeded(reply, 0, board), "reset without reply counted as done");
-    }
 }
 
 // A closed frame is STX, then characters that are neither STX, ETX nor of
