@@ -16,8 +16,10 @@ const char kHelp[] =
     "  record CODE [FLOOR]    add a fault record (newest first)\n"
     "  records clear          empty all fault records\n"
     "  lock | unlock          access locked ('A','X' answers 0 until a login) or open\n"
-    "  fault KIND [ARG] [xN]  spoil the next N replies (default 1): drop, delay [MS],\n"
-    "                         checksum, split [MS], command, noise [COUNT], length CHARS\n"
+    "  fault KIND [ARG] [xN] [on REQ]  spoil the next N replies (default 1): drop,\n"
+    "                         delay [MS], checksum, split [MS], command, noise [COUNT],\n"
+    "                         length CHARS; with on REQ only replies to that request\n"
+    "                         (class, command, arguments: A103 = fault record 3)\n"
     "  faults clear           forget faults not yet used\n"
     "  call car|up|down FLOOR register a call as 'F','3' would\n"
     "  mode automatic|inspection|fire|independent|lockout|attendant\n"
@@ -101,7 +103,7 @@ std::string InjectFaults(Simulator& s, const std::vector<std::string>& w) {
         s.ClearFaults();
         return "ok";
     }
-    if (w.size() < 2) return "error: fault KIND [ARG] [xN]";
+    if (w.size() < 2) return "error: fault KIND [ARG] [xN] [on REQ]";
     auto kind = ParseFaultKind(w[1]);
     if (!kind) return "error: unknown fault " + w[1];
     Fault fault;
@@ -109,7 +111,9 @@ std::string InjectFaults(Simulator& s, const std::vector<std::string>& w) {
     long times = 1;
     for (size_t i = 2; i < w.size(); ++i) {
         long v = 0;
-        if (w[i][0] == 'x' && ToInt(w[i].substr(1), 1, 1000, &v)) {
+        if (w[i] == "on" && i + 1 < w.size()) {
+            fault.request = w[++i];
+        } else if (w[i][0] == 'x' && ToInt(w[i].substr(1), 1, 1000, &v)) {
             times = v;
         } else if (ToInt(w[i], 0, 600000, &v)) {
             fault.arg = static_cast<int>(v);

@@ -308,9 +308,15 @@ void Simulator::Impl::HandleFrame(const std::string& frame) {
             if (!reply && note.empty()) note = "no answer";
         }
         transcript.Add("in", baud, frame, note);
-        if (reply && !faults.empty()) {
-            fault = faults.front();
-            faults.pop_front();
+        if (reply) {
+            const std::string asked = std::string(1, parsed.cls) + parsed.cmd + parsed.args;
+            for (auto it = faults.begin(); it != faults.end(); ++it) {
+                if (it->request.empty() || it->request == asked) {
+                    fault = *it;
+                    faults.erase(it);
+                    break;
+                }
+            }
         }
         request.answered = reply.has_value();
         Record(std::move(request));

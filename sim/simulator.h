@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zevido {
@@ -77,8 +78,17 @@ enum class FaultKind {
     kLength,        // reply cut or padded to `arg` characters, STX to ETX, checksum made to fit
 };
 struct Fault {
+    Fault() = default;
+    Fault(FaultKind k, int a = 0, std::string onRequest = std::string())
+        : kind(k), arg(a), request(std::move(onRequest)) {}
+
     FaultKind kind = FaultKind::kDrop;
     int arg = 0;  // 0: the kind's default
+    // Empty: the next reply, whatever it answers. Otherwise the class,
+    // command and arguments of the request whose reply it spoils ("A103":
+    // fault record 3), so that a test can fail one step in the middle of a
+    // page's sequence.
+    std::string request;
 };
 // "drop", "delay", "checksum", "split", "command", "noise", "length".
 std::optional<FaultKind> ParseFaultKind(const std::string& text);

@@ -52,6 +52,8 @@ TEST_F(ControlCommands, EachCommandChangesWhatItNames) {
 
     EXPECT_EQ(Run("fault delay 300 x2"), "ok");
     EXPECT_EQ(sim->PendingFaults(), 2);
+    EXPECT_EQ(Run("fault drop x2 on A103"), "ok");
+    EXPECT_EQ(sim->PendingFaults(), 4);
     EXPECT_EQ(Run("faults clear"), "ok");
     EXPECT_EQ(sim->PendingFaults(), 0);
 

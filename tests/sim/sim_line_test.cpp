@@ -283,6 +283,20 @@ TEST_F(SimLine, EachInjectedFaultHasItsEffect) {
     EXPECT_EQ(client->Ask(Req("FFA50B")), good);
 }
 
+TEST_F(SimLine, FaultForOneRequestSparesTheOthers) {
+    const std::string good = client->Ask(Req("FFA103"));
+    ASSERT_FALSE(good.empty());
+    sim->InjectFault({FaultKind::kDrop, 0, "A103"}, 2);
+    // Other records, and the same command with other arguments, pass.
+    EXPECT_FALSE(client->Ask(Req("FFA102")).empty());
+    EXPECT_FALSE(client->Ask(Req("FFA50B")).empty());
+    EXPECT_EQ(sim->PendingFaults(), 2);
+    EXPECT_EQ(client->Ask(Req("FFA103"), kSilenceMs), "");
+    EXPECT_EQ(client->Ask(Req("FFA103"), kSilenceMs), "");
+    EXPECT_EQ(client->Ask(Req("FFA103")), good);
+    EXPECT_EQ(sim->PendingFaults(), 0);
+}
+
 TEST_F(SimLine, FaultEventGoesOutAndWaitsForItsAcknowledgement) {
     sim->RaiseFaultEvent(32);
     const std::string event = client->ReadFrame(500);
