@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/ui_services.h"
 #include "link/link_context.h"
+#include "ui/ui_services.h"
 
 namespace zevido {
 
@@ -50,6 +50,12 @@ public:
     virtual void OnDeactivate() { StopTimer1(); }
     // WM_REPLY_READY: an asynchronous reply is in `RxFrame`, unchecked.
     virtual void OnReplyReady() {}
+
+signals:
+    // A load of the page has ended: what it read is shown, or it gave up
+    // (with its message, or cancelled). A live page says so each time it
+    // shows a reply. The shell waits for the first before a screenshot.
+    void LoadFinished();
 
 protected:
     Link& GetLink() const { return m_context.link; }

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "pages/monitor/clock_fields.h"
+
 namespace zevido {
 
 constexpr size_t kProgramNameLimit = 16;
@@ -33,11 +35,6 @@ struct GeneralUpdate {
 
 // Decodes a NUL-terminated reply (STX at 0); none for any other reply.
 std::optional<GeneralUpdate> DecodeGeneralReply(const char* reply, int boardType);
-
-// The controller clock as six numbers.
-struct ClockFields {
-    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
 
 // The six two-digit numbers of an 'A','9' reply; none when it is another
 // reply or positions 5-16 are not all decimal digits.

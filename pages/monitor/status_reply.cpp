@@ -1,7 +1,7 @@
 #include "pages/monitor/status_reply.h"
 
-#include "pages/monitor/floor_name.h"
 #include "link/reply_data.h"
+#include "pages/monitor/floor_name.h"
 
 namespace zevido {
 

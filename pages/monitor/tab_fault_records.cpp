@@ -1,7 +1,170 @@
 #include "pages/monitor/tab_fault_records.h"
 
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "link/exchange.h"
+#include "link/param_client.h"
+#include "pages/monitor/data_list.h"
+#include "pages/monitor/echo_reply.h"
+#include "pages/monitor/fault_record.h"
+#include "pages/params/fault_text_id.h"
+#include "ui/look.h"
+
 namespace zevido {
 
-TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context, 4, parent) {}
+namespace {
+
+constexpr ReplyWait kRecordRead{50, 80};
+constexpr ReplyWait kResetWait{50, 20};
+constexpr int kRecordTries = 2;
+const char kCommFailed[] = "通讯失败，请刷新!";
+const char kResetDone[] = "复位电梯故障记录命令发出成功";
+const char kResetFailed[] = "复位电梯故障记录命令发出失败";
+const char kResetQuestion[] = "复位将清除控制器中保存的全部故障记录。确定复位吗?";
+
+enum Column { kNumber, kCode, kFloor, kTime };
+
+Request RecordRequest(int index, bool longForm) {
+    if (longForm) return Request::WithByte('A', '1', static_cast<uint8_t>(index));
+    return Request::WithChar('A', '1', "0123456789ABCDEF"[index & 0xF]);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* text, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(DluX(41), DluY(14));
+    return button;
+}
+
+}  // namespace
+
+TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context, 4, parent) {
+    m_list = new CDataList({{"编号", 40}, {"故障码", 60}, {"楼层", 40}, {"时间", 250}}, this);
+    m_list->setObjectName(QStringLiteral("faultList"));
+    m_list->setMinimumSize(DluX(200), DluY(200));
+    m_list->viewport()->installEventFilter(this);
+    m_resetButton = MakeButton(this, "复位", "resetButton");
+    m_reloadButton = MakeButton(this, "刷新", "reloadButton");
+    connect(m_resetButton, &QPushButton::clicked, this, &TabFault::Reset);
+    connect(m_reloadButton, &QPushButton::clicked, this, &TabFault::Reload);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_resetButton);
+    buttons->addSpacing(DluX(30));
+    buttons->addWidget(m_reloadButton);
+    buttons->addSpacing(DluX(3));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(DluX(11), DluY(7), DluX(16), DluY(18));
+    page->setSpacing(DluY(9));
+    page->addWidget(m_list, 1);
+    page->addLayout(buttons);
+}
+
+void TabFault::OnActivate() {
+    Load();
+    emit LoadFinished();
+}
+
+void TabFault::Load() {
+    Link& link = GetLink();
+    m_longForm = true;
+    std::optional<size_t> probe = Probe(link, kRecordRead);
+    // A silent controller leaves the list as it was, without a word: the
+    // status page already tells the user that the line is down.
+    if (!probe) return;
+    m_longForm = *probe >= kExtendedRecordsLength;
+    m_list->clear();
+
+    WaitCursor wait(Ui());
+    const int count = FaultRecordCount(m_longForm);
+    bool failed = false;
+    {
+        BusyScope busy(link);
+        std::unique_ptr<ProgressTask> progress =
+            Ui().BeginProgress(QStringLiteral("正在读取故障记录"), count, true);
+        for (int index = 0; index < count; ++index) {
+            if (!ReadRecord(index)) {
+                failed = true;
+                break;
+            }
+            progress->SetValue(index + 1);
+            if (progress->Cancelled()) break;
+        }
+    }
+    if (failed) {
+        wait.End();
+        Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+    }
+}
+
+// Reads record `index` with up to two tries; false when neither brought a
+// record. An echo with a record too short to decode counts as a failed try:
+// on a noisy line the second try usually brings it whole.
+bool TabFault::ReadRecord(int index) {
+    Link& link = GetLink();
+    const Request request = RecordRequest(index, m_longForm);
+    for (int attempt = 0; attempt < kRecordTries; ++attempt) {
+        if (WriteAndRead(link, request, kRecordRead) == 0) continue;
+        const char* reply = link.RxFrame.Buffer();
+        if (!EchoIs(reply, 'A', '1')) continue;
+        const std::optional<FaultRecordData> record = DecodeFaultRecord(reply, m_longForm);
+        if (!record) continue;
+        if (record->code != 0) {
+            m_list->AddRow({QString::number(record->number), QString::number(record->code),
+                            record->floor ? QString::number(*record->floor) : QString(),
+                            QString::fromLatin1(record->time.c_str())},
+                           static_cast<int>(record->code));
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TabFault::eventFilter(QObject* watched, QEvent* event) {
+    // The selection has followed the press by the time the button comes up;
+    // a click below the rows has cleared it, which explains code 0.
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Explain();
+    }
+    return CPage::eventFilter(watched, event);
+}
+
+void TabFault::Explain() {
+    if (m_list->RowCount() == 0) return;
+    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+    const int code = selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
+    const int boardType = GetLink().BoardType;
+    QString text;
+    if (FaultTextId(code, boardType, m_longForm)) {
+        text = QString::fromStdString(FaultText(code, boardType, m_longForm));
+    } else {
+        // A code this board's table does not reach.
+        text = QStringLiteral("故障码 %1 无说明").arg(code);
+    }
+    Ui().ShowMessage(text, UiServices::Icon::Information);
+}
+
+void TabFault::Reset() {
+    if (!Ui().Confirm(QString::fromUtf8(kResetQuestion))) return;
+    Link& link = GetLink();
+    const int boardType = link.BoardType;
+    if (boardType == 1 && QueryAccess(link) == 0) return;
+    const size_t read = WriteAndRead(link, Request::WithChar('F', 'R', '2'), kResetWait);
+    const bool done = read > 0 && FaultResetDone(link.RxFrame.Buffer(), boardType);
+    Ui().ShowMessage(QString::fromUtf8(done ? kResetDone : kResetFailed),
+                     done ? UiServices::Icon::Information : UiServices::Icon::Warning);
+    TakeFocus();
+}
+
+void TabFault::Reload() {
+    m_list->clear();
+    TakeFocus();
+}
 
 }  // namespace zevido

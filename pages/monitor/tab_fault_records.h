@@ -1,14 +1,43 @@
 #pragma once
-// The fault record page: the controller's stored fault records.
+// The fault record page (tab 4, "故障代码"): the controller's stored fault
+// records, read anew each time the page becomes current. A click on the list
+// explains the clicked record's fault code; "复位" clears the records in the
+// controller (after a question), "刷新" reads the list again.
 
 #include "ui/page.h"
 
+class QPushButton;
+
 namespace zevido {
+
+class CDataList;
 
 class TabFault : public CPage {
     Q_OBJECT
 public:
     explicit TabFault(const PageContext& context, QWidget* parent = nullptr);
+
+    // Probes the record form, then reads every record of that form.
+    void OnActivate() override;
+
+    CDataList* List() const { return m_list; }
+    // The record form of the last load (long until a probe says short).
+    bool LongForm() const { return m_longForm; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Load();
+    bool ReadRecord(int index);
+    void Explain();
+    void Reset();
+    void Reload();
+
+    CDataList* m_list = nullptr;
+    QPushButton* m_resetButton = nullptr;
+    QPushButton* m_reloadButton = nullptr;
+    bool m_longForm = true;
 };
 
 }  // namespace zevido

@@ -1,7 +1,23 @@
 #pragma once
-// The general information page: identity, telephone number, clock, run count.
+// The general information page (tab 1, "一般参数"): the controller's program
+// name, the elevator ID, the telephone number, the run count and the clock,
+// read each time the page becomes current and after each of its commands;
+// the clock is asked for once a second while the page is current. The ID,
+// the telephone number and the clock can be set and the run count reset.
+//
+// What the user types into the ID or telephone field stays until it is sent
+// or "刷新" is pressed: the clock replies of every second, and the reads
+// that follow another command, leave a field with unsent edits alone.
 
+#include <QString>
+#include <array>
+
+#include "pages/monitor/general_reply.h"
 #include "ui/page.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zevido {
 
@@ -9,6 +25,36 @@ class TabGeneral : public CPage {
     Q_OBJECT
 public:
     explicit TabGeneral(const PageContext& context, QWidget* parent = nullptr);
+
+    // The read sequence; timer 1 starts once it has read everything.
+    void OnActivate() override;
+    // Clock replies of timer 1 (and anything else the line delivers).
+    void OnReplyReady() override;
+
+protected:
+    void OnTimer1() override;
+
+private:
+    enum Field { kName, kId, kTelephone, kRunCount, kClock, kFields };
+
+    void BuildView();
+    bool ReadSequence();
+    void Apply(const GeneralUpdate& update);
+    void TransferFields();
+    void OnEdited(Field field, size_t byteLimit);
+    void SetId();
+    void SetTelephone();
+    void ResetRunCount();
+    void SetClock();
+    void Refresh();
+
+    std::array<QString, kFields> m_fields;
+    std::array<bool, kFields> m_edited{};  // unsent text in the control
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_id = nullptr;
+    QLineEdit* m_telephone = nullptr;
+    QLineEdit* m_runCount = nullptr;
+    QLabel* m_clock = nullptr;
 };
 
 }  // namespace zevido

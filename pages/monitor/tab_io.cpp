@@ -109,7 +109,10 @@ void TabIO::OnTimer1() {
 void TabIO::OnReplyReady() {
     StopTimer1();
     Link& link = GetLink();
-    if (auto state = DecodeIoReply(link.RxFrame.Buffer(), link.BoardType)) ShowState(*state);
+    if (auto state = DecodeIoReply(link.RxFrame.Buffer(), link.BoardType)) {
+        ShowState(*state);
+        emit LoadFinished();
+    }
     StartTimer1(kPollMs);
 }
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "ui/page.h"
 #include "pages/monitor/io_reply.h"
+#include "ui/page.h"
 
 namespace zevido {
 

@@ -325,6 +325,7 @@ void TabStatus::ShowStatus(const ElevatorStatus& status) {
         if (m_messageLine->text() != message) m_messageLine->setText(message);
     }
     TransferTexts();
+    emit LoadFinished();
 }
 
 void TabStatus::ShowCalls(const CallSets& calls) {

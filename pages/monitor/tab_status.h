@@ -9,9 +9,9 @@
 #include <QString>
 #include <array>
 
-#include "ui/page.h"
 #include "pages/monitor/call_reply.h"
 #include "pages/monitor/status_reply.h"
+#include "ui/page.h"
 
 class QLabel;
 class QPushButton;

@@ -1,0 +1,123 @@
+#include "dialogs/clock_dlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "ui/look.h"
+
+namespace zevido {
+
+namespace {
+
+struct EditSpec {
+    const char* name;
+    const char* label;
+    unsigned high;
+    int row, column;
+};
+
+// In the order OK reads them.
+const EditSpec kSpecs[] = {
+    {"year", "年", 99, 0, 0}, {"month", "月", 12, 0, 1},  {"day", "日", 31, 0, 2},
+    {"hour", "时", 23, 1, 0}, {"minute", "分", 59, 1, 1}, {"second", "秒", 59, 1, 2},
+};
+
+// The leading decimal digits after optional blanks and a sign, as an
+// unsigned conversion reads them: "-5" comes back as a very large number,
+// which the range check then refuses. None when there are no digits.
+std::optional<unsigned long long> ParseField(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= text.size() || text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) {
+        return std::nullopt;
+    }
+    unsigned long long value = 0;
+    constexpr unsigned long long kSaturated = 0xFFFFFFFFull + 1;  // past every range
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + static_cast<unsigned>(text[i].unicode() - '0');
+        if (value >= kSaturated) value = kSaturated;
+    }
+    if (negative && value != 0) value = kSaturated;
+    return value;
+}
+
+unsigned& FieldOf(ClockFields& f, int edit) {
+    unsigned* const fields[] = {&f.year, &f.month, &f.day, &f.hour, &f.minute, &f.second};
+    return *fields[edit];
+}
+
+}  // namespace
+
+CClockDlg::CClockDlg(UiServices& ui, QWidget* parent) : QDialog(parent), m_ui(ui) {
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFont(DialogFont());
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(DluX(4));
+    grid->setVerticalSpacing(DluY(6));
+    for (int e = 0; e < kEdits; ++e) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(kSpecs[e].name));
+        edit->setFixedSize(DluX(15), DluY(14));
+        m_edits[e] = edit;
+        grid->addWidget(edit, kSpecs[e].row, 2 * kSpecs[e].column);
+        grid->addWidget(new QLabel(QString::fromUtf8(kSpecs[e].label), this), kSpecs[e].row,
+                        2 * kSpecs[e].column + 1);
+    }
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    for (QPushButton* b : {m_ok, m_cancel}) b->setFixedSize(DluX(50), DluY(14));
+    connect(m_ok, &QPushButton::clicked, this, &CClockDlg::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addSpacing(DluX(19));
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(DluX(25), DluY(40), DluX(20), DluY(10));
+    page->addLayout(grid);
+    page->addSpacing(DluY(40));
+    page->addLayout(buttons);
+    SetFields(ClockFields{});
+}
+
+void CClockDlg::SetFields(const ClockFields& fields) {
+    m_fields = fields;
+    for (int e = 0; e < kEdits; ++e) m_edits[e]->setText(QString::number(FieldOf(m_fields, e)));
+}
+
+void CClockDlg::OnOk() {
+    ClockFields read;
+    for (int e = 0; e < kEdits; ++e) {
+        const std::optional<unsigned long long> value = ParseField(m_edits[e]->text());
+        if (!value || *value > kSpecs[e].high) {
+            const QString prompt = value
+                                       ? QStringLiteral("Please enter an integer between 0 and %1.")
+                                             .arg(kSpecs[e].high)
+                                       : QStringLiteral("Please enter a positive integer.");
+            m_ui.ShowMessage(prompt, UiServices::Icon::Warning);
+            m_edits[e]->setFocus();
+            m_edits[e]->selectAll();
+            return;
+        }
+        FieldOf(read, e) = static_cast<unsigned>(*value);
+    }
+    m_fields = read;
+    accept();
+}
+
+}  // namespace zevido

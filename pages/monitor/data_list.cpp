@@ -1,0 +1,50 @@
+#include "pages/monitor/data_list.h"
+
+#include <QHeaderView>
+
+#include "ui/look.h"
+
+namespace zevido {
+
+CDataList::CDataList(std::initializer_list<DataColumn> columns, QWidget* parent)
+    : QTreeWidget(parent) {
+    setColumnCount(static_cast<int>(columns.size()));
+    auto* heading = new QTreeWidgetItem;
+    int c = 0;
+    for (const DataColumn& column : columns) {
+        heading->setText(c, QString::fromUtf8(column.heading));
+        heading->setTextAlignment(c, Qt::AlignCenter);
+        ++c;
+    }
+    setHeaderItem(heading);
+    c = 0;
+    for (const DataColumn& column : columns) setColumnWidth(c++, column.widthPx);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(false);
+    header()->setStretchLastSection(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ApplyListBackground(this);
+}
+
+void CDataList::AddRow(const QStringList& texts, int data) {
+    auto* item = new QTreeWidgetItem(this);
+    for (int c = 0; c < texts.size() && c < columnCount(); ++c) {
+        item->setText(c, texts[c]);
+        item->setTextAlignment(c, Qt::AlignCenter);
+    }
+    item->setData(0, Qt::UserRole, data);
+}
+
+QStringList CDataList::RowTexts(int row) const {
+    QStringList texts;
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) return texts;
+    for (int c = 0; c < columnCount(); ++c) texts << item->text(c);
+    return texts;
+}
+
+}  // namespace zevido
