@@ -3,6 +3,8 @@
 #
 #   bash app/demo.sh BUILD_DIR                      the window, on the screen
 #   bash app/demo.sh BUILD_DIR --screenshot FILE    an offscreen grab of the window into FILE
+#   ... --page N                                    start on tab N (0..7)
+#   ... --board B                                   the simulated board (default 1)
 #
 # Starts BUILD_DIR/sim/zevido-sim on a pseudo-terminal, writes a settings
 # file whose COM1 is that device in a private configuration folder
@@ -13,13 +15,20 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-build=${1:?usage: demo.sh BUILD_DIR [--screenshot FILE]}
+build=${1:?usage: demo.sh BUILD_DIR [--page N] [--board B] [--screenshot FILE]}
 build=$(readlink -f "$build")
 shift
 screenshot=""
-if [ "${1:-}" = "--screenshot" ]; then
-    screenshot=$(readlink -f "${2:?--screenshot needs a file}")
-fi
+page=()
+board=1
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --screenshot) screenshot=$(readlink -f "${2:?--screenshot needs a file}"); shift 2 ;;
+        --page) page=(--page "${2:?--page needs a tab number}"); shift 2 ;;
+        --board) board=${2:?--board needs 0, 0s, 1, 2 or 3}; shift 2 ;;
+        *) echo "demo: unknown option $1" >&2; exit 2 ;;
+    esac
+done
 
 for program in "$build/sim/zevido-sim" "$build/app/zevido"; do
     [ -x "$program" ] || { echo "demo: $program is not built" >&2; exit 1; }
@@ -34,7 +43,7 @@ mkfifo "$control"
 # and other shells can write commands into it.
 exec 3<>"$control"
 
-"$build/sim/zevido-sim" --board 1 --floors 12 --traffic 8 <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
+"$build/sim/zevido-sim" --board "$board" --floors 12 --traffic 8 <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
 sim=$!
 stop_sim() {
     kill "$sim" 2>/dev/null || true
@@ -72,17 +81,17 @@ export XDG_CONFIG_HOME=$demo/config
 
 if [ -n "$screenshot" ]; then
     mkdir -p "$(dirname "$screenshot")"
-    QT_QPA_PLATFORM=offscreen "$build/app/zevido" --screenshot "$screenshot" 3>&-
+    QT_QPA_PLATFORM=offscreen "$build/app/zevido" "${page[@]}" --screenshot "$screenshot" 3>&-
     echo "demo: wrote $screenshot"
     exit 0
 fi
 
 echo "demo: simulated controller on $device (commands: echo \"event 32\" > $control)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "${QT_QPA_PLATFORM:-}" != "" ]; then
-    "$build/app/zevido" 3>&-
+    "$build/app/zevido" "${page[@]}" 3>&-
 elif command -v xvfb-run >/dev/null; then
     echo "demo: no display; running on a virtual X display (Xvfb). Stop with Ctrl+C."
-    xvfb-run -a -s "-screen 0 1366x768x24" "$build/app/zevido" 3>&-
+    xvfb-run -a -s "-screen 0 1366x768x24" "$build/app/zevido" "${page[@]}" 3>&-
 else
     echo "demo: no display and no xvfb-run; nothing to show the window on" >&2
     exit 1

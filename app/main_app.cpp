@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/main_dlg.h"
+#include "app/page_tab_ctrl.h"
 
 namespace zevido {
 
@@ -16,21 +17,41 @@ CMainApp::~CMainApp() {
     m_link.SetUi(nullptr);
 }
 
-int CMainApp::Run(const QString& screenshotFile, int screenshotDelayMs) {
+int CMainApp::Run(const RunOptions& options) {
     int result = 0;
     {
         CMainDlg window(m_link, m_ui);
         m_ui.SetParentWindow(&window);
-        QTimer::singleShot(0, &window, &CMainDlg::Initialise);
-        if (!screenshotFile.isEmpty()) {
-            QTimer::singleShot(screenshotDelayMs, &window, [&window, &result, screenshotFile] {
-                if (!window.grab().save(screenshotFile, "PNG")) {
-                    std::fprintf(stderr, "cannot write %s\n", qPrintable(screenshotFile));
-                    result = 1;
-                }
-                window.close();
-            });
+        bool grabbed = false;
+        const auto grab = [&window, &result, &grabbed, file = options.screenshotFile] {
+            if (grabbed) return;
+            grabbed = true;
+            if (!window.grab().save(file, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                result = 1;
+            }
+            window.close();
+        };
+        const int startPage = options.startPage;
+        const bool screenshot = !options.screenshotFile.isEmpty();
+        if (screenshot) {
+            if (CPage* page = window.Tabs()->Page(startPage)) {
+                // A moment after the load, so that the last rows are painted.
+                QObject::connect(page, &CPage::LoadFinished, &window,
+                                 [&window, grab] { QTimer::singleShot(300, &window, grab); });
+            }
+            QTimer::singleShot(options.screenshotWaitMs, &window, grab);
         }
+        QTimer::singleShot(0, &window, [&window, startPage, screenshot, grab] {
+            window.Initialise();
+            CPageTabCtrl* tabs = window.Tabs();
+            if (!tabs->PagesCreated()) {
+                // No link: the window as it stands is the picture.
+                if (screenshot) QTimer::singleShot(1000, &window, grab);
+                return;
+            }
+            if (startPage != 0) tabs->SelectTab(startPage);
+        });
         window.exec();
         m_ui.SetParentWindow(nullptr);
     }

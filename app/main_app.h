@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "ui/qt_ui_services.h"
 #include "app/shell_link_ui.h"
 #include "link/link_context.h"
+#include "ui/qt_ui_services.h"
 
 namespace zevido {
 
@@ -15,10 +15,17 @@ public:
     CMainApp();
     ~CMainApp();
 
-    // Runs the main window; returns the program's exit code. With
-    // `screenshotFile` set, the window grabs itself into that PNG after
-    // `screenshotDelayMs` and closes.
-    int Run(const QString& screenshotFile = QString(), int screenshotDelayMs = 3000);
+    struct RunOptions {
+        int startPage = 0;  // 0..7: the tab shown once the pages exist
+        // When set, the window grabs itself into this PNG once the start
+        // page's first load has finished (at most `screenshotWaitMs` after
+        // the start) and closes.
+        QString screenshotFile;
+        int screenshotWaitMs = 60000;
+    };
+
+    // Runs the main window; returns the program's exit code.
+    int Run(const RunOptions& options);
 
 private:
     Link m_link;

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the main window on the simulator, grabbed
-# offscreen a few seconds after start.
+# Makes the screenshots of docs/: the main window on the simulator, grabbed
+# offscreen once the page's first load has finished. One run a page, each on
+# a fresh simulator.
 #   bash app/screenshot.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-exec bash app/demo.sh "${1:-build}" --screenshot docs/screenshot.png
+build=${1:-build}
+bash app/demo.sh "$build" --screenshot docs/screenshot.png
+bash app/demo.sh "$build" --page 1 --board 0 --screenshot docs/screenshot-general.png
+bash app/demo.sh "$build" --page 4 --screenshot docs/screenshot-faults.png
