@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "dialogs/unsigned_field.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -26,30 +27,6 @@ const EditSpec kSpecs[] = {
     {"year", "年", 99, 0, 0}, {"month", "月", 12, 0, 1},  {"day", "日", 31, 0, 2},
     {"hour", "时", 23, 1, 0}, {"minute", "分", 59, 1, 1}, {"second", "秒", 59, 1, 2},
 };
-
-// The leading decimal digits after optional blanks and a sign, as an
-// unsigned conversion reads them: "-5" comes back as a very large number,
-// which the range check then refuses. None when there are no digits.
-std::optional<unsigned long long> ParseField(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text[i].isSpace()) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    if (i >= text.size() || text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) {
-        return std::nullopt;
-    }
-    unsigned long long value = 0;
-    constexpr unsigned long long kSaturated = 0xFFFFFFFFull + 1;  // past every range
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + static_cast<unsigned>(text[i].unicode() - '0');
-        if (value >= kSaturated) value = kSaturated;
-    }
-    if (negative && value != 0) value = kSaturated;
-    return value;
-}
 
 unsigned& FieldOf(ClockFields& f, int edit) {
     unsigned* const fields[] = {&f.year, &f.month, &f.day, &f.hour, &f.minute, &f.second};
@@ -103,13 +80,12 @@ void CClockDlg::SetFields(const ClockFields& fields) {
 void CClockDlg::OnOk() {
     ClockFields read;
     for (int e = 0; e < kEdits; ++e) {
-        const std::optional<unsigned long long> value = ParseField(m_edits[e]->text());
+        const std::optional<unsigned long long> value =
+            ParseUnsignedField(m_edits[e]->text().toStdString());
         if (!value || *value > kSpecs[e].high) {
-            const QString prompt = value
-                                       ? QStringLiteral("Please enter an integer between 0 and %1.")
-                                             .arg(kSpecs[e].high)
-                                       : QStringLiteral("Please enter a positive integer.");
-            m_ui.ShowMessage(prompt, UiServices::Icon::Warning);
+            const std::string prompt =
+                value ? FieldRangePrompt(0, kSpecs[e].high) : std::string(kFieldNumberPrompt);
+            m_ui.ShowMessage(QString::fromStdString(prompt), UiServices::Icon::Warning);
             m_edits[e]->setFocus();
             m_edits[e]->selectAll();
             return;
