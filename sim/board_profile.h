@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "sim/simulator.h"
+#include "sim/sim_types.h"
 
 namespace zevido {
 namespace sim {

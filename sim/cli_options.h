@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "sim/simulator.h"
+#include "sim/sim_types.h"
 
 namespace zevido {
 namespace sim {

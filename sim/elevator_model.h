@@ -8,7 +8,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "sim/simulator.h"
+#include "sim/sim_types.h"
 
 namespace zevido {
 namespace sim {

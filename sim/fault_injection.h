@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/simulator.h"
+#include "sim/sim_types.h"
 
 namespace zevido {
 namespace sim {
