@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# ZEVIDO's one entry point: ./zevido.sh test | demo | run | screenshot
+# ZEVIDO's one entry point: ./zevido.sh test | demo | run | screenshot | package
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev
-          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils)
+          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
+          desktop-file-utils appstream)
 DEMO_PACKAGES=(xvfb xauth)
+PACKAGE_PACKAGES=(dpkg-dev)
+PACKAGE_TEST_PACKAGES=(debootstrap)
 
 install_packages() {
     local missing=()
@@ -43,6 +46,12 @@ cmd_test() {
     echo "== build and test"
     build build
     run_suite build
+    if [ "${ZEVIDO_PACKAGE_TEST:-0}" = 1 ]; then
+        echo "== the package on a fresh Debian 12 root"
+        install_packages "${PACKAGE_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
+        make_package
+        bash packaging/test_package.sh "$(ls zevido_*.deb)"
+    fi
     echo "== fuzzing"
     build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
     bash tests/fuzz/run_fuzzers.sh build-fuzz "${ZEVIDO_FUZZ_SECONDS:-60}"
@@ -53,6 +62,19 @@ cmd_test() {
     # std::regex internals that are initialised; the plain build keeps the check.
     build build-san -DCMAKE_CXX_FLAGS="$san -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$san"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
+}
+
+make_package() {  # builds zevido_<version>_<arch>.deb into the project folder
+    build build
+    rm -f zevido_*.deb build/zevido_*.deb
+    (cd build && cpack -G DEB >/dev/null)
+    cp build/zevido_*.deb .
+    ls zevido_*.deb
+}
+
+cmd_package() {
+    install_packages "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    make_package
 }
 
 cmd_demo() {
@@ -82,5 +104,6 @@ case "${1:-}" in
     demo) cmd_demo ;;
     run) cmd_run ;;
     screenshot) cmd_screenshot ;;
-    *) echo "usage: $0 test | demo | run | screenshot"; exit 2 ;;
+    package) cmd_package ;;
+    *) echo "usage: $0 test | demo | run | screenshot | package"; exit 2 ;;
 esac

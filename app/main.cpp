@@ -3,35 +3,66 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/main_app.h"
 #include "ui/look.h"
-#include "ui/page_captions.h"
+#include "zevido_version.h"
+
+namespace {
+
+std::vector<std::string> Arguments(const QStringList& args) {
+    std::vector<std::string> result;
+    for (qsizetype i = 1; i < args.size(); ++i) result.push_back(args[i].toStdString());
+    return result;
+}
+
+// Prints what a --version, --help or a wrong option asks for; returns the exit
+// code, or -1 when the program is to run.
+int Answer(const zevido::CommandLine& line) {
+    switch (line.action) {
+        case zevido::CommandLine::Action::PrintVersion:
+            std::printf("zevido %s\n", ZEVIDO_VERSION);
+            return 0;
+        case zevido::CommandLine::Action::PrintHelp:
+            std::fputs(zevido::CommandLineHelp().c_str(), stdout);
+            return 0;
+        case zevido::CommandLine::Action::Error:
+            std::fprintf(stderr, "zevido: %s (try --help)\n", line.error.c_str());
+            return 2;
+        case zevido::CommandLine::Action::Run:
+            break;
+    }
+    return -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help answer before QApplication, which needs a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--version" || arg == "--help" || arg == "-h") {
+            return Answer(zevido::ParseCommandLine({arg}));
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zevido"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZEVIDO"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEVIDO_VERSION));
     QApplication::setFont(zevido::DialogFont());
 
-    // --page N starts on tab N (0..7); --screenshot FILE grabs the window
-    // into a PNG once that page's first load has finished, and ends.
-    zevido::CMainApp::RunOptions options;
-    const QStringList args = QApplication::arguments();
-    const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
-    if (shot >= 0 && shot + 1 < args.size()) options.screenshotFile = args[shot + 1];
-    const qsizetype page = args.indexOf(QStringLiteral("--page"));
-    if (page >= 0) {
-        bool ok = false;
-        const int index = page + 1 < args.size() ? args[page + 1].toInt(&ok) : -1;
-        if (!ok || index < 0 || index >= zevido::kPageCount) {
-            std::fprintf(stderr, "zevido: --page takes a tab number 0..%d\n",
-                         zevido::kPageCount - 1);
-            return 2;
-        }
-        options.startPage = index;
-    }
+    // QApplication has taken its own options (-platform, -style ...) out.
+    const zevido::CommandLine line = zevido::ParseCommandLine(Arguments(QApplication::arguments()));
+    const int answered = Answer(line);
+    if (answered >= 0) return answered;
 
+    zevido::CMainApp::RunOptions options;
+    options.startPage = line.startPage;
+    options.screenshotFile = QString::fromStdString(line.screenshotFile);
     zevido::CMainApp program;
     return program.Run(options);
 }

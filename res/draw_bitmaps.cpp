@@ -2,23 +2,29 @@
 //   bitmap139.png  lamp sprite sheet, 48 x 128, 3 x 8 cells of 16 x 16 on magenta
 //   bitmap144.png  arrow strip, 112 x 21, 7 cells of 16 x 21 on black
 //   icon128.png    window icon, 64 x 64
+//   icons/zevido_<N>.png  the same drawing at the sizes of the desktop's icon
+//                  theme, N = 16, 22, 24, 32, 48, 64, 128, 256
 // Run: zevido-draw-bitmaps <output folder>. The PNGs are committed; run this
 // again only when the drawings change.
 //
 // Sprites are drawn without antialiasing: magenta is the transparent colour,
 // and a blended edge pixel would show as a pink fringe.
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <cstdio>
+#include <string>
 
 namespace {
 
 const QColor kMagenta(255, 0, 255);
 const QColor kOutline(64, 64, 64);
+// Sizes the hicolor icon theme holds for an application.
+const int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // Lit (pure), dark (half intensity) and grey, per lamp colour.
 struct LampColour {
@@ -96,12 +102,14 @@ QImage ArrowStrip() {
     return strip;
 }
 
-// A car in its shaft with the two direction arrows.
-QImage Icon() {
-    QImage icon(64, 64, QImage::Format_ARGB32);
+// A car in its shaft with the two direction arrows, drawn on a 64 x 64 grid
+// and scaled, so that every size shows the same picture.
+QImage Icon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / 64.0, size / 64.0);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
     p.fillPath(frame, QColor(34, 78, 140));
@@ -136,11 +144,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir(folder).mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "cannot make %s/icons\n", argv[1]);
+        return 1;
+    }
     bool ok = Save(LampSheet().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither),
                    folder, "bitmap139.png");
     ok = Save(ArrowStrip().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), folder,
               "bitmap144.png") &&
          ok;
-    ok = Save(Icon(), folder, "icon128.png") && ok;
+    ok = Save(Icon(64), folder, "icon128.png") && ok;
+    for (int size : kThemeIconSizes) {
+        const std::string name = "icons/zevido_" + std::to_string(size) + ".png";
+        ok = Save(Icon(size), folder, name.c_str()) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -35,6 +35,7 @@ const char kUsage[] =
     "  --traffic SECONDS      passengers: a random call every SECONDS (default 0: none)\n"
     "  --version-text TEXT    program version text instead of the board's own\n"
     "  --transcript FILE      write every frame in and out to FILE\n"
+    "  --version              print the version and exit\n"
     "  --help                 this text\n"
     "\n";
 
@@ -57,6 +58,7 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return CliResult::kHelp;
+        if (arg == "--version") return CliResult::kVersion;
         if (arg == "--locked") {
             options->locked = true;
             continue;

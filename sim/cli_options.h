@@ -8,7 +8,7 @@
 namespace zevido {
 namespace sim {
 
-enum class CliResult { kRun, kHelp, kError };
+enum class CliResult { kRun, kHelp, kVersion, kError };
 
 // Fills `options` from argv; on kError `error` says what was wrong.
 CliResult ParseCommandLine(int argc, const char* const* argv, Options* options, std::string* error);

@@ -13,6 +13,7 @@
 #include "sim/cli_options.h"
 #include "sim/control_commands.h"
 #include "sim/simulator.h"
+#include "zevido_version.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     switch (zevido::sim::ParseCommandLine(argc, argv, &options, &error)) {
         case zevido::sim::CliResult::kHelp:
             std::fputs(zevido::sim::HelpText().c_str(), stdout);
+            return 0;
+        case zevido::sim::CliResult::kVersion:
+            std::printf("zevido-sim %s\n", ZEVIDO_VERSION);
             return 0;
         case zevido::sim::CliResult::kError:
             std::fprintf(stderr, "zevido-sim: %s (try --help)\n", error.c_str());

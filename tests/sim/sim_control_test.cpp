@@ -178,12 +178,15 @@ TEST(CommandLine, OptionsAndTheirChecks) {
     }
     const char* help[] = {"zevido-sim", "--help"};
     EXPECT_EQ(ParseCommandLine(2, help, &options, &error), CliResult::kHelp);
+    const char* version[] = {"zevido-sim", "--board", "2", "--version"};
+    EXPECT_EQ(ParseCommandLine(4, version, &options, &error), CliResult::kVersion);
     const std::string text = HelpText();
     for (const char* name : {"--board",        "--device",       "--special-code",
                              "--baud",         "--door-baud",    "--turnaround-ms",
                              "--password",     "--locked",       "--access-level",
                              "--floors",       "--speed-factor", "--clock",
-                             "--version-text", "--transcript",   "input",
+                             "--version-text", "--transcript",   "--version",
+                             "input",
                              "event",          "record",         "lock",
                              "fault",          "call",           "mode",
                              "load",           "safety",         "trip",

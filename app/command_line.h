@@ -1,0 +1,24 @@
+#pragma once
+// The program's command line. --version and --help are answered before the
+// window system is reached, so that they work without a display.
+
+#include <string>
+#include <vector>
+
+namespace zevido {
+
+struct CommandLine {
+    enum class Action { Run, PrintVersion, PrintHelp, Error };
+    Action action = Action::Run;
+    int startPage = 0;           // --page N, 0 .. kPageCount - 1
+    std::string screenshotFile;  // --screenshot FILE
+    std::string error;           // what was wrong, for Action::Error
+};
+
+// Reads the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string CommandLineHelp();
+
+}  // namespace zevido
