@@ -107,7 +107,10 @@ TEST_P(CallLayout, IncompleteGroupsAreNotDecoded) {
 
 INSTANTIATE_TEST_SUITE_P(BoardTypes, CallLayout,
                          testing::Values(LayoutCase{0, 6, 48}, LayoutCase{1, 8, 64},
-                                         LayoutCase{2, 6, 48}, LayoutCase{3, 6, 48}));
+                                         LayoutCase{2, 6, 48}, LayoutCase{3, 6, 48}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return "BoardType" + std::to_string(info.param.boardType);
+                         });
 
 TEST(CallReply, ShortLayoutReplyOnBoardTypeOneIsNotDecoded) {
     // A board type 1 reads 8 bytes a group: a 6-byte layout leaves its down

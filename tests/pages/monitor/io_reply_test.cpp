@@ -159,7 +159,10 @@ TEST_P(IoReplyVariable, RefusesRepliesWithoutSeparator) {
                GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3));
+INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "BoardType" + std::to_string(info.param);
+                         });
 
 TEST(IoReply, RefusesOtherReplies) {
     for (int boardType : {0, 1}) {

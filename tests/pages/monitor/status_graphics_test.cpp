@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -120,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArrowCase{0, Qt::black, false}, ArrowCase{1, QColor(255, 0, 0), true},
                       ArrowCase{2, QColor(255, 0, 0), false}, ArrowCase{3, Qt::black, false},
                       ArrowCase{4, Qt::black, false}, ArrowCase{5, QColor(0, 255, 0), true},
-                      ArrowCase{6, QColor(0, 255, 0), false}, ArrowCase{7, Qt::black, false}));
+                      ArrowCase{6, QColor(0, 255, 0), false}, ArrowCase{7, Qt::black, false}),
+    [](const ::testing::TestParamInfo<ArrowCase>& info) {
+        return "Code" + std::to_string(info.param.code);
+    });
 
 // --- Call list ---
 
