@@ -3,14 +3,17 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/look.h"
 #include "app/page_tab_ctrl.h"
-#include "ui/resources.h"
 #include "dialogs/com_set_dlg.h"
+#include "dialogs/traffic_monitor_dlg.h"
 #include "link/settings_store.h"
+#include "ui/look.h"
+#include "ui/resources.h"
 
 namespace zevido {
 
@@ -36,6 +39,15 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
 
     m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, std::move(pages), this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
+    auto* monitorButton = new QToolButton;
+    monitorButton->setObjectName(QStringLiteral("trafficMonitor"));
+    monitorButton->setText(QStringLiteral("通讯监视"));
+    monitorButton->setToolTip(QStringLiteral("通讯监视 (Ctrl+M)"));
+    monitorButton->setAutoRaise(true);
+    m_tabs->SetCornerWidget(monitorButton);
+    connect(monitorButton, &QToolButton::clicked, this, &CMainDlg::OpenTrafficMonitor);
+    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(monitorKey, &QShortcut::activated, this, &CMainDlg::OpenTrafficMonitor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(DluX(kMarginDlu), DluY(kMarginDlu), DluX(kMarginDlu / 2 + 2),
                                DluY(kMarginDlu / 2 + 1));
@@ -68,6 +80,7 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
 CMainDlg::~CMainDlg() {
     // The line goes first: no byte may reach a page that is being deleted.
     if (m_link.Port.IsPortOpen()) m_link.Port.ClosePort();
+    delete m_monitor;
     m_link.Frames.SetReplyHandler(nullptr);
     m_link.Frames.SetFaultHandler(nullptr);
 }
@@ -85,6 +98,23 @@ void CMainDlg::Initialise() {
     }
     m_ui.ShowMessage(QString::fromUtf8(kPortFailed));
     RunLinkSettings();
+}
+
+void CMainDlg::OpenTrafficMonitor() {
+    if (!m_monitor) {
+        m_monitor = new CTrafficMonitorDlg(m_link, m_ui, this);
+        // Beside the window, where the screen has room for it.
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (at.x() + m_monitor->width() > room.right())
+                at.setX(qMax(room.left(), room.right() - m_monitor->width()));
+        }
+        m_monitor->move(at);
+    }
+    m_monitor->show();
+    m_monitor->raise();
+    m_monitor->activateWindow();
 }
 
 int CMainDlg::CurrentPageIndex() const {

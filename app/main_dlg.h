@@ -13,6 +13,7 @@
 namespace zevido {
 
 class CPageTabCtrl;
+class CTrafficMonitorDlg;
 
 class CMainDlg : public QDialog, public PageHost {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
     void Initialise();
 
     CPageTabCtrl* Tabs() const { return m_tabs; }
+    // "通讯监视" (the button at the end of the tab row, Ctrl+M): shows the
+    // traffic monitor beside the window, made on first use.
+    void OpenTrafficMonitor();
+    CTrafficMonitorDlg* TrafficMonitor() const { return m_monitor; }
     // True once the settings dialog stored new settings: the program ends.
     bool CloseRequested() const { return m_closeRequested; }
 
@@ -46,6 +51,7 @@ private:
     Link& m_link;
     UiServices& m_ui;
     CPageTabCtrl* m_tabs;
+    CTrafficMonitorDlg* m_monitor = nullptr;
     bool m_closeRequested = false;
 };
 

@@ -5,15 +5,15 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-#include "pages/monitor/tab_shaft_data.h"
-#include "pages/params/tab_door_params.h"
-#include "pages/params/tab_common_params.h"
-#include "pages/params/tab_elevator_params.h"
+#include "link/settings_store.h"
 #include "pages/monitor/tab_fault_records.h"
 #include "pages/monitor/tab_general_info.h"
 #include "pages/monitor/tab_io.h"
+#include "pages/monitor/tab_shaft_data.h"
 #include "pages/monitor/tab_status.h"
-#include "link/settings_store.h"
+#include "pages/params/tab_common_params.h"
+#include "pages/params/tab_door_params.h"
+#include "pages/params/tab_elevator_params.h"
 
 namespace zevido {
 
@@ -85,8 +85,23 @@ QRect CPageTabCtrl::PageRect() const {
     return QRect(item.left(), top, client.right() - item.left() - 1, client.bottom() - top - 1);
 }
 
+void CPageTabCtrl::SetCornerWidget(QWidget* widget) {
+    m_corner = widget;
+    m_corner->setParent(this);
+    m_corner->show();
+    PlaceWidgets();
+}
+
 void CPageTabCtrl::PlaceWidgets() {
-    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    const int rowHeight = m_bar->sizeHint().height();
+    int barWidth = width();
+    if (m_corner) {
+        const QSize corner = m_corner->sizeHint().boundedTo(QSize(width() / 3, rowHeight));
+        m_corner->setGeometry(width() - corner.width(), (rowHeight - corner.height()) / 2,
+                              corner.width(), corner.height());
+        barWidth -= corner.width() + 2;
+    }
+    m_bar->setGeometry(0, 0, barWidth, rowHeight);
     const QRect area = PageRect();
     m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
     for (QScrollArea* frame : m_frames) frame->setGeometry(area.adjusted(1, 0, -1, -1));
@@ -112,7 +127,8 @@ QSize CPageTabCtrl::sizeHint() const {
     row.setExpanding(false);
     for (int i = 0; i < kPageCount; ++i) row.addTab(PageCaption(i));
     const QSize bar = row.sizeHint();
-    return QSize(bar.width() + 4, bar.height() + 300);
+    const int corner = m_corner ? m_corner->sizeHint().width() + 2 : 0;
+    return QSize(bar.width() + 4 + corner, bar.height() + 300);
 }
 
 void CPageTabCtrl::SelectTab(int index) {

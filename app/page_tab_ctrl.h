@@ -53,6 +53,9 @@ public:
         m_onPortFailure = std::move(handler);
     }
 
+    // A widget at the right end of the tab row (the monitor's button).
+    void SetCornerWidget(QWidget* widget);
+
     QSize sizeHint() const override;
 
 protected:
@@ -66,6 +69,7 @@ private:
     PageContext m_context;
     QTabBar* m_bar;
     QFrame* m_pane;
+    QWidget* m_corner = nullptr;
     std::array<CPage*, kPageCount> m_pages{};
     std::array<QScrollArea*, kPageCount> m_frames{};
     int m_current = 0;

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-
 namespace zevido {
 
 namespace {
@@ -94,6 +93,8 @@ bool CComPort::WriteFrame(const char* text, size_t count) {
     if (!m_port.isOpen()) return false;  // the purge found the device gone
     qint64 written = m_port.write(text, static_cast<qint64>(count));
     bool ok = written == static_cast<qint64>(count) && m_port.waitForBytesWritten(1000);
+    // Shown once the driver has it, so that looking never delays the frame.
+    if (m_tap && written > 0) m_tap->Observe(TrafficDirection::Written, text, count);
     if (!ok && m_port.isOpen() && m_writeErrorLatch) {
         m_writeErrorLatch = false;
         ReportCommError(QStringLiteral("串口错误,请检查！"));
@@ -132,6 +133,7 @@ size_t CComPort::ReadReply(char* buffer, size_t count) {
     }
     m_inReadReply = false;
     buffer[stored] = '\0';
+    if (m_tap) m_tap->Observe(TrafficDirection::Read, buffer, stored);
     return stored;
 }
 

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <functional>
 
+#include "link/traffic_tap.h"
+
 namespace zevido {
 
 class CComPort : public QObject {
@@ -26,6 +28,8 @@ public:
     ~CComPort() override;
 
     void SetErrorReporter(ErrorReporter reporter) { m_reporter = std::move(reporter); }
+    // Where written frames and the replies ReadReply stored are shown.
+    void SetTrafficTap(const TrafficTap* tap) { m_tap = tap; }
 
     // Opens `device` (the caller resolved COMn, see port_names.h) with the
     // line settings; `portNumber` names it in messages and deliveries. An
@@ -76,6 +80,7 @@ private:
     QSerialPort m_port;
     ByteSink m_owner;
     ErrorReporter m_reporter;
+    const TrafficTap* m_tap = nullptr;
     int m_portNumber = 0;
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;

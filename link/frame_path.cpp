@@ -1,5 +1,7 @@
 #include "link/frame_path.h"
 
+#include <cstring>
+
 #include "link/exchange.h"
 #include "link/frame_route.h"
 #include "link/link_context.h"
@@ -34,6 +36,10 @@ void FramePath::Deliver(unsigned char byte) {
 
 void FramePath::HandleFrame() {
     m_link.RxFrame.CopyFrom(m_assembler.Frame());
+    if (m_link.Traffic.Listening()) {
+        const char* frame = m_assembler.Frame();
+        m_link.Traffic.Observe(TrafficDirection::Assembled, frame, std::strlen(frame));
+    }
     const FrameDecision decision = RouteFrame(m_link.RxFrame);
     if (decision.route == FrameRoute::Drop) return;
     if (decision.route == FrameRoute::Reply) {

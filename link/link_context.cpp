@@ -5,6 +5,7 @@
 namespace zevido {
 
 Link::Link() {
+    Port.SetTrafficTap(&Traffic);
     Port.SetErrorReporter([this](const QString& text) {
         if (m_ui) {
             GateScope gate(Frames);

@@ -10,6 +10,7 @@
 #include "link/frame_buffer.h"
 #include "link/frame_path.h"
 #include "link/link_settings.h"
+#include "link/traffic_tap.h"
 
 namespace zevido {
 
@@ -50,6 +51,8 @@ public:
     int DoorMode = 0;     // 1 while the line runs at the door machine baud
     CComPort Port;
     FramePath Frames{*this};
+    // Every frame written, read or assembled, for the traffic monitor.
+    TrafficTap Traffic;
 
 private:
     LinkUi* m_ui = nullptr;

@@ -112,10 +112,14 @@ bool TrafficStore::Add(TrafficDirection direction, const std::string& bytes, int
             m_answered = true;
         }
     }
+    const bool dropped = Full();
+    if (dropped) DropOldest();
     m_records.push_back(std::move(record));
-    if (m_records.size() <= m_capacity) return false;
-    m_records.pop_front();
-    return true;
+    return dropped;
+}
+
+void TrafficStore::DropOldest() {
+    if (!m_records.empty()) m_records.pop_front();
 }
 
 void TrafficStore::Clear() {

@@ -67,6 +67,10 @@ public:
     // Adds a record made from the bytes; true when the oldest was dropped to
     // make room.
     bool Add(TrafficDirection direction, const std::string& bytes, int64_t atMs);
+    // For a view that announces the drop before the new row: true when the
+    // next Add drops the oldest, and the drop itself.
+    bool Full() const { return m_records.size() >= m_capacity; }
+    void DropOldest();
     void Clear();
     const std::deque<TrafficRecord>& Records() const { return m_records; }
     size_t Capacity() const { return m_capacity; }
