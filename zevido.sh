@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
-PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev
+PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb xauth x11-utils
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
           desktop-file-utils appstream)
 DEMO_PACKAGES=(xvfb xauth)

@@ -8,7 +8,6 @@
 
 #include "app/command_line.h"
 #include "app/main_app.h"
-#include "ui/look.h"
 #include "zevido_version.h"
 
 namespace {
@@ -50,10 +49,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zevido"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZEVIDO"));
+    zevido::CMainApp::ConfigureApplication();
     QApplication::setApplicationVersion(QStringLiteral(ZEVIDO_VERSION));
-    QApplication::setFont(zevido::DialogFont());
 
     // QApplication has taken its own options (-platform, -style ...) out.
     const zevido::CommandLine line = zevido::ParseCommandLine(Arguments(QApplication::arguments()));

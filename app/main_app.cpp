@@ -1,11 +1,13 @@
 #include "app/main_app.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/main_dlg.h"
 #include "app/page_tab_ctrl.h"
+#include "ui/look.h"
 
 namespace zevido {
 
@@ -15,6 +17,11 @@ CMainApp::CMainApp() : m_ui(&m_link.Frames), m_linkUi(m_link, m_ui) {
 
 CMainApp::~CMainApp() {
     m_link.SetUi(nullptr);
+}
+
+void CMainApp::ConfigureApplication() {
+    QApplication::setApplicationName(QStringLiteral("zevido"));
+    QApplication::setFont(DialogFont());
 }
 
 int CMainApp::Run(const RunOptions& options) {

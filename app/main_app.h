@@ -15,6 +15,11 @@ public:
     CMainApp();
     ~CMainApp();
 
+    // Names the program and sets its font, before any window exists. It sets
+    // no application display name: the platform would append that to every
+    // caption ("ZEVIDO002 — ZEVIDO"), and the windows carry their own.
+    static void ConfigureApplication();
+
     struct RunOptions {
         int startPage = 0;  // 0..7: the tab shown once the pages exist
         // When set, the window grabs itself into this PNG once the start

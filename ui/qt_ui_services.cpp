@@ -14,6 +14,9 @@ namespace zevido {
 
 namespace {
 
+// The caption of a box that names none, and of every question.
+const char kProgramCaption[] = "ZEVIDO";
+
 QMessageBox::Icon BoxIcon(UiServices::Icon icon) {
     switch (icon) {
         case UiServices::Icon::Information:
@@ -83,7 +86,7 @@ QWidget* QtUiServices::Parent() const {
 
 void QtUiServices::ShowMessage(const QString& text, Icon icon, const QString& title) {
     OptionalGate gate(m_frames);
-    QMessageBox box(BoxIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title,
+    QMessageBox box(BoxIcon(icon), title.isEmpty() ? QString::fromUtf8(kProgramCaption) : title,
                     text, QMessageBox::NoButton, Parent());
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
@@ -91,7 +94,7 @@ void QtUiServices::ShowMessage(const QString& text, Icon icon, const QString& ti
 
 bool QtUiServices::Confirm(const QString& text, Buttons buttons) {
     OptionalGate gate(m_frames);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramCaption), text,
                     QMessageBox::NoButton, Parent());
     QAbstractButton* yes = nullptr;
     if (buttons == Buttons::YesNo) {
