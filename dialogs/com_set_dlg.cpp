@@ -115,13 +115,16 @@ void CComSetDlg::ProbePorts() {
     m_link.Port.ClosePort();
     CComPort probe;
     for (int n = kFirstPort; n <= kLastPort; ++n) {
-        if (probe.OpenPort(nullptr, DeviceForPort(n), n, 9600, 'N', 8, 1)) {
-            QString text = QStringLiteral("COM%1").arg(n);
+        QString refused;
+        const QString device = DeviceForPort(n, &refused);
+        if (probe.OpenPort(nullptr, device, n, 9600, 'N', 8, 1)) {
+            QString text = PortLabel(n, device);
             const QString description = DescribePort(n);
             if (!description.isEmpty()) text += QStringLiteral("  ") + description;
             m_port->addItem(text, n);
         } else {
-            m_openErrors[n] = probe.LastOpenError();
+            m_openErrors[n] = {PortLabel(n, device),
+                               refused.isEmpty() ? probe.LastOpenError() : refused};
         }
         probe.ClosePort();
     }
@@ -138,8 +141,8 @@ void CComSetDlg::ShowSettings() {
     // A stored port that did not open is not listed: nothing is selected.
     m_port->setCurrentIndex(m_port->findData(shown.port));
     if (m_port->currentIndex() < 0 && m_openErrors.contains(shown.port)) {
-        m_portProblem->setText(
-            QStringLiteral("COM%1: %2").arg(shown.port).arg(m_openErrors[shown.port]));
+        const PortProblem& problem = m_openErrors[shown.port];
+        m_portProblem->setText(QStringLiteral("%1: %2").arg(problem.port, problem.why));
         m_portProblem->show();
     }
     m_elevatorBaud->setCurrentIndex(m_elevatorBaud->findData(shown.elevatorBaud));
@@ -177,10 +180,15 @@ void CComSetDlg::OnOk() {
     settings.stopBits = m_stopBits->currentIndex() + 1;
     settings.specialCode = static_cast<char>(code[0].unicode());
 
-    if (StoreLinkSettings(settings)) {
-        m_ui.ShowMessage(QStringLiteral("请重新启动程序，方能生效"));
-        if (m_onRestart) m_onRestart();
+    // A store that cannot be written says why and keeps the dialog open, so
+    // that the user does not restart into the old settings unawares.
+    QString why;
+    if (!StoreLinkSettings(settings, &why)) {
+        m_ui.ShowMessage(why);
+        return;
     }
+    m_ui.ShowMessage(QStringLiteral("请重新启动程序，方能生效"));
+    if (m_onRestart) m_onRestart();
     accept();
 }
 

@@ -9,12 +9,14 @@
 // elevator baud.
 //
 // When the stored port does not open, a line under the lists says why (no
-// such device, no permission, held by another program).
+// such device, no permission, held by another program, a stored device name
+// longer than any path).
 //
 // 确定 refuses, with a message and the dialog left open, a port list without
 // a selection (no port opened) and a special code that is not one printable
 // ASCII character: a request must never carry a NUL there, and the code
-// travels as one byte.
+// travels as one byte. A store that cannot be written is said, and the
+// dialog stays open.
 
 #include <QDialog>
 #include <QMap>
@@ -60,7 +62,11 @@ private:
     QComboBox* m_parity;
     QComboBox* m_specialCode;
     QLabel* m_portProblem;
-    QMap<int, QString> m_openErrors;  // why each port that was not listed did not open
+    struct PortProblem {
+        QString port;  // "COM1 (/dev/ttyUSB0)"
+        QString why;
+    };
+    QMap<int, PortProblem> m_openErrors;  // why each port that was not listed did not open
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include "link/port_names.h"
+
 namespace zevido {
 
 namespace {
@@ -50,6 +52,7 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
     ClosePort();
     m_owner = std::move(owner);
     m_portNumber = portNumber;
+    m_device = device;
 
     m_port.setPortName(device);
     if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
@@ -171,9 +174,9 @@ void CComPort::OnError(QSerialPort::SerialPortError error) {
     // stops the repetition; one signal lets the program say so once.
     bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
     if (!lost || !m_port.isOpen()) return;
-    QString device = m_port.portName();
     m_port.close();
-    emit DeviceLost(QStringLiteral("串口 %1 已断开，请检查连接后在串口设置中重新打开").arg(device));
+    emit DeviceLost(QStringLiteral("串口 %1 已断开，请检查连接后在串口设置中重新打开")
+                        .arg(PortLabel(m_portNumber, m_device)));
 }
 
 }  // namespace zevido

@@ -57,7 +57,8 @@ public:
 
     // A clear text for the last failed OpenPort (permission, busy, missing).
     QString LastOpenError() const { return m_lastOpenError; }
-    QString DeviceName() const { return m_port.portName(); }
+    // The device path given to the last OpenPort.
+    QString DeviceName() const { return m_device; }
     int PortNumber() const { return m_portNumber; }
     int Baud() const { return m_port.baudRate(); }
 
@@ -82,6 +83,7 @@ private:
     ErrorReporter m_reporter;
     const TrafficTap* m_tap = nullptr;
     int m_portNumber = 0;
+    QString m_device;
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;
     QString m_lastOpenError;

@@ -35,8 +35,14 @@ QStringList OrderPortNames(QStringList names) {
     return names;
 }
 
+QString PortLabel(int portNumber, const QString& device) {
+    const QString com = QStringLiteral("COM%1").arg(portNumber);
+    if (device.isEmpty() || device == com) return com;
+    return QStringLiteral("%1 (%2)").arg(com, device);
+}
+
 #ifdef Q_OS_WIN
-QString DeviceForPort(int portNumber) {
+QString DeviceForPort(int portNumber, QString*) {
     return portNumber > 0 ? QStringLiteral("COM%1").arg(portNumber) : QString();
 }
 
@@ -61,9 +67,15 @@ QList<QSerialPortInfo> OrderedPorts() {
 }
 }  // namespace
 
-QString DeviceForPort(int portNumber) {
+QString DeviceForPort(int portNumber, QString* problem) {
     if (portNumber < 1) return {};
-    if (std::optional<QString> stored = StoredDeviceForPort(portNumber)) return *stored;
+    QString refused;
+    if (std::optional<QString> stored = StoredDeviceForPort(portNumber, &refused)) return *stored;
+    if (!refused.isEmpty()) {
+        // A refused value must not fall through to some system port.
+        if (problem) *problem = refused;
+        return {};
+    }
     QList<QSerialPortInfo> ports = OrderedPorts();
     if (portNumber > ports.size()) return {};
     return ports[portNumber - 1].systemLocation();
@@ -73,9 +85,8 @@ QString DescribePort(int portNumber) {
     const QString device = DeviceForPort(portNumber);
     if (device.isEmpty()) return {};
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        if (info.systemLocation() == device && !info.description().isEmpty())
-            return device + QStringLiteral(", ") + info.description();
-    return device;
+        if (info.systemLocation() == device) return info.description();
+    return {};
 }
 #endif
 

@@ -12,11 +12,15 @@
 
 namespace zevido {
 
-// The device for COMn, or an empty text when there is none.
-QString DeviceForPort(int portNumber);
-// A short description of the device for the settings dialog ("/dev/ttyUSB0,
-// FT232R USB UART"); empty when nothing is known.
+// The device for COMn, or an empty text when there is none; `problem` then
+// says why when the stored device was refused (see StoredDeviceForPort).
+QString DeviceForPort(int portNumber, QString* problem = nullptr);
+// The system's description of the device for the settings dialog ("FT232R
+// USB UART"); empty when nothing is known.
 QString DescribePort(int portNumber);
+// How every text names a port: "COM1 (/dev/ttyUSB0)", or "COM1" where the
+// device is the COM name itself or unknown.
+QString PortLabel(int portNumber, const QString& device);
 // Orders system port names as above (exposed for tests).
 QStringList OrderPortNames(QStringList names);
 

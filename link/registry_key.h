@@ -23,14 +23,18 @@ public:
     bool OpenKey(const QString& path);
     // Replaces the key by its subkey `name`, created when missing.
     bool CreateKey(const QString& name);
-    // Reads at most 200 bytes of a string value; nothing when it is missing.
-    std::optional<QString> ReadString(const QString& name);
+    // Reads a string value into a buffer of `bufferBytes` (200 for the
+    // link's values): a longer value is cut to `bufferBytes` - 1 bytes of
+    // UTF-8, at a character boundary. Nothing when it is missing.
+    std::optional<QString> ReadString(const QString& name, int bufferBytes = 200);
     // Writes a string value of at most 127 characters (longer ones are cut).
     bool WriteString(const QString& name, const QString& text);
     bool Close();
 
     // The file behind the store on systems without a registry.
     static QString StoreFile();
+    // Where the settings live, for messages: that file, or the registry key.
+    static QString StoreLocation();
 
 private:
     QString m_path;  // key path below the current user's root, '\' separated

@@ -26,24 +26,43 @@ std::optional<LinkSettings> LoadLinkSettings() {
     return DecodeLinkSettings(stored);
 }
 
-bool StoreLinkSettings(const LinkSettings& settings) {
+bool StoreLinkSettings(const LinkSettings& settings, QString* why) {
+    auto fail = [why](const QString& text) {
+        if (why) *why = text;
+        return false;
+    };
     std::optional<std::string> whole = EncodeComWhole(settings);
-    if (!whole || settings.specialCode == '\0') return false;
+    if (!whole) return fail(QStringLiteral("端口 COM%1 无法保存").arg(settings.port));
+    if (settings.specialCode == '\0') return fail(QStringLiteral("专用码不能为空"));
+    const QString unwritable =
+        QStringLiteral("设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
+            .arg(CRegistryKey::StoreLocation());
     CRegistryKey key;
     if (!key.OpenKey(QStringLiteral("Software")) || !key.CreateKey(QStringLiteral("VURUDARE")))
-        return false;
+        return fail(unwritable);
     key.WriteString(QStringLiteral("comwhole"), QString::fromStdString(*whole));
     key.WriteString(QStringLiteral("combaud"), QString::number(settings.elevatorBaud));
     key.WriteString(QStringLiteral("comdoorbaud"), QString::number(settings.doorBaud));
-    return key.WriteString(QStringLiteral("specialcode"),
-                           QString(QChar::fromLatin1(settings.specialCode)));
+    if (!key.WriteString(QStringLiteral("specialcode"),
+                         QString(QChar::fromLatin1(settings.specialCode))))
+        return fail(unwritable);
+    return true;
 }
 
-std::optional<QString> StoredDeviceForPort(int portNumber) {
+std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused) {
     CRegistryKey key;
     if (!key.OpenKey(kKeyPath)) return std::nullopt;
-    std::optional<QString> device = key.ReadString(QStringLiteral("comdev%1").arg(portNumber));
-    if (device && device->isEmpty()) return std::nullopt;
+    const QString name = QStringLiteral("comdev%1").arg(portNumber);
+    // One byte more than a path can hold tells a longer value apart.
+    std::optional<QString> device = key.ReadString(name, kMaxDevicePathBytes + 2);
+    if (!device || device->isEmpty()) return std::nullopt;
+    if (device->toUtf8().size() > kMaxDevicePathBytes) {
+        if (refused)
+            *refused = QStringLiteral("设置中的设备名 %1 超过 %2 字节，不是有效的设备路径")
+                           .arg(name)
+                           .arg(kMaxDevicePathBytes);
+        return std::nullopt;
+    }
     return device;
 }
 

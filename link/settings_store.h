@@ -17,10 +17,17 @@ std::optional<LinkSettings> LoadLinkSettings();
 // Writes `comwhole`, `combaud`, `comdoorbaud` and `specialcode`, in that order,
 // creating the key when missing. True when the last write succeeded. False,
 // writing nothing, for a port that `comwhole` cannot hold or a NUL special
-// code.
-bool StoreLinkSettings(const LinkSettings& settings);
+// code, and false when the store cannot be written (a read-only file, no
+// room); `why` then gets a text for the user.
+bool StoreLinkSettings(const LinkSettings& settings, QString* why = nullptr);
 
-// The stored `comdev<n>`, when there is one.
-std::optional<QString> StoredDeviceForPort(int portNumber);
+// Longest `comdev<n>` used, in bytes of UTF-8: the longest path the system
+// can open (PATH_MAX less its terminator).
+constexpr int kMaxDevicePathBytes = 4095;
+
+// The stored `comdev<n>`, when there is one. A longer value than any path
+// is refused, not cut (a cut path would name some other device): nothing,
+// and `refused` gets a text for the user.
+std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused = nullptr);
 
 }  // namespace zevido

@@ -4,9 +4,11 @@
 #include "dialogs/com_set_dlg.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "link/registry_key.h"
 #include "link/settings_store.h"
 #include "tests/app/shell_fixture.h"
 
@@ -91,8 +93,7 @@ TEST_F(SettingsDialog, ListsThePortsThatOpenWithTheirDevice) {
     EXPECT_TRUE(ports.contains(12));
     QComboBox* list = List(dialog, "port");
     const QString first = list->itemText(list->findData(1));
-    EXPECT_TRUE(first.startsWith(QStringLiteral("COM1 "))) << first.toStdString();
-    EXPECT_TRUE(first.contains(SimDevice())) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("COM1 (%1)").arg(SimDevice()))) << first.toStdString();
     EXPECT_TRUE(list->itemText(list->findData(12)).startsWith(QStringLiteral("COM12 ")));
 }
 
@@ -161,6 +162,45 @@ INSTANTIATE_TEST_SUITE_P(Codes, SettingsRefusal,
                              return info.param.name;
                          });
 
+TEST_F(SettingsDialog, StoreThatCannotBeWrittenSaysWhyAndKeepsTheDialogOpen) {
+    using Unwritable = TestConfig::Unwritable;
+    for (Unwritable how : {Unwritable::ReadOnlyFile, Unwritable::FolderInItsPlace}) {
+        StoreSettings();
+        ui.Clear();
+        CComSetDlg dialog(link, ui);
+        if (!config.MakeUnwritable(how)) {
+            EXPECT_EQ(how, Unwritable::ReadOnlyFile) << "only root writes a read-only file";
+            continue;
+        }
+        int restarts = 0;
+        dialog.SetRestartHandler([&] { ++restarts; });
+        bool finished = false;
+        QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
+        ChoosePort(dialog, 1);
+        List(dialog, "specialCode")->setEditText(QStringLiteral("k"));
+        dialog.OnOk();
+        EXPECT_FALSE(finished);
+        EXPECT_EQ(restarts, 0);
+        ASSERT_EQ(ui.Messages().size(), 1);
+        EXPECT_TRUE(ui.Messages()[0].contains(CRegistryKey::StoreFile()))
+            << ui.Messages()[0].toStdString();
+    }
+}
+
+TEST_F(SettingsDialog, StoredDeviceLongerThanAnyPathIsNamedUnderTheLists) {
+    StoreSettings();
+    config.WriteRaw(QStringLiteral("comdev1"), QStringLiteral("/dev/") + QString(1 << 20, 'x'));
+    QElapsedTimer clock;
+    clock.start();
+    CComSetDlg dialog(link, ui);
+    EXPECT_LT(clock.elapsed(), 5000) << "generous: the cut took 18 s for 1 MB when it was not linear";
+    EXPECT_FALSE(dialog.ListedPorts().contains(1));
+    auto* problem = dialog.findChild<QLabel*>(QStringLiteral("portProblem"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->text().startsWith(QStringLiteral("COM1: "))) << problem->text().toStdString();
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("comdev1")));
+}
+
 TEST_F(SettingsDialog, NoPortListedRefusesOk) {
     config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
     config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
@@ -171,7 +211,7 @@ TEST_F(SettingsDialog, NoPortListedRefusesOk) {
     // The dialog says why the stored port is missing.
     auto* problem = dialog.findChild<QLabel*>(QStringLiteral("portProblem"));
     ASSERT_NE(problem, nullptr);
-    EXPECT_TRUE(problem->text().contains(QStringLiteral("/nonexistent/ttyZ")))
+    EXPECT_TRUE(problem->text().startsWith(QStringLiteral("COM1 (/nonexistent/ttyZ): ")))
         << problem->text().toStdString();
     dialog.OnOk();
     EXPECT_EQ(ui.Messages().size(), 1);

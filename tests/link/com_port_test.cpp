@@ -161,7 +161,8 @@ TEST_F(ComPort, VanishedDeviceIsReportedOnceAndClosed) {
     peer.HangUp();
     PumpUntil([&] { return !lost.isEmpty(); }, 2000);
     PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(lost.size(), 1);
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_TRUE(lost[0].contains(QStringLiteral("COM1 (%1)").arg(Device()))) << lost[0].toStdString();
     EXPECT_FALSE(link.Port.IsPortOpen());
     const std::string frame = "\x02" "FFA0A50\x03";
     EXPECT_FALSE(link.Port.WriteFrame(frame.data(), frame.size()));

@@ -1,7 +1,11 @@
 #include "tests/link/test_env.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "link/registry_key.h"
 
@@ -37,6 +41,26 @@ void TestConfig::SetDevice(int port, const QString& device) {
     key.OpenKey(QStringLiteral("Software"));
     key.CreateKey(QStringLiteral("VURUDARE"));
     key.WriteString(QStringLiteral("comdev%1").arg(port), device);
+}
+
+void TestConfig::WriteRaw(const QString& name, const QString& value) {
+    QSettings file(CRegistryKey::StoreFile(), QSettings::IniFormat);
+    file.setValue(QStringLiteral("Software/VURUDARE/") + name, value);
+}
+
+bool TestConfig::MakeUnwritable(Unwritable how) {
+    const QString path = CRegistryKey::StoreFile();
+    if (how == Unwritable::ReadOnlyFile) {
+        if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup))
+            return false;
+    } else {
+        QFile::remove(path);
+        if (!QDir().mkpath(path)) return false;
+    }
+    // The check that counts: can this user still write there?
+    QFile probe(path);
+    const bool writable = probe.open(QIODevice::Append);
+    return !writable;
 }
 
 std::optional<QString> TestConfig::Read(const QString& name) const {

@@ -24,6 +24,13 @@ public:
                        const QString& specialcode);
     // Points COMn at a device (`comdev<n>`).
     void SetDevice(int port, const QString& device);
+    // Writes a value of the key as a hand-edited file could hold it, of any
+    // length.
+    void WriteRaw(const QString& name, const QString& value);
+    // Ways the store becomes impossible to write; false when this user can
+    // still write it (root writes a read-only file).
+    enum class Unwritable { ReadOnlyFile, FolderInItsPlace };
+    bool MakeUnwritable(Unwritable how);
     std::optional<QString> Read(const QString& name) const;
     QString Folder() const { return m_folder.path(); }
 
