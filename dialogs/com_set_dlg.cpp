@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "dialogs/serial_group_notice.h"
 #include "link/com_port.h"
 #include "link/port_names.h"
+#include "link/serial_group_check.h"
 #include "link/settings_store.h"
 #include "ui/look.h"
 
@@ -80,6 +82,8 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
+    // Said before any port is tried: outside the device group, none opens.
+    layout->addWidget(MakeSerialGroupNotice(this, FindSerialGroupProblem()));
     layout->addWidget(line);
     layout->addWidget(code);
     layout->addWidget(buttons);

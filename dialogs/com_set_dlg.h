@@ -8,9 +8,10 @@
 // settings, takes over their special code and re-opens the line at the
 // elevator baud.
 //
-// When the stored port does not open, a line under the lists says why (no
-// such device, no permission, held by another program, a stored device name
-// longer than any path).
+// When the user is outside the group that owns the serial devices, a line at
+// the top says so with the command that fixes it. When the stored port does
+// not open, a line under the lists says why (no such device, no permission,
+// held by another program, a stored device name longer than any path).
 //
 // 确定 refuses, with a message and the dialog left open, a port list without
 // a selection (no port opened) and a special code that is not one printable
