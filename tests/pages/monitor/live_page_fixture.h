@@ -93,12 +93,16 @@ protected:
     template <class Page>
     Page& MakePage() {
         auto* created = new Page(PageContext{link, ui, host});
+        ShowPage(created);
+        return *created;
+    }
+    void ShowPage(CPage* created) {
         page.reset(created);
         host.current = created->PageIndex();
         created->resize(483, 621);
         created->show();
-        return *created;
     }
+    PageContext Context() { return PageContext{link, ui, host}; }
 
     // Requests with this class and command (0: any) received from `from` on.
     int Count(char cls, char cmd, uint64_t from = 0) const {
@@ -115,13 +119,13 @@ protected:
     }
 
     // Runs while the first fault box is open: raises a second event, lets
-    // the line run for a while and counts the requests that went out.
-    void SecondFaultEventWhileTheBoxIsOpen(int* requestsWhileOpen) {
-        ui.whileMessageOpen = [this, requestsWhileOpen](const QString& text) {
+    // the line run for `openMs` and counts the requests that went out.
+    void SecondFaultEventWhileTheBoxIsOpen(int* requestsWhileOpen, int openMs = 500) {
+        ui.whileMessageOpen = [this, requestsWhileOpen, openMs](const QString& text) {
             if (text != QStringLiteral("故障码: 32")) return;
             const uint64_t mark = sim->RequestCount();
             sim->RaiseFaultEvent(47);
-            PumpFor(500);
+            PumpFor(openMs);
             *requestsWhileOpen = static_cast<int>(sim->RequestCount() - mark);
         };
     }

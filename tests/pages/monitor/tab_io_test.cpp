@@ -1,7 +1,7 @@
 // The I/O page end to end against the simulator: lamps grey until known,
 // then following the inputs the test sets (the car board's active-low
-// inputs included), no request while another tab is current, and no lamp
-// repainted for a reply that changes nothing.
+// inputs included), requests a quarter second apart, and no lamp repainted
+// for a reply that changes nothing.
 
 #include "pages/monitor/tab_io.h"
 
@@ -105,31 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Boards, IoLampsOnBoard,
                          [](const ::testing::TestParamInfo<BoardCase>& info) {
                              return info.param.name;
                          });
-
-TEST_F(IoPage, NoRequestWhileAnotherTabIsCurrent) {
-    Start(LiveOptions(sim::Board::kType1));
-    ASSERT_TRUE(AwaitRequests('A', '4', 2, 2000));
-    host.current = 0;
-    PumpFor(100);
-    const uint64_t mark = sim->RequestCount();
-    PumpFor(800);
-    EXPECT_EQ(sim->RequestCount(), mark);
-    host.current = 3;
-    EXPECT_TRUE(AwaitRequests('A', '4', 1, 2000)) << "the running timer asks again";
-}
-
-TEST_F(IoPage, NoRequestWhileAFaultBoxIsOpenSoASecondEventIsKept) {
-    Start(LiveOptions(sim::Board::kType1));
-    ASSERT_TRUE(AwaitRequests('A', '4', 1, 2000));
-    int requestsWhileOpen = -1;
-    SecondFaultEventWhileTheBoxIsOpen(&requestsWhileOpen);
-    sim->RaiseFaultEvent(32);
-    ASSERT_TRUE(PumpUntil([&] { return Acknowledgements() == 2; }, 4000))
-        << ui.Messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(requestsWhileOpen, 0);
-    EXPECT_EQ(ui.Messages().size(), 2);
-    EXPECT_TRUE(AwaitRequests('A', '4', 1, 2000)) << "polling goes on";
-}
 
 TEST_F(IoPage, RequestsFollowEachOtherAtAQuarterSecond) {
     Start(LiveOptions(sim::Board::kType1));

@@ -1,6 +1,6 @@
 // The status page end to end against the simulator: floor count, live
 // texts that follow the car, calls registered from the call list and shown
-// until served, no polling while another tab is current, and no rewrites
+// until served, no floor count detection under a fault box, and no rewrites
 // for a reply that changes nothing.
 
 #include "pages/monitor/tab_status.h"
@@ -273,42 +273,7 @@ TEST_F(StatusPage, CarAndDownCallsOfTheSimulatorShowInTheirColumns) {
     EXPECT_EQ(RowOf(3)->text(3), QString());
 }
 
-// --- Polling only while current ---
-
-TEST_F(StatusPage, NoPollingWhileAnotherTabIsCurrent) {
-    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
-    ASSERT_TRUE(AwaitFloorCount(status));
-    ASSERT_TRUE(AwaitRequests('A', '0', 2, 3000));
-
-    // Another tab is selected; timer 1 still runs (no focus loss was sent).
-    host.current = 1;
-    PumpFor(100);  // a request already written reaches the simulator
-    const uint64_t mark = sim->RequestCount();
-    PumpFor(800);
-    EXPECT_EQ(Polls(mark), 0);
-    EXPECT_EQ(sim->RequestCount(), mark) << "no request at all";
-
-    host.current = 0;
-    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000)) << "the running timer polls again";
-}
-
-// A fault box runs its own event loop; the page's timer keeps running under
-// it. A request written then would purge the line's unread input, and with it
-// a second fault event waiting there.
-TEST_F(StatusPage, NoPollingWhileAFaultBoxIsOpenSoASecondEventIsKept) {
-    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
-    ASSERT_TRUE(AwaitFloorCount(status));
-    ASSERT_TRUE(AwaitRequests('A', '3', 1, 2000));
-    int requestsWhileOpen = -1;
-    SecondFaultEventWhileTheBoxIsOpen(&requestsWhileOpen);
-    sim->RaiseFaultEvent(32);
-    ASSERT_TRUE(PumpUntil([&] { return Acknowledgements() == 2; }, 4000))
-        << ui.Messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(requestsWhileOpen, 0);
-    EXPECT_EQ(ui.Messages(),
-              (QStringList{QStringLiteral("故障码: 32"), QStringLiteral("故障码: 47")}));
-    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000)) << "polling goes on";
-}
+// --- Polling and fault boxes (see also live_page_polling_test.cpp) ---
 
 TEST_F(StatusPage, NoFloorCountDetectionWhileAFaultBoxIsOpen) {
     ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1)));
