@@ -1,8 +1,164 @@
 #include "pages/params/tab_elevator_params.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "dialogs/ic_dlg.h"
+#include "link/exchange.h"
+#include "link/param_client.h"
+#include "pages/params/param_editing.h"
+#include "ui/look.h"
+
 namespace zevido {
 
+namespace {
+constexpr ReplyWait kProbe{50, 80};
+constexpr ReplyWait kReset{5000, 40};
+const char kCommFailed[] = "通讯失败，请刷新!";
+const char kResetFailed[] = "复位F参数失败";
+
+// Marks an operation of the page as running for its lifetime.
+class RunningScope {
+public:
+    explicit RunningScope(bool& running) : m_running(running) { m_running = true; }
+    ~RunningScope() { m_running = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& m_running;
+};
+
+QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(DluX(widthDlu), DluY(14));
+    return button;
+}
+}  // namespace
+
 TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
-    : CPage(context, 5, parent) {}
+    : CPage(context, 5, parent),
+      m_list(new CParamList(365, this)),
+      m_card(Button(QStringLiteral("IC卡授权"), "icCard", 44, this)),
+      m_save(Button(QStringLiteral("保存"), "save", 28, this)),
+      m_import(Button(QStringLiteral("导入"), "import", 28, this)),
+      m_reset(Button(QStringLiteral("复位"), "reset", 28, this)),
+      m_refresh(Button(QStringLiteral("刷新"), "refresh", 28, this)) {
+    setFont(DialogFont());
+    m_save->setEnabled(false);
+    m_import->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_card);
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_import);
+    buttons->addWidget(m_reset);
+    buttons->addWidget(m_refresh);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+
+    connect(m_list, &CParamList::RowClicked, this, &TabElevParam::OnRowClicked);
+    connect(m_refresh, &QPushButton::clicked, this, &TabElevParam::Refresh);
+    connect(m_reset, &QPushButton::clicked, this, &TabElevParam::ResetParams);
+    connect(m_card, &QPushButton::clicked, this, &TabElevParam::OpenCardDialog);
+}
+
+ParamSet TabElevParam::CurrentSet() const {
+    return SelectSet(GetLink().BoardType, m_extendedRecords);
+}
+
+void TabElevParam::OnActivate() {
+    if (m_list->RowCount() == 0) ReadAllParams();
+}
+
+void TabElevParam::OnDeactivate() {
+    m_keepReading = false;
+    CPage::OnDeactivate();
+}
+
+void TabElevParam::Refresh() {
+    if (m_running) return;
+    m_list->Clear();
+    TakeFocus();
+}
+
+void TabElevParam::ReadAllParams() {
+    if (m_running) return;
+    RunningScope running(m_running);
+    Link& link = GetLink();
+    WaitCursor wait(Ui());
+    BusyScope busy(link);
+    if (link.BoardType == 0) {
+        const std::optional<size_t> probe = Probe(link, kProbe);
+        if (!probe) return;
+        m_extendedRecords = *probe >= kExtendedRecordsLength;
+    }
+    const ParamSet set = CurrentSet();
+    const int count = ParamCount(set);
+    m_keepReading = true;
+    std::unique_ptr<ProgressTask> progress =
+        Ui().BeginProgress(QStringLiteral("读取参数"), count, true);
+    for (int n = 0; n < count; ++n) {
+        progress->SetLabel(QStringLiteral("F %1 / %2").arg(n).arg(count - 1));
+        progress->SetValue(n);
+        // A cancel, or leaving the page, stops here and keeps the rows. No
+        // message: nothing failed.
+        if (progress->Cancelled()) m_keepReading = false;
+        if (!m_keepReading) return;
+        auto value =
+            ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
+        if (!value) {
+            progress.reset();
+            wait.End();
+            Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+            return;
+        }
+        m_list->AddRow(value->number, n,
+                       QString::fromStdString(FormatValue(set, n, value->valueText.c_str(), false)),
+                       QString::fromStdString(ParamText(set, n)));
+    }
+    progress->SetValue(count);
+    progress.reset();
+    wait.End();
+    emit AllParamsRead();
+}
+
+void TabElevParam::OnRowClicked() {
+    if (m_running) return;
+    RunningScope running(m_running);
+    EditParam(ParamEditContext{GetLink(), Ui(), this, CurrentSet()}, *m_list,
+              [](int key) { return key; });
+}
+
+void TabElevParam::ResetParams() {
+    if (m_running) return;
+    if (ResetDone()) Refresh();
+}
+
+bool TabElevParam::ResetDone() {
+    RunningScope running(m_running);
+    if (!Ui().Confirm(QStringLiteral("确定复位全部F参数吗？"))) return false;
+    Link& link = GetLink();
+    bool done = false;
+    {
+        BusyScope busy(link);
+        if (link.BoardType == 1 && QueryAccess(link) == 0) return false;
+        WaitCursor wait(Ui());
+        std::unique_ptr<ProgressTask> progress =
+            Ui().BeginProgress(QStringLiteral("复位F参数，请稍候…"), 0, false);
+        done = ResetParameters(link, link.BoardType, kReset);
+    }
+    if (!done) Ui().ShowMessage(QString::fromUtf8(kResetFailed));
+    return done;
+}
+
+void TabElevParam::OpenCardDialog() {
+    if (m_running) return;
+    RunningScope running(m_running);
+    CICDlg dialog(GetLink(), Ui(), this);
+    Ui().RunDialog(dialog);
+}
 
 }  // namespace zevido

@@ -1,6 +1,22 @@
 #pragma once
-// The elevator parameter page: the parameter set of the board type.
+// The elevator parameter page (tab 5, "电梯参数"): every parameter of the set
+// the board type names, read when the page becomes current with an empty
+// list, each row edited by a click (EditParam), "刷新" to read again, "复位"
+// to reset the F parameters and "IC卡授权" for the IC card editor.
+//
+// The read of all parameters shows "F n / last" with a Cancel; a cancel, or
+// leaving the page, stops it and keeps the rows read so far. "复位" asks
+// first. One operation at a time: a click or a button while another runs is
+// ignored.
+//
+// "保存" and "导入" stand for the parameter file operations; they stay
+// disabled until those are connected (SaveButton(), ImportButton(), with
+// List() and Refresh() for what they need of the page).
 
+#include <QPushButton>
+
+#include "pages/params/param_catalogue.h"
+#include "pages/params/param_list.h"
 #include "ui/page.h"
 
 namespace zevido {
@@ -9,6 +25,41 @@ class TabElevParam : public CPage {
     Q_OBJECT
 public:
     explicit TabElevParam(const PageContext& context, QWidget* parent = nullptr);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    // "刷新": empties the list and reads it again.
+    void Refresh();
+    // The set the list shows (and the re-read after an edit formats with).
+    ParamSet CurrentSet() const;
+    bool ExtendedRecords() const { return m_extendedRecords; }
+
+    CParamList& List() { return *m_list; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* ImportButton() const { return m_import; }
+
+signals:
+    // A read of all parameters ran to its last parameter.
+    void AllParamsRead();
+
+private:
+    void ReadAllParams();
+    void OnRowClicked();
+    void ResetParams();
+    // Asks, sends the reset and waits for its reply; true when it was done.
+    bool ResetDone();
+    void OpenCardDialog();
+
+    bool m_keepReading = false;
+    bool m_extendedRecords = false;
+    bool m_running = false;  // an operation of this page is under way
+    CParamList* m_list;
+    QPushButton* m_card;
+    QPushButton* m_save;
+    QPushButton* m_import;
+    QPushButton* m_reset;
+    QPushButton* m_refresh;
 };
 
 }  // namespace zevido

@@ -31,8 +31,13 @@ private:
 namespace {
 class ScriptedProgress : public ProgressTask {
 public:
-    ScriptedProgress(FramePath* frames, std::vector<int>& values, QStringList& labels, int cancelAt)
-        : m_frames(frames), m_values(values), m_labels(labels), m_cancelAt(cancelAt) {
+    ScriptedProgress(FramePath* frames, std::vector<int>& values, QStringList& labels, int cancelAt,
+                     std::function<void(int)> onValue)
+        : m_frames(frames),
+          m_values(values),
+          m_labels(labels),
+          m_cancelAt(cancelAt),
+          m_onValue(std::move(onValue)) {
         if (m_frames) m_frames->CloseGate();
     }
     ~ScriptedProgress() override {
@@ -41,6 +46,7 @@ public:
     void SetValue(int value) override {
         m_values.push_back(value);
         if (m_cancelAt >= 0 && value >= m_cancelAt) m_cancelled = true;
+        if (m_onValue) m_onValue(value);
     }
     void SetLabel(const QString& label) override { m_labels.push_back(label); }
     bool Cancelled() const override { return m_cancelled; }
@@ -50,6 +56,7 @@ private:
     std::vector<int>& m_values;
     QStringList& m_labels;
     int m_cancelAt;
+    std::function<void(int)> m_onValue;
     bool m_cancelled = false;
 };
 }  // namespace
@@ -152,7 +159,7 @@ std::unique_ptr<ProgressTask> ScriptedUi::BeginProgress(const QString& label, in
     int cancelAt = m_cancelAt;
     m_cancelAt = -1;
     return std::make_unique<ScriptedProgress>(m_frames, m_progress.back(), m_progressLabels.back(),
-                                              cancelAt);
+                                              cancelAt, onProgressValue);
 }
 
 bool Finished(const QDialog& dialog) {

@@ -47,6 +47,8 @@ public:
     void QueueSaveFile(const QString& path) { m_saveFiles.push_back(path); }
     // The next progress task reports Cancelled once its value reaches `value`.
     void CancelProgressAt(int value) { m_cancelAt = value; }
+    // Runs each time a progress task is given a value (with the value).
+    std::function<void(int)> onProgressValue;
     // Runs while a message box is open (with its text).
     std::function<void(const QString&)> whileMessageOpen;
 
