@@ -11,16 +11,12 @@
 
 #include "link/frame_assembler.h"
 #include "link/frame_buffer.h"
+#include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;
+using zevido::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    fprintf(stderr, "frame_fuzzer: %s\n", what);
-    abort();
-}
 
 // Valid when some ETX at position 3 or later is preceded by the upper-case
 // "%02X" of the sum of positions 1 up to just before those two digits.

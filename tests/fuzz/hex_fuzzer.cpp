@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "link/hex_codec.h"
+#include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;
+using zevido::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    fprintf(stderr, "hex_fuzzer: %s\n", what);
-    abort();
-}
 
 bool IsHex(char c) {
     return c != '\0' && strchr("0123456789abcdefABCDEF", c) != nullptr;

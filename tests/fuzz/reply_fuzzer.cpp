@@ -3,7 +3,7 @@
 // the decoder (modulo the size of kDecoders); the rest is the reply text.
 //
 // A decoder joins with one line in kDecoders:
-//     {"shaft datum", Decode<DecodeShaftReply>},
+//     {"run count", Decode<DecodeRunCountReply>},
 // for a decoder `std::optional<T> F(const char* reply)` or
 // `std::optional<T> F(const char* reply, int boardType)` (run for every board
 // type 0 to 3). Add new lines at the end, so that the seed corpus still
@@ -27,26 +27,28 @@
 #include "link/param_commands.h"
 #include "link/reply_data.h"
 #include "pages/monitor/call_reply.h"
+#include "pages/monitor/echo_reply.h"
+#include "pages/monitor/fault_record.h"
 #include "pages/monitor/floor_name.h"
+#include "pages/monitor/general_reply.h"
 #include "pages/monitor/io_reply.h"
 #include "pages/monitor/parameter_reply.h"
+#include "pages/monitor/shaft_data.h"
 #include "pages/monitor/speed_reply.h"
 #include "pages/monitor/status_reply.h"
+#include "pages/params/lock_periods.h"
+#include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;
+using zevido::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    fprintf(stderr, "reply_fuzzer: %s\n", what);
-    abort();
-}
 
 // The reply as the decoders meet it: the text alone (pages) and in a frame
 // buffer (the link's rules).
 struct ReplyInput {
     const char* text;
+    size_t length;  // characters as read, NULs from the line included
     const CFrameBuffer& frame;
 };
 
@@ -159,6 +161,27 @@ void ParameterRules(const ReplyInput& reply) {
     }
 }
 
+// Replies the data pages take on their echo alone.
+void Echoes(const ReplyInput& reply) {
+    const char* text = reply.text;
+    Require(!LearningStarted(text) || EchoIs(text, 'F', '4'), "learning start without its echo");
+    Require(!TelephoneTaken(text) || EchoIs(text, 'F', '2'), "telephone without its echo");
+    for (int boardType = 0; boardType <= 3; ++boardType)
+        Require(!FaultResetDone(text, boardType) || EchoIs(text, 'F', 'R'), "fault reset echo");
+}
+
+void FaultRecords(const ReplyInput& reply) {
+    for (bool longForm : {false, true}) {
+        if (std::optional<FaultRecordData> record = DecodeFaultRecord(reply.text, longForm))
+            Require(longForm || !record->floor, "floor in a short record");
+    }
+}
+
+void LockPeriods(const ReplyInput& reply) {
+    if (std::optional<LockPeriod> period = DecodeLockPeriodReply(reply.text, reply.length))
+        Require(reply.length >= 17, "lock period from a short reply");
+}
+
 struct Entry {
     const char* name;
     void (*run)(const ReplyInput& reply);
@@ -174,6 +197,12 @@ const Entry kDecoders[] = {
     {"speed", Decode<DecodeSpeedReply>},
     {"parameter", Decode<DecodeParameterReply>},
     {"io", Decode<DecodeIoReply>},
+    {"echo tests", Echoes},
+    {"fault record", FaultRecords},
+    {"shaft datum", Decode<DecodeShaftValue>},
+    {"general", Decode<DecodeGeneralReply>},
+    {"clock", Decode<ParseClockReply>},
+    {"lock period", LockPeriods},
 };
 
 }  // namespace
@@ -185,6 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.push_back('\0');
     CFrameBuffer frame;
     frame.CopyFrom(text.data());
-    entry.run(ReplyInput{text.data(), frame});
+    entry.run(ReplyInput{text.data(), size - 1, frame});
     return 0;
 }

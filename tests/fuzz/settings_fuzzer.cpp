@@ -12,16 +12,12 @@
 #include "link/hex_codec.h"
 #include "link/link_replies.h"
 #include "link/link_settings.h"
+#include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;
+using zevido::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    fprintf(stderr, "settings_fuzzer: %s\n", what);
-    abort();
-}
 
 StoredLinkValues Split(const uint8_t* data, size_t size) {
     StoredLinkValues stored;
