@@ -86,7 +86,14 @@ void TabElevParam::Refresh() {
 
 void TabElevParam::ReadAllParams() {
     if (m_running) return;
-    RunningScope running(m_running);
+    {
+        RunningScope running(m_running);
+        ReadEachParam();
+    }
+    emit LoadFinished();
+}
+
+void TabElevParam::ReadEachParam() {
     Link& link = GetLink();
     WaitCursor wait(Ui());
     BusyScope busy(link);
@@ -120,9 +127,6 @@ void TabElevParam::ReadAllParams() {
                        QString::fromStdString(ParamText(set, n)));
     }
     progress->SetValue(count);
-    progress.reset();
-    wait.End();
-    emit AllParamsRead();
 }
 
 void TabElevParam::OnRowClicked() {

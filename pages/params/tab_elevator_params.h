@@ -39,12 +39,10 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* ImportButton() const { return m_import; }
 
-signals:
-    // A read of all parameters ran to its last parameter.
-    void AllParamsRead();
-
 private:
+    // The read of all parameters; LoadFinished when it ends, however it ends.
     void ReadAllParams();
+    void ReadEachParam();
     void OnRowClicked();
     void ResetParams();
     // Asks, sends the reset and waits for its reply; true when it was done.

@@ -62,7 +62,7 @@ TEST_P(ReadAll, ListsTheSetWithTheControllersValuesAndTheCataloguesTexts) {
     const BoardCase& c = GetParam();
     TabElevParam& tab = Open(c.board, c.boardType);
     sim->SetParameter(12, 0x1234);
-    QSignalSpy finished(&tab, &TabElevParam::AllParamsRead);
+    QSignalSpy finished(&tab, &CPage::LoadFinished);
     tab.OnActivate();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(tab.CurrentSet(), c.set);
@@ -102,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, ReadAll, ::testing::ValuesIn(kBoards),
 TEST_F(ElevParamPage, AParameterFailingTwiceStopsTheReadAtItWithTheMessage) {
     TabElevParam& tab = Open(sim::Board::kType1, 1);
     sim->InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A528"), 2);  // F40
-    QSignalSpy finished(&tab, &TabElevParam::AllParamsRead);
+    QSignalSpy finished(&tab, &CPage::LoadFinished);
     tab.OnActivate();
     EXPECT_EQ(List().RowCount(), 40);
     EXPECT_EQ(List().Label(39), QStringLiteral("F39"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("通讯失败，请刷新!")});
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(finished.count(), 1);
     // The message came after the progress and the wait cursor had gone.
     EXPECT_EQ(ui.Shown().back().waitCursorDepth, 0);
     const uint64_t mark = sim->RequestCount();
