@@ -78,10 +78,6 @@ cmd_package() {
 }
 
 cmd_demo() {
-    if [ ! -f app/demo.sh ]; then
-        echo "The demo arrives with the application window; it is not built yet."
-        exit 1
-    fi
     install_packages "${PACKAGES[@]}" "${DEMO_PACKAGES[@]}"
     build build
     exec bash app/demo.sh build

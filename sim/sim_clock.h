@@ -22,13 +22,6 @@ public:
     void Advance(int64_t ms);
     std::string Text() const;  // YYMMDDhhmmss
 
-    int Year() const { return m_year; }  // 0..99
-    int Month() const { return m_month; }
-    int Day() const { return m_day; }
-    int Hour() const { return m_hour; }
-    int Minute() const { return m_minute; }
-    int Second() const { return m_second; }
-
 private:
     void NextDay();
 

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QPalette>
 #include <QStringList>
 
@@ -33,13 +34,9 @@ QFont ShellDlgFont() {
     return font;
 }
 
-QColor ListBackground() {
-    return QColor(240, 247, 233);
-}
-
 void ApplyListBackground(QAbstractItemView* view) {
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, ListBackground());
+    palette.setColor(QPalette::Base, QColor(240, 247, 233));
     view->setPalette(palette);
 }
 
@@ -49,10 +46,6 @@ int DluX(int units) {
 
 int DluY(int units) {
     return (units * kCharHeight + 4) / 8;
-}
-
-QRect DluRect(int x, int y, int width, int height) {
-    return QRect(DluX(x), DluY(y), DluX(width), DluY(height));
 }
 
 }  // namespace zevido

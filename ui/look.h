@@ -3,9 +3,7 @@
 // for systems without the Chinese Windows fonts, the list background of the
 // pages, and dialog units for placing controls where the templates put them.
 
-#include <QColor>
 #include <QFont>
-#include <QRect>
 
 class QAbstractItemView;
 
@@ -16,8 +14,7 @@ QFont DialogFont();
 // "MS Shell Dlg" size 8 with the same CJK fallbacks behind a sans-serif face.
 QFont ShellDlgFont();
 
-// The background of the pages' lists: RGB(240, 247, 233).
-QColor ListBackground();
+// Gives a page's list the background RGB(240, 247, 233).
 void ApplyListBackground(QAbstractItemView* view);
 
 // Dialog units of the "宋体" 10 templates in device-independent pixels: a
@@ -26,6 +23,5 @@ void ApplyListBackground(QAbstractItemView* view);
 // so that a fallback font with a taller line does not stretch the windows.
 int DluX(int units);
 int DluY(int units);
-QRect DluRect(int x, int y, int width, int height);
 
 }  // namespace zevido
