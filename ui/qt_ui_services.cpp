@@ -115,10 +115,17 @@ QString QtUiServices::GetOpenFileName(const QString& caption, const QString& fil
 
 QString QtUiServices::GetSaveFileName(const QString& caption, const QString& filter,
                                       const QString& defaultSuffix) {
+    return GetSaveFileNameProposing(caption, filter, defaultSuffix, QString());
+}
+
+QString QtUiServices::GetSaveFileNameProposing(const QString& caption, const QString& filter,
+                                               const QString& defaultSuffix,
+                                               const QString& proposedName) {
     OptionalGate gate(m_frames);
     QFileDialog dialog(Parent(), caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
 }

@@ -23,6 +23,9 @@ public:
     QString GetOpenFileName(const QString& caption, const QString& filter) override;
     QString GetSaveFileName(const QString& caption, const QString& filter,
                             const QString& defaultSuffix) override;
+    QString GetSaveFileNameProposing(const QString& caption, const QString& filter,
+                                     const QString& defaultSuffix,
+                                     const QString& proposedName) override;
     int RunDialog(QDialog& dialog) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;

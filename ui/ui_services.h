@@ -47,6 +47,15 @@ public:
     virtual QString GetOpenFileName(const QString& caption, const QString& filter) = 0;
     virtual QString GetSaveFileName(const QString& caption, const QString& filter,
                                     const QString& defaultSuffix) = 0;
+    // The save dialog with a file name proposed ("电梯参数"), in the folder
+    // the dialog would start in. It asks before an existing file is
+    // overwritten. Without an own implementation: the plain save dialog.
+    virtual QString GetSaveFileNameProposing(const QString& caption, const QString& filter,
+                                             const QString& defaultSuffix,
+                                             const QString& proposedName) {
+        (void)proposedName;
+        return GetSaveFileName(caption, filter, defaultSuffix);
+    }
     // Runs a modal dialog (an editor, the login or the settings dialog) and
     // returns its result code (QDialog::Accepted or QDialog::Rejected).
     virtual int RunDialog(QDialog& dialog) = 0;

@@ -67,8 +67,9 @@ protected:
         if (sim) sim->Stop();
     }
 
-    // Starts the simulator and opens COM1 on it at 9600 baud.
-    bool StartLink(const sim::Options& options) {
+    // Starts the simulator and opens COM1 on it at `baud` (the door machine
+    // page runs at the simulator's door baud).
+    bool StartLink(const sim::Options& options, int baud = 9600) {
         sim = std::make_unique<sim::Simulator>(options);
         if (!sim->Start()) {
             ADD_FAILURE() << sim->Error();
@@ -82,7 +83,7 @@ protected:
         link.Frames.SetFaultHandler([this](const QString& code) {
             ui.ShowMessage(QStringLiteral("故障码: ") + code, UiServices::Icon::Warning, QString());
         });
-        if (!link.OpenPort(LinkSettings{1, 'N', 8, 1, 9600, 38400, 'A'}, 9600)) {
+        if (!link.OpenPort(LinkSettings{1, 'N', 8, 1, 9600, 38400, 'A'}, baud)) {
             ADD_FAILURE() << link.Port.LastOpenError().toStdString();
             return false;
         }

@@ -109,18 +109,27 @@ bool ScriptedUi::Confirm(const QString& text, Buttons) {
     return answer;
 }
 
-QString ScriptedUi::GetOpenFileName(const QString& caption, const QString&) {
+QString ScriptedUi::GetOpenFileName(const QString& caption, const QString& filter) {
     Open open(*this);
     Record(ShownItem::Kind::OpenFile, caption);
+    m_shown.back().filter = filter;
     if (m_openFiles.empty()) return QString();
     QString path = m_openFiles.front();
     m_openFiles.pop_front();
     return path;
 }
 
-QString ScriptedUi::GetSaveFileName(const QString& caption, const QString&, const QString&) {
+QString ScriptedUi::GetSaveFileName(const QString& caption, const QString& filter,
+                                    const QString& defaultSuffix) {
+    return GetSaveFileNameProposing(caption, filter, defaultSuffix, QString());
+}
+
+QString ScriptedUi::GetSaveFileNameProposing(const QString& caption, const QString& filter,
+                                             const QString&, const QString& proposedName) {
     Open open(*this);
     Record(ShownItem::Kind::SaveFile, caption);
+    m_shown.back().filter = filter;
+    m_shown.back().proposedName = proposedName;
     if (m_saveFiles.empty()) return QString();
     QString path = m_saveFiles.front();
     m_saveFiles.pop_front();
@@ -156,8 +165,11 @@ std::unique_ptr<ProgressTask> ScriptedUi::BeginProgress(const QString& label, in
     Record(ShownItem::Kind::Progress, label);
     m_progress.emplace_back();
     m_progressLabels.emplace_back();
-    int cancelAt = m_cancelAt;
-    m_cancelAt = -1;
+    int cancelAt = -1;
+    if (!m_cancelAt.empty()) {
+        cancelAt = m_cancelAt.front();
+        m_cancelAt.pop_front();
+    }
     return std::make_unique<ScriptedProgress>(m_frames, m_progress.back(), m_progressLabels.back(),
                                               cancelAt, onProgressValue);
 }

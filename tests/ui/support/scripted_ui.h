@@ -27,6 +27,8 @@ struct ShownItem {
     Kind kind = Kind::Message;
     QString text;  // message text, question, caption, dialog title or progress label
     QString title;
+    QString filter;        // file dialogs: the filter
+    QString proposedName;  // save dialog: the file name proposed
     UiServices::Icon icon = UiServices::Icon::None;
     int waitCursorDepth = 0;  // the wait cursor's depth when it was shown
 };
@@ -46,7 +48,10 @@ public:
     void QueueOpenFile(const QString& path) { m_openFiles.push_back(path); }
     void QueueSaveFile(const QString& path) { m_saveFiles.push_back(path); }
     // The next progress task reports Cancelled once its value reaches `value`.
-    void CancelProgressAt(int value) { m_cancelAt = value; }
+    // Calls queue up, one for each progress task in turn; `LetProgressRun`
+    // lets the next one run to its end.
+    void CancelProgressAt(int value) { m_cancelAt.push_back(value); }
+    void LetProgressRun() { m_cancelAt.push_back(-1); }
     // Runs each time a progress task is given a value (with the value).
     std::function<void(int)> onProgressValue;
     // Runs while a message box is open (with its text).
@@ -74,6 +79,9 @@ public:
     QString GetOpenFileName(const QString& caption, const QString& filter) override;
     QString GetSaveFileName(const QString& caption, const QString& filter,
                             const QString& defaultSuffix) override;
+    QString GetSaveFileNameProposing(const QString& caption, const QString& filter,
+                                     const QString& defaultSuffix,
+                                     const QString& proposedName) override;
     int RunDialog(QDialog& dialog) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
@@ -89,7 +97,7 @@ private:
     std::deque<DialogScript> m_dialogs;
     std::deque<bool> m_confirms;
     std::deque<QString> m_openFiles, m_saveFiles;
-    int m_cancelAt = -1;
+    std::deque<int> m_cancelAt;
     std::vector<ShownItem> m_shown;
     std::deque<std::vector<int>> m_progress;
     std::deque<QStringList> m_progressLabels;

@@ -1,0 +1,165 @@
+#include "pages/params/param_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <vector>
+
+#include "link/exchange.h"
+#include "link/param_commands.h"
+#include "pages/params/param_file_codec.h"
+#include "pages/params/value_entry.h"
+
+namespace zevido {
+
+namespace {
+
+constexpr ReplyWait kImportWrite{50, 20};  // one try each, no retry
+
+struct FileTexts {
+    const char* proposedName;
+    const char* filter;
+};
+FileTexts TextsOf(ImportTarget page) {
+    if (page == ImportTarget::DoorMachine) return {"门机参数", "门机参数(*.F)"};
+    return {"电梯参数", "电梯参数(*.F)"};
+}
+
+QString Shown(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// A file the user made read-only is not replaced behind its back: renaming
+// the new file over it would succeed wherever the folder is writable.
+bool ReadOnlyFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) return false;
+    const QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || (info.permissions() & anyWrite) == 0;
+}
+
+}  // namespace
+
+void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
+    if (list.RowCount() == 0) return;
+    const FileTexts texts = TextsOf(page);
+    const QString path =
+        ui.GetSaveFileNameProposing(QStringLiteral("保存"), QString::fromUtf8(texts.filter),
+                                    QStringLiteral("F"), QString::fromUtf8(texts.proposedName));
+    if (path.isEmpty()) return;
+
+    std::vector<ParamRecord> records;
+    records.reserve(static_cast<size_t>(list.RowCount()));
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const long value = LeadingInteger(list.ValueText(row).toStdString());
+        records.push_back(
+            {static_cast<uint8_t>(list.RowKey(row) & 0xFF), static_cast<uint16_t>(value & 0xFFFF)});
+    }
+    const std::vector<uint8_t> bytes = EncodeParamFile(records);
+
+    const QString keptNote = QStringLiteral("原文件未改动。");
+    if (ReadOnlyFile(path)) {
+        ui.ShowMessage(QStringLiteral("文件“%1”是只读的，参数未保存。").arg(Shown(path)) +
+                       keptNote);
+        return;
+    }
+    // The new file is written beside the old one and takes its place only
+    // once every record is on disk. Unbuffered, so that each write reports
+    // what the disk took: through its buffer, QSaveFile commits a file that
+    // a full disk cut short as if it were whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        ui.ShowMessage(QStringLiteral("无法保存文件“%1”：%2。").arg(Shown(path), file.errorString()) +
+                       keptNote);
+        return;
+    }
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    const qint64 size = static_cast<qint64>(bytes.size());
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(data + written, size - written);
+        if (n <= 0) break;
+        written += n;
+    }
+    if (written != size || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ui.ShowMessage(QStringLiteral("保存文件“%1”失败：%2。").arg(Shown(path), reason) + keptNote);
+    }
+}
+
+void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamList& list,
+                  const std::function<void()>& reRead) {
+    const int rows = list.RowCount();
+    if (rows == 0) return;
+    if (page == ImportTarget::Elevator && link.BoardType == 1 && QueryAccess(link) == 0) return;
+    const QString path =
+        ui.GetOpenFileName(QStringLiteral("导入"), QString::fromUtf8(TextsOf(page).filter));
+    if (path.isEmpty()) return;
+
+    // Only the records the list has rows for are sent, so no more is read.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui.ShowMessage(QStringLiteral("无法打开文件“%1”：%2。没有发送任何参数。")
+                           .arg(Shown(path), file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(rows) * kParamRecordSize);
+    if (file.error() != QFileDevice::NoError) {
+        ui.ShowMessage(QStringLiteral("无法读取文件“%1”：%2。没有发送任何参数。")
+                           .arg(Shown(path), file.errorString()));
+        return;
+    }
+    file.close();
+    const DecodedParamFile decoded = DecodeParamFile(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    if (decoded.records.empty()) {
+        ui.ShowMessage(QStringLiteral("文件“%1”中没有参数。没有发送任何参数。").arg(Shown(path)));
+        return;
+    }
+
+    const int count = static_cast<int>(decoded.records.size());
+    const ImportTarget target = page;
+    int failedNumber = -1;
+    int done = 0;
+    bool cancelled = false;
+    {
+        WaitCursor wait(ui);
+        BusyScope busy(link);
+        std::unique_ptr<ProgressTask> progress =
+            ui.BeginProgress(QStringLiteral("正在导入参数…"), count, true);
+        for (const ParamRecord& record : decoded.records) {
+            progress->SetLabel(QStringLiteral("导入参数：第%1条，共%2条").arg(done + 1).arg(count));
+            if (progress->Cancelled()) {
+                cancelled = true;
+                break;
+            }
+            // The door machine's F0 is its version and function code
+            // (9999 resets it, 199 saves): a file never writes it.
+            if (!(target == ImportTarget::DoorMachine && record.number == 0)) {
+                const size_t read = WriteAndRead(
+                    link, ParameterWriteRequest(record.number, record.value), kImportWrite);
+                if (ImportWriteFailed(link.RxFrame, read, target)) {
+                    failedNumber = record.number;
+                    break;
+                }
+            }
+            progress->SetValue(++done);
+        }
+    }
+    if (failedNumber >= 0) {
+        ui.ShowMessage(QStringLiteral("写F%1参数失败").arg(failedNumber));
+    } else if (cancelled) {
+        ui.ShowMessage(
+            QStringLiteral("导入已取消：文件的%1条记录中已处理%2条。").arg(count).arg(done));
+    } else if (decoded.leftoverBytes > 0) {
+        ui.ShowMessage(QStringLiteral("文件“%1”末尾不完整的记录（%2字节）未导入。")
+                           .arg(Shown(path))
+                           .arg(decoded.leftoverBytes));
+    }
+    reRead();
+}
+
+}  // namespace zevido

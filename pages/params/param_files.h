@@ -1,0 +1,35 @@
+#pragma once
+// "保存" and "导入" of the elevator and door machine parameter pages: the
+// page's list into a parameter file, and a file's records into the
+// controller (or the door machine), one parameter write each, followed by
+// the page's own re-read.
+//
+// A file is the only backup an engineer has before a board is replaced, so
+// neither operation may lose one or hide a half-done job: a save writes a
+// new file beside the old one and replaces it only once every record is on
+// disk; an import that cannot read its file sends nothing, and one that
+// stops early says where.
+
+#include <functional>
+
+#include "link/link_context.h"
+#include "pages/params/import_write_check.h"
+#include "pages/params/param_list.h"
+#include "ui/ui_services.h"
+
+namespace zevido {
+
+// One record per row: the row's key (its parameter number) and the value its
+// "参数" column shows. Nothing happens for an empty list or a cancelled
+// dialog; a failure is reported and leaves an existing file as it was.
+void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list);
+
+// Sends the records of a file, at most one per row of `list`; on board type 1
+// the elevator page first needs access. The door machine page never sends
+// F0 (the door machine's version and function code). After any write went
+// out, `reRead` empties the list and gives the page the focus, so the list
+// shows what the controller holds, whether the import went through or not.
+void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamList& list,
+                  const std::function<void()>& reRead);
+
+}  // namespace zevido
