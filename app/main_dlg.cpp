@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -115,6 +116,14 @@ void CMainDlg::OpenTrafficMonitor() {
     m_monitor->show();
     m_monitor->raise();
     m_monitor->activateWindow();
+}
+
+void CMainDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 int CMainDlg::CurrentPageIndex() const {

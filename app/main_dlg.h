@@ -43,6 +43,11 @@ public:
     int CurrentPageIndex() const override;
     void RunLinkSettings() override;
 
+protected:
+    // Return and Enter do nothing here: the window is a dialog only to the
+    // toolkit, and it has no default action.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnPortFailure();
     void OnDeviceLost(const QString& text);

@@ -1,5 +1,7 @@
 #include "ui/page.h"
 
+#include <QPushButton>
+
 #include "ui/page_captions.h"
 
 namespace zevido {
@@ -12,6 +14,17 @@ CPage::CPage(const PageContext& context, int index, QWidget* parent)
 
 QString CPage::Caption() const {
     return PageCaption(m_index);
+}
+
+void CPage::showEvent(QShowEvent* event) {
+    // Return is pressed on site to close boxes; a press too many must not
+    // run a page's action (the settings button closes the line and, with
+    // 确定, ends the program). Space still presses a focused button.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QWidget::showEvent(event);
 }
 
 void CPage::StartTimer1(int intervalMs) {

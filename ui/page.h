@@ -78,6 +78,10 @@ protected:
     // so are ticks while a box holds the frame path's delivery gate closed.
     virtual void OnTimer1() {}
 
+    // The page has no default button: its push buttons lose the default
+    // role they would take, focused, inside the main window (a dialog).
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Tick();
 

@@ -2,6 +2,9 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
+#include <QPushButton>
+#include <QtTest/QTest>
+
 #include "link/exchange.h"
 #include "ui/page_captions.h"
 #include "tests/app/shell_fixture.h"
@@ -240,6 +243,38 @@ TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
     EXPECT_TRUE(PumpUntil([&] { return other.LineSpeed() == 9600; }, 1000));
     window.reset();
     other.Stop();
+}
+
+TEST_F(MainWindow, ReturnPressesNoButtonOnAnyPage) {
+    pages = nullptr;  // the program's own, with their buttons
+    StoreSettings();
+    Window().show();
+    Window().Initialise();
+    ASSERT_TRUE(Tabs().PagesCreated());
+    int buttons = 0;
+    for (int index = 0; index < kPageCount; ++index) {
+        Tabs().SelectTab(index);
+        PumpFor(50);
+        // What the page shows of itself on entering (a progress box) is no
+        // concern here.
+        const size_t shown = ui.Shown().size();
+        for (QPushButton* button : Tabs().Page(index)->findChildren<QPushButton*>()) {
+            ++buttons;
+            EXPECT_FALSE(button->isDefault()) << "page " << index;
+            EXPECT_FALSE(button->autoDefault()) << "page " << index;
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            QTest::keyClick(&Window(), Qt::Key_Return);
+            QTest::keyClick(&Window(), Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(ui.Shown().size(), shown)
+                << "page " << index << ", " << button->text().toStdString() << ": "
+                << ui.Shown().back().text.toStdString();
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    EXPECT_TRUE(ui.Dialogs().isEmpty()) << "the settings button was not pressed";
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(Window().CloseRequested());
 }
 
 }  // namespace
