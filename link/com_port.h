@@ -57,10 +57,6 @@ public:
 
     // A clear text for the last failed OpenPort (permission, busy, missing).
     QString LastOpenError() const { return m_lastOpenError; }
-    // The device path given to the last OpenPort.
-    QString DeviceName() const { return m_device; }
-    int PortNumber() const { return m_portNumber; }
-    int Baud() const { return m_port.baudRate(); }
 
     // `CommBusy`: 1 while a waiting exchange owns the incoming bytes.
     std::atomic<int> CommBusy{0};

@@ -253,8 +253,7 @@ bool TabStatus::DetectFloorCount() {
         } else {
             const std::optional<size_t> length = Probe(link, kDetectProbe);
             if (!length) return false;
-            m_extendedRecords = *length >= kExtendedRecordsLength;
-            reads.extendedRecords = m_extendedRecords;
+            reads.extendedRecords = *length >= kExtendedRecordsLength;
         }
     }
     return false;

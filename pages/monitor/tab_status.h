@@ -54,7 +54,6 @@ private:
     void OnSettingsButton();
 
     int m_floorCount = 0;
-    bool m_extendedRecords = false;
     int m_pollIndex = 0;
     std::array<QString, kViewTexts> m_texts;
     std::array<QLabel*, kViewTexts> m_labels{};
