@@ -20,6 +20,10 @@ namespace zevido {
 
 namespace {
 const char kPortFailed[] = "串口初始化失败，请重新设置";
+const char kLineLost[] = "连接已断开，等待设备…";
+const char kLineBack[] = "已重新连接";
+// How long "已重新连接" stays.
+constexpr int kLineBackShownMs = 5000;
 
 // The template's client area in dialog units.
 constexpr int kWidthDlu = 311;
@@ -29,7 +33,7 @@ constexpr int kMarginDlu = 8;
 
 CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const PageContext&)> pages,
                    QWidget* parent)
-    : QDialog(parent), m_link(link), m_ui(ui) {
+    : QDialog(parent), m_link(link), m_ui(ui), m_reconnect(link) {
     EnsureResources();
     setObjectName(QStringLiteral("CMainDlg"));
     setWindowTitle(QStringLiteral("ZEVIDO002"));
@@ -76,6 +80,7 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
     // Queued: the port reports the loss from inside its own error handling.
     connect(&m_link.Port, &CComPort::DeviceLost, this, &CMainDlg::OnDeviceLost,
             Qt::QueuedConnection);
+    connect(&m_reconnect, &Reconnector::Reconnected, this, &CMainDlg::OnReconnected);
 }
 
 CMainDlg::~CMainDlg() {
@@ -142,7 +147,22 @@ void CMainDlg::OnPortFailure() {
 }
 
 void CMainDlg::OnDeviceLost(const QString& text) {
-    m_ui.ShowMessage(text, UiServices::Icon::Error);
+    if (!m_tabs->PagesCreated()) {
+        m_ui.ShowMessage(text, UiServices::Icon::Error);
+        return;
+    }
+    m_tabs->SuspendForLostLine();
+    m_tabs->SetLineNotice(QString::fromUtf8(kLineLost));
+    m_reconnect.Start();
+}
+
+void CMainDlg::OnReconnected() {
+    const QString back = QString::fromUtf8(kLineBack);
+    m_tabs->SetLineNotice(back);
+    QTimer::singleShot(kLineBackShownMs, this, [this, back] {
+        if (m_tabs->LineNotice() == back) m_tabs->SetLineNotice(QString());
+    });
+    m_tabs->ResumeAfterReconnect();
 }
 
 void CMainDlg::RequestClose() {

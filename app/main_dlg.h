@@ -4,10 +4,16 @@
 // and takes every byte from the port through the frame path: replies go to
 // the current page, fault events to a box "故障码: %c%c" that is acknowledged
 // once it is closed.
+//
+// A device that goes away (USB unplugged) is told once, in the line under the
+// tab row ("连接已断开，等待设备…"); the window waits for the same device to
+// come back, opens it again, says "已重新连接" and the current page starts
+// again. No box is shown for it.
 
 #include <QDialog>
 #include <functional>
 
+#include "link/reconnector.h"
 #include "ui/page.h"
 
 namespace zevido {
@@ -51,12 +57,14 @@ protected:
 private:
     void OnPortFailure();
     void OnDeviceLost(const QString& text);
+    void OnReconnected();
     void RequestClose();
 
     Link& m_link;
     UiServices& m_ui;
     CPageTabCtrl* m_tabs;
     CTrafficMonitorDlg* m_monitor = nullptr;
+    Reconnector m_reconnect;
     bool m_closeRequested = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/page_tab_ctrl.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -41,7 +42,14 @@ CPage* CPageTabCtrl::MakeDefaultPage(int index, const PageContext& context) {
 }
 
 CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWidget* parent)
-    : QWidget(parent), m_context(context), m_bar(new QTabBar(this)), m_pane(new QFrame(this)) {
+    : QWidget(parent),
+      m_context(context),
+      m_bar(new QTabBar(this)),
+      m_pane(new QFrame(this)),
+      m_notice(new QLabel(this)) {
+    m_notice->setObjectName(QStringLiteral("lineNotice"));
+    m_notice->setIndent(4);
+    m_notice->hide();
     m_bar->setObjectName(QStringLiteral("pageTabs"));
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
@@ -81,7 +89,8 @@ QRect CPageTabCtrl::PageRect() const {
     const QRect client = rect();
     const QRect item = m_bar->count() > 0 ? m_bar->tabRect(0).translated(m_bar->pos())
                                           : QRect(0, 0, 0, m_bar->sizeHint().height());
-    const int top = item.bottom() + 1;
+    int top = item.bottom() + 1;
+    if (!m_notice->isHidden()) top += m_notice->sizeHint().height();
     return QRect(item.left(), top, client.right() - item.left() - 1, client.bottom() - top - 1);
 }
 
@@ -90,6 +99,30 @@ void CPageTabCtrl::SetCornerWidget(QWidget* widget) {
     m_corner->setParent(this);
     m_corner->show();
     PlaceWidgets();
+}
+
+void CPageTabCtrl::SetLineNotice(const QString& text) {
+    if (text == LineNotice()) return;
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+    PlaceWidgets();
+    emit LineNoticeChanged(text);
+}
+
+QString CPageTabCtrl::LineNotice() const {
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void CPageTabCtrl::SuspendForLostLine() {
+    if (m_lineLost) return;
+    m_lineLost = true;
+    if (m_created) m_pages[m_current]->OnDeactivate();
+}
+
+void CPageTabCtrl::ResumeAfterReconnect() {
+    if (!m_lineLost) return;
+    m_lineLost = false;
+    if (m_created) m_pages[m_current]->OnActivate();
 }
 
 void CPageTabCtrl::PlaceWidgets() {
@@ -102,6 +135,8 @@ void CPageTabCtrl::PlaceWidgets() {
         barWidth -= corner.width() + 2;
     }
     m_bar->setGeometry(0, 0, barWidth, rowHeight);
+    if (!m_notice->isHidden())
+        m_notice->setGeometry(0, rowHeight, width(), m_notice->sizeHint().height());
     const QRect area = PageRect();
     m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
     for (QScrollArea* frame : m_frames) frame->setGeometry(area.adjusted(1, 0, -1, -1));
@@ -159,6 +194,12 @@ void CPageTabCtrl::ShowPage(int index) {
     // Settings removed while running give port 0, which no device answers to.
     const LinkSettings settings = stored.value_or(LinkSettings{});
     Link& link = m_context.link;
+    if (m_lineLost) {
+        // Waiting for the device: the line comes back at the baud of the page
+        // then current, and that page starts once it is back.
+        link.DoorMode = index == kDoorPageIndex ? 1 : 0;
+        return;
+    }
     if (index == kDoorPageIndex) {
         link.DoorMode = 1;
         if (!ReopenPort(settings, settings.doorBaud)) {

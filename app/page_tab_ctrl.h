@@ -11,6 +11,7 @@
 #include "ui/page_captions.h"
 
 class QFrame;
+class QLabel;
 class QScrollArea;
 class QTabBar;
 
@@ -56,7 +57,23 @@ public:
     // A widget at the right end of the tab row (the monitor's button).
     void SetCornerWidget(QWidget* widget);
 
+    // The line's notice: one line under the tab row, above the pages; an
+    // empty text hides it. The one place where the state of the line is
+    // told, so that nothing stacks.
+    void SetLineNotice(const QString& text);
+    QString LineNotice() const;
+
+    // The device went away: the current page stops (its deactivation), and
+    // page switches neither touch the port nor start a page until
+    // ResumeAfterReconnect, which runs the current page's activation again.
+    void SuspendForLostLine();
+    void ResumeAfterReconnect();
+    bool LineLost() const { return m_lineLost; }
+
     QSize sizeHint() const override;
+
+signals:
+    void LineNoticeChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +87,8 @@ private:
     QTabBar* m_bar;
     QFrame* m_pane;
     QWidget* m_corner = nullptr;
+    QLabel* m_notice;
+    bool m_lineLost = false;
     std::array<CPage*, kPageCount> m_pages{};
     std::array<QScrollArea*, kPageCount> m_frames{};
     int m_current = 0;

@@ -19,9 +19,16 @@ void Link::SetUi(LinkUi* ui) {
 }
 
 bool Link::OpenPort(const LinkSettings& settings, int baud) {
-    return Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); },
-                         DeviceForPort(settings.port), settings.port, baud, settings.parity,
-                         settings.dataBits, settings.stopBits);
+    return OpenDevice(settings, baud, DeviceForPort(settings.port));
+}
+
+bool Link::OpenDevice(const LinkSettings& settings, int baud, const QString& device) {
+    if (!Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); }, device,
+                       settings.port, baud, settings.parity, settings.dataBits, settings.stopBits))
+        return false;
+    // Known while it is present, to find it again should it go away.
+    m_lastOpened = OpenedLine{settings, baud, IdentifyPort(device)};
+    return true;
 }
 
 }  // namespace zevido

@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "link/com_port.h"
 #include "link/frame_buffer.h"
 #include "link/frame_path.h"
 #include "link/link_settings.h"
+#include "link/port_identity.h"
 #include "link/traffic_tap.h"
 
 namespace zevido {
@@ -42,6 +44,17 @@ public:
     // Opens the device behind the stored COMn with the stored framing at
     // `baud`, the frame path as owner. False when it cannot be opened.
     bool OpenPort(const LinkSettings& settings, int baud);
+    // Opens `device` for COMn of `settings` (a device found again after it
+    // went away, or one named on a command line).
+    bool OpenDevice(const LinkSettings& settings, int baud, const QString& device);
+
+    // The line as last opened: settings, baud and what the device is.
+    struct OpenedLine {
+        LinkSettings settings;
+        int baud = 0;
+        PortIdentity identity;
+    };
+    const std::optional<OpenedLine>& LastOpened() const { return m_lastOpened; }
 
     char SpecialCode = '\0';
     CFrameBuffer TxFrame{&SpecialCode};
@@ -56,6 +69,7 @@ public:
 
 private:
     LinkUi* m_ui = nullptr;
+    std::optional<OpenedLine> m_lastOpened;
 };
 
 // Holds `CommBusy` at 1 for its lifetime and restores the value it found, so

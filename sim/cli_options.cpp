@@ -35,6 +35,9 @@ const char kUsage[] =
     "  --traffic SECONDS      passengers: a random call every SECONDS (default 0: none)\n"
     "  --version-text TEXT    program version text instead of the board's own\n"
     "  --transcript FILE      write every frame in and out to FILE\n"
+    "  --link PATH            keep a symbolic link PATH to the device while it is\n"
+    "                         plugged in (see the commands unplug and plug); the\n"
+    "                         first line of output is then PATH\n"
     "  --version              print the version and exit\n"
     "  --help                 this text\n"
     "\n";
@@ -113,6 +116,8 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
             ok = !options->versionText.empty();
         } else if (arg == "--transcript") {
             options->transcriptPath = value;
+        } else if (arg == "--link") {
+            options->linkPath = value;
         } else {
             *error = "unknown option: " + arg;
             return CliResult::kError;

@@ -32,6 +32,8 @@ const char kHelp[] =
     "  traffic SECONDS        a random passenger call every SECONDS (0: none)\n"
     "  advance MS             move model time on\n"
     "  status                 one line of live state\n"
+    "  unplug                 close the line as a pulled USB adapter (state is kept)\n"
+    "  plug                   open a new line (the --link path follows it)\n"
     "  help                   this list\n";
 
 std::vector<std::string> Words(const std::string& line) {
@@ -131,6 +133,14 @@ std::string Execute(Simulator& s, const std::vector<std::string>& w) {
     long v = 0, v2 = 0;
     if (cmd == "help") return kHelp;
     if (cmd == "status") return Status(s);
+    if (cmd == "unplug" && w.size() == 1) {
+        s.Unplug();
+        return "ok";
+    }
+    if (cmd == "plug" && w.size() == 1) {
+        if (!s.Plug()) return "error: " + s.Error();
+        return "ok " + (s.GetOptions().linkPath.empty() ? s.DevicePath() : s.GetOptions().linkPath);
+    }
     if (cmd == "input" && w.size() == 3) {
         int bit = 0;
         if (!InputBit(w[1], &bit)) return "error: bad input " + w[1];

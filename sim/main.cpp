@@ -36,7 +36,7 @@ void InstallSignals() {
 void ControlLoop(zevido::sim::Simulator& simulator) {
     std::string pending;
     char buffer[512];
-    while (!g_stopRequested && simulator.Running()) {
+    while (!g_stopRequested && (simulator.Running() || simulator.Unplugged())) {
         pollfd pfd{STDIN_FILENO, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, 100);
         if (ready <= 0) continue;
@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zevido-sim: %s\n", simulator.Error().c_str());
         return 1;
     }
-    std::printf("%s\n", simulator.DevicePath().c_str());
+    const std::string& link = simulator.GetOptions().linkPath;
+    std::printf("%s\n", link.empty() ? simulator.DevicePath().c_str() : link.c_str());
     std::fflush(stdout);
     ControlLoop(simulator);
     const std::string lineError = simulator.Error();

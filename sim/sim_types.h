@@ -36,6 +36,10 @@ struct Options {
     std::string versionText;     // empty: the board variant's own version text
     std::string clock;           // YYMMDDhhmmss at start; empty: local time of Start()
     std::string transcriptPath;  // empty: no transcript file (the in-memory one is kept)
+    // Non-empty: a symbolic link at this path points at the line's device
+    // while it is plugged in, and is removed when it is unplugged, as
+    // /dev/serial/by-id names follow a USB adapter.
+    std::string linkPath;
 };
 
 // Who a request reached, decided by the line speed in force when it arrived.

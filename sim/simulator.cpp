@@ -1,8 +1,12 @@
 #include "sim/simulator.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -171,6 +175,8 @@ struct Simulator::Impl {
     std::thread thread;
     std::atomic<bool> stop{false};
     std::atomic<bool> running{false};
+    std::atomic<bool> unplugged{false};
+    bool started = false;  // once: the transcript and the request clock begin
     std::string error;
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastTick = startTime;
@@ -315,16 +321,25 @@ bool Simulator::Start() {
     bool opened = m_options.device.empty()
                       ? m_impl->line.OpenPty(m_options.baud, &error)
                       : m_impl->line.OpenDevice(m_options.device, m_options.baud, &error);
-    if (opened && !m_impl->transcript.Open(m_options.transcriptPath, &error)) {
+    if (opened && !m_impl->started && !m_impl->transcript.Open(m_options.transcriptPath, &error)) {
         m_impl->line.Close();
         opened = false;
+    }
+    if (opened && !m_options.linkPath.empty()) {
+        ::unlink(m_options.linkPath.c_str());
+        if (::symlink(m_impl->line.Path().c_str(), m_options.linkPath.c_str()) != 0) {
+            error = "symlink " + m_options.linkPath + ": " + std::strerror(errno);
+            m_impl->line.Close();
+            opened = false;
+        }
     }
     if (!opened) {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         m_impl->error = error;
         return false;
     }
-    m_impl->startTime = m_impl->lastTick = std::chrono::steady_clock::now();
+    if (!m_impl->started) m_impl->startTime = m_impl->lastTick = std::chrono::steady_clock::now();
+    m_impl->started = true;
     m_impl->stop = false;
     m_impl->running = true;
     m_impl->thread = std::thread([this] { m_impl->Serve(); });
@@ -336,6 +351,24 @@ void Simulator::Stop() {
     if (m_impl->thread.joinable()) m_impl->thread.join();
     m_impl->running = false;
     m_impl->line.Close();
+    if (!m_options.linkPath.empty()) ::unlink(m_options.linkPath.c_str());
+}
+
+void Simulator::Unplug() {
+    if (!m_impl->running.load()) return;
+    Stop();
+    m_impl->unplugged = true;
+}
+
+bool Simulator::Plug() {
+    if (!m_impl->unplugged.load()) return m_impl->running.load();
+    if (!Start()) return false;
+    m_impl->unplugged = false;
+    return true;
+}
+
+bool Simulator::Unplugged() const {
+    return m_impl->unplugged.load();
 }
 
 bool Simulator::Running() const {

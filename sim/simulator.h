@@ -33,9 +33,18 @@ public:
     // Options::baud and starts the serving thread. False with Error() set when
     // the line cannot be opened.
     bool Start();
-    // Ends the serving thread and closes the line. Safe to call twice.
+    // Ends the serving thread and closes the line (and removes
+    // Options::linkPath). Safe to call twice.
     void Stop();
     bool Running() const;
+    // A USB adapter pulled out and plugged in again: Unplug closes the line
+    // as Stop does (the program's side sees it hang up) but keeps the whole
+    // controller state; Plug opens a new pseudo-terminal (or the device
+    // again) and points Options::linkPath at it. Plug is false with Error()
+    // set when the line cannot be opened.
+    void Unplug();
+    bool Plug();
+    bool Unplugged() const;
     // Slave side of the pseudo-terminal (or Options::device); empty before Start().
     std::string DevicePath() const;
     std::string Error() const;

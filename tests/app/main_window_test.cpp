@@ -6,8 +6,8 @@
 #include <QtTest/QTest>
 
 #include "link/exchange.h"
-#include "ui/page_captions.h"
 #include "tests/app/shell_fixture.h"
+#include "ui/page_captions.h"
 
 namespace zevido::test {
 namespace {
@@ -219,21 +219,22 @@ TEST_F(MainWindowPages, ShutdownClosesTheLineBeforeThePagesGo) {
     for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(log.portOpenAtDeletion[i]) << "page " << i;
 }
 
-TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
+TEST_F(MainWindow, UnpluggedDeviceGivesOneNoticeAndTheSettingsDialogRecovers) {
     StoreSettings();
     Window().Initialise();
     ASSERT_TRUE(link.Port.IsPortOpen());
-    sim.Stop();  // the line goes away under the open port
-    ASSERT_TRUE(PumpUntil([&] { return !ui.Messages().isEmpty(); }, 3000));
+    QStringList notices;
+    QObject::connect(&Tabs(), &CPageTabCtrl::LineNoticeChanged,
+                     [&](const QString& text) { notices << text; });
+    sim.Stop();  // the line goes away under the open port, for good
+    ASSERT_TRUE(PumpUntil([&] { return !notices.isEmpty(); }, 3000));
     PumpFor(500);
-    EXPECT_EQ(ui.Messages().size(), 1) << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("连接已断开，等待设备…")});
+    EXPECT_TRUE(ui.Shown().empty()) << "no box for a lost line";
     EXPECT_FALSE(link.Port.IsPortOpen());
-    // A later write does not add a box for the same cause.
     EXPECT_FALSE(PostRequest(link, Request::Plain('A', '0'))) << "the port is closed";
-    PumpFor(100);
-    EXPECT_EQ(ui.Messages().size(), 1);
 
-    // A new line, and the settings dialog with Cancel.
+    // A new line, chosen through the settings dialog with Cancel, ends the wait.
     sim::Simulator other(DefaultSimOptions());
     ASSERT_TRUE(other.Start()) << other.Error();
     config.SetDevice(1, QString::fromStdString(other.DevicePath()));
@@ -241,6 +242,9 @@ TEST_F(MainWindow, UnpluggedDeviceGivesOneMessageAndTheSettingsDialogRecovers) {
     EXPECT_EQ(ui.Dialogs(), QStringList{kSettingsTitle});
     EXPECT_TRUE(link.Port.IsPortOpen());
     EXPECT_TRUE(PumpUntil([&] { return other.LineSpeed() == 9600; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return notices.size() == 2; }, 2000));
+    EXPECT_EQ(notices.value(1), QStringLiteral("已重新连接"));
+    EXPECT_TRUE(ui.Messages().isEmpty());
     window.reset();
     other.Stop();
 }

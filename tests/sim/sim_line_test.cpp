@@ -211,6 +211,46 @@ TEST_F(SimLine, ServesAnExistingDevice) {
     EXPECT_NE(nowhere.Error().find("/nonexistent/ttyS9"), std::string::npos);
 }
 
+TEST_F(SimLine, UnplugAndPlugMoveTheLinkAndKeepTheState) {
+    sim->Stop();
+    client.reset();
+    char folder[] = "/tmp/zevido-sim-link-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    Options options;
+    options.manualTime = true;
+    options.linkPath = std::string(folder) + "/ttySIM";
+    Simulator plugged(options);
+    ASSERT_TRUE(plugged.Start()) << plugged.Error();
+    auto target = [&] {
+        char buffer[256];
+        const ssize_t n = ::readlink(options.linkPath.c_str(), buffer, sizeof buffer - 1);
+        return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+    };
+    EXPECT_EQ(target(), plugged.DevicePath());
+    plugged.SetParameter(20, 4321);
+    {
+        WireClient first(options.linkPath);
+        ASSERT_TRUE(first.IsOpen());
+        EXPECT_NE(first.Ask(Req("FFAB")).find("N32-MB"), std::string::npos);
+
+        plugged.Unplug();
+        EXPECT_TRUE(plugged.Unplugged());
+        EXPECT_FALSE(plugged.Running());
+        EXPECT_EQ(::access(options.linkPath.c_str(), F_OK), -1) << "the link goes with the device";
+    }
+    ASSERT_TRUE(plugged.Plug()) << plugged.Error();
+    EXPECT_FALSE(plugged.Unplugged());
+    EXPECT_EQ(target(), plugged.DevicePath());
+    WireClient second(options.linkPath);
+    ASSERT_TRUE(second.IsOpen());
+    const std::string reply = second.Ask(Req("FFA514"));
+    ASSERT_EQ(Data(reply).size(), 6u) << EscapeForTest(reply);
+    EXPECT_EQ(WordLE(Data(reply), 2), 4321u) << "the controller kept its parameters";
+    plugged.Stop();
+    EXPECT_EQ(::access(options.linkPath.c_str(), F_OK), -1);
+    ::rmdir(folder);
+}
+
 TEST_F(SimLine, CarRunsOnRealTimeAtTheSpeedFactor) {
     sim->Stop();
     Options options;

@@ -1,0 +1,39 @@
+#include "link/reconnector.h"
+
+#include "link/link_context.h"
+#include "link/port_identity.h"
+
+namespace zevido {
+
+Reconnector::Reconnector(Link& link, QObject* parent) : QObject(parent), m_link(link) {
+    m_timer.setInterval(kPollMs);
+    // A coarse timer: the system may bundle its wake-ups with others.
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Reconnector::Look);
+}
+
+void Reconnector::Start() {
+    if (!m_link.LastOpened()) return;
+    m_timer.start();
+}
+
+void Reconnector::Stop() {
+    m_timer.stop();
+}
+
+void Reconnector::Look() {
+    if (!m_link.Frames.GateOpen()) return;
+    if (!m_link.Port.IsPortOpen()) {
+        const Link::OpenedLine line = *m_link.LastOpened();
+        const QString device = LocatePort(line.identity);
+        if (device.isEmpty()) return;
+        const int baud = m_link.DoorMode == 1 ? line.settings.doorBaud : line.settings.elevatorBaud;
+        // Just plugged in, the device may not yet let us open it (its
+        // permissions are set a moment later): the next look tries again.
+        if (!m_link.OpenDevice(line.settings, baud, device)) return;
+    }
+    m_timer.stop();
+    emit Reconnected();
+}
+
+}  // namespace zevido

@@ -1,0 +1,163 @@
+// A device that goes away and comes back: the simulator closes its line and
+// opens a new one behind the same path (a link, as /dev/serial/by-id names a
+// USB adapter). The window says so once in its notice line, waits without
+// using the processor, opens the device again at the baud of the current
+// page and that page starts again, without a box.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "link/exchange.h"
+#include "tests/app/shell_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+const QString kLost = QStringLiteral("连接已断开，等待设备…");
+const QString kBack = QStringLiteral("已重新连接");
+
+// Seconds of processor time this process has used.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the event loop for `ms` the way the program idles: sleeping until an
+// event or timer is due (PumpFor polls and would measure itself).
+void IdleFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The simulator behind a link of its own for each test: serial port lock
+// files are named after the device's last path element, and tests run side
+// by side. The simulator removes the link when it stops.
+sim::Options LinkedSim() {
+    static int count = 0;
+    sim::Options options = DefaultSimOptions();
+    options.linkPath = QDir::temp()
+                           .filePath(QStringLiteral("ttyZEVIDO%1_%2").arg(getpid()).arg(++count))
+                           .toStdString();
+    return options;
+}
+
+// Counts its activations.
+class CountingPage : public CPage {
+public:
+    CountingPage(const PageContext& context, int index, int& activations)
+        : CPage(context, index), m_activations(activations) {}
+    void OnActivate() override { ++m_activations; }
+
+private:
+    int& m_activations;
+};
+
+class Reconnect : public ShellOnSim {
+protected:
+    Reconnect() : ShellOnSim(LinkedSim()) {}
+    void SetUp() override {
+        ShellOnSim::SetUp();
+        // The program's pages; the door machine page counts its activations.
+        pages = [this](int index, const PageContext& context) -> CPage* {
+            if (index == kDoorPageIndex) return new CountingPage(context, index, doorActivations);
+            return CPageTabCtrl::MakeDefaultPage(index, context);
+        };
+        config.SetDevice(1, QString::fromStdString(sim.GetOptions().linkPath));
+        config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"),
+                             QStringLiteral("38400"), QStringLiteral("A"));
+        Window().Initialise();
+        ASSERT_TRUE(link.Port.IsPortOpen());
+        QObject::connect(&Tabs(), &CPageTabCtrl::LineNoticeChanged,
+                         [this](const QString& text) { notices << text; });
+    }
+    // The first request from `from` on with this class and command at `baud`.
+    bool RequestSeen(char cls, char cmd, uint64_t from, int baud, int ms = 4000) {
+        return PumpUntil(
+            [&] {
+                for (const sim::Request& r : sim.Requests())
+                    if (r.index >= from && r.cls == cls && r.cmd == cmd && r.baud == baud)
+                        return true;
+                return false;
+            },
+            ms);
+    }
+    void UnplugAndWaitForTheNotice() {
+        sim.Unplug();
+        ASSERT_TRUE(PumpUntil([&] { return !notices.isEmpty(); }, 3000));
+        EXPECT_EQ(Tabs().LineNotice(), kLost);
+        EXPECT_FALSE(link.Port.IsPortOpen());
+    }
+
+    QStringList notices;
+    int doorActivations = 0;
+};
+
+TEST_F(Reconnect, StatusPagePollsAgainWithoutUserActionOneNoticeNoBox) {
+    ASSERT_TRUE(RequestSeen('A', '0', 0, 9600));
+    UnplugAndWaitForTheNotice();
+
+    // Waiting costs (next to) nothing: measured on this process, which runs
+    // the window; the simulator's thread is gone with its line.
+    const double cpuBefore = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    IdleFor(3000);
+    const double cpuPerWallSecond = (ProcessCpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
+    EXPECT_LT(cpuPerWallSecond, 0.01);
+    RecordProperty("cpu_seconds_per_wall_second", std::to_string(cpuPerWallSecond));
+
+    const uint64_t from = sim.RequestCount();
+    ASSERT_TRUE(sim.Plug()) << sim.Error();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    // The status page starts again: board type first, then its poll.
+    EXPECT_TRUE(RequestSeen('A', 'B', from, 9600));
+    EXPECT_TRUE(RequestSeen('A', '0', from, 9600));
+    EXPECT_EQ(notices, (QStringList{kLost, kBack}));
+    EXPECT_TRUE(ui.Shown().empty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Reconnect, DoorPageComesBackAtTheDoorBaud) {
+    Tabs().SelectTab(kDoorPageIndex);
+    ASSERT_EQ(LineSpeedSettled(38400), 38400);
+    ASSERT_EQ(doorActivations, 1);
+    UnplugAndWaitForTheNotice();
+    ASSERT_TRUE(sim.Plug()) << sim.Error();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
+    EXPECT_EQ(LineSpeedSettled(38400), 38400);
+    EXPECT_EQ(link.DoorMode, 1);
+    EXPECT_EQ(doorActivations, 2) << "the door page starts again";
+    // The door machine answers on the line as it came back.
+    EXPECT_TRUE(Exchange(link, Request::WithByte('A', '5', 1), ExchangeTiming{50, 14, 2}));
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Reconnect, PageChosenWhileWaitingStartsOnceTheDeviceIsBack) {
+    Tabs().SelectTab(kDoorPageIndex);
+    ASSERT_EQ(LineSpeedSettled(38400), 38400);
+    UnplugAndWaitForTheNotice();
+    Tabs().SelectTab(3);  // the I/O page, at the elevator baud
+    PumpFor(700);
+    EXPECT_FALSE(link.Port.IsPortOpen()) << "nothing is opened while the device is away";
+    EXPECT_TRUE(ui.Shown().empty());
+
+    const uint64_t from = sim.RequestCount();
+    ASSERT_TRUE(sim.Plug()) << sim.Error();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
+    EXPECT_EQ(LineSpeedSettled(9600), 9600);
+    EXPECT_EQ(link.DoorMode, 0);
+    EXPECT_TRUE(RequestSeen('A', '4', from, 9600)) << "the I/O page polls";
+    EXPECT_EQ(notices, (QStringList{kLost, kBack}));
+    EXPECT_TRUE(ui.Shown().empty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+}
+
+}  // namespace
+}  // namespace zevido::test
