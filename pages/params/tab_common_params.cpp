@@ -1,7 +1,99 @@
 #include "pages/params/tab_common_params.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "link/exchange.h"
+#include "link/param_client.h"
+#include "pages/params/common_param_map.h"
+#include "pages/params/param_editing.h"
+#include "pages/params/param_list.h"
+#include "pages/params/running_scope.h"
+#include "ui/look.h"
+
 namespace zevido {
 
-Tab9::Tab9(const PageContext& context, QWidget* parent) : CPage(context, 6, parent) {}
+namespace {
+constexpr ReplyWait kProbe{50, 80};
+const char kCommFailed[] = "通讯失败，请刷新!";
+
+}  // namespace
+
+Tab9::Tab9(const PageContext& context, QWidget* parent)
+    : CPage(context, 6, parent),
+      m_list(new CParamList(370, this)),
+      m_refresh(new QPushButton(QStringLiteral("刷新"), this)) {
+    setFont(ShellDlgFont());
+    m_refresh->setObjectName(QStringLiteral("refresh"));
+    m_refresh->setFixedSize(DluX(37), DluY(14));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_refresh);
+    buttons->addSpacing(DluX(336 - 271 - 37 - 7));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(DluX(7), DluY(7), DluX(7), DluY(7));
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_list, &CParamList::RowClicked, this, &Tab9::OnRowClicked);
+    connect(m_refresh, &QPushButton::clicked, this, &Tab9::Refresh);
+}
+
+ParamSet Tab9::CurrentSet() const {
+    return SelectSet(GetLink().BoardType, m_extendedRecords);
+}
+
+void Tab9::OnActivate() {
+    if (m_running || m_list->RowCount() != 0) return;
+    {
+        RunningScope running(m_running);
+        ReadMappedParams();
+    }
+    emit LoadFinished();
+}
+
+void Tab9::Refresh() {
+    if (m_running) return;
+    m_list->Clear();
+    TakeFocus();
+}
+
+void Tab9::ReadMappedParams() {
+    Link& link = GetLink();
+    BusyScope busy(link);
+    WaitCursor wait(Ui());
+    if (link.BoardType == 0) {
+        const std::optional<size_t> probe = Probe(link, kProbe);
+        if (!probe) return;
+        m_extendedRecords = *probe >= kExtendedRecordsLength;
+    }
+    const ParamSet set = CurrentSet();
+    const CommonParamRows rows = CommonParamMap(link.BoardType);
+    for (size_t r = 0; r < rows.count; ++r) {
+        const int n = rows[r];
+        auto value =
+            ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
+        if (!value) {
+            wait.End();
+            Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+            return;
+        }
+        // None of the mapped parameters is a byte row: the whole value.
+        m_list->AddRow(value->number, static_cast<int>(r), QString::number(value->value),
+                       QString::fromStdString(ParamText(set, n)));
+    }
+}
+
+void Tab9::OnRowClicked() {
+    if (m_running) return;
+    RunningScope running(m_running);
+    // The key is the row's position; the board type in force at the click
+    // says which parameter that position stands for.
+    const CommonParamRows rows = CommonParamMap(GetLink().BoardType);
+    EditParam(ParamEditContext{GetLink(), Ui(), this, CurrentSet()}, *m_list, [rows](int key) {
+        return key >= 0 && static_cast<size_t>(key) < rows.count ? rows[key] : -1;
+    });
+}
 
 }  // namespace zevido

@@ -1,14 +1,41 @@
 #pragma once
-// The common parameter page: a short list of often used parameters.
+// The common parameter page (tab 6, "常用参数"): the handful of elevator
+// parameters that `CommonParamMap` names for the board type, read when the
+// page becomes current with an empty list, each row edited by a click as on
+// the elevator page, "刷新" to read again. Rows are keyed by their position
+// in the map, so a row is found again after an edit by position. The list is
+// the page's own: an edit here shows on the elevator page only after that
+// page reads again, and the other way round.
 
+#include "pages/params/param_catalogue.h"
 #include "ui/page.h"
 
+class QPushButton;
+
 namespace zevido {
+
+class CParamList;
 
 class Tab9 : public CPage {
     Q_OBJECT
 public:
     explicit Tab9(const PageContext& context, QWidget* parent = nullptr);
+
+    void OnActivate() override;
+
+    // "刷新": empties the list and reads it again.
+    void Refresh();
+    // The set the texts come from (board type 0: by this page's own probe).
+    ParamSet CurrentSet() const;
+
+private:
+    void ReadMappedParams();
+    void OnRowClicked();
+
+    bool m_extendedRecords = false;
+    bool m_running = false;  // a read or an edit is under way
+    CParamList* m_list;
+    QPushButton* m_refresh;
 };
 
 }  // namespace zevido

@@ -7,6 +7,8 @@
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/params/param_editing.h"
+#include "pages/params/param_files.h"
+#include "pages/params/running_scope.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -17,17 +19,6 @@ constexpr ReplyWait kReset{5000, 40};
 const char kCommFailed[] = "通讯失败，请刷新!";
 const char kResetFailed[] = "复位F参数失败";
 
-// Marks an operation of the page as running for its lifetime.
-class RunningScope {
-public:
-    explicit RunningScope(bool& running) : m_running(running) { m_running = true; }
-    ~RunningScope() { m_running = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
-
-private:
-    bool& m_running;
-};
 
 QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -46,8 +37,6 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
       m_reset(Button(QStringLiteral("复位"), "reset", 28, this)),
       m_refresh(Button(QStringLiteral("刷新"), "refresh", 28, this)) {
     setFont(DialogFont());
-    m_save->setEnabled(false);
-    m_import->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_card);
     buttons->addStretch();
@@ -63,6 +52,25 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     connect(m_refresh, &QPushButton::clicked, this, &TabElevParam::Refresh);
     connect(m_reset, &QPushButton::clicked, this, &TabElevParam::ResetParams);
     connect(m_card, &QPushButton::clicked, this, &TabElevParam::OpenCardDialog);
+    connect(m_save, &QPushButton::clicked, this, &TabElevParam::SaveToFile);
+    connect(m_import, &QPushButton::clicked, this, &TabElevParam::ImportFromFile);
+}
+
+void TabElevParam::SaveToFile() {
+    if (m_running) return;
+    RunningScope running(m_running);
+    SaveParams(Ui(), ImportTarget::Elevator, *m_list);
+}
+
+void TabElevParam::ImportFromFile() {
+    if (m_running) return;
+    bool sent = false;
+    {
+        RunningScope running(m_running);
+        ImportParams(GetLink(), Ui(), ImportTarget::Elevator, *m_list, [&sent] { sent = true; });
+    }
+    // The list then shows what the controller holds, whatever the import did.
+    if (sent) Refresh();
 }
 
 ParamSet TabElevParam::CurrentSet() const {

@@ -2,16 +2,13 @@
 // The elevator parameter page (tab 5, "电梯参数"): every parameter of the set
 // the board type names, read when the page becomes current with an empty
 // list, each row edited by a click (EditParam), "刷新" to read again, "复位"
-// to reset the F parameters and "IC卡授权" for the IC card editor.
+// to reset the F parameters, "保存" and "导入" for parameter files and
+// "IC卡授权" for the IC card editor.
 //
 // The read of all parameters shows "F n / last" with a Cancel; a cancel, or
 // leaving the page, stops it and keeps the rows read so far. "复位" asks
 // first. One operation at a time: a click or a button while another runs is
 // ignored.
-//
-// "保存" and "导入" stand for the parameter file operations; they stay
-// disabled until those are connected (SaveButton(), ImportButton(), with
-// List() and Refresh() for what they need of the page).
 
 #include <QPushButton>
 
@@ -36,8 +33,6 @@ public:
     bool ExtendedRecords() const { return m_extendedRecords; }
 
     CParamList& List() { return *m_list; }
-    QPushButton* SaveButton() const { return m_save; }
-    QPushButton* ImportButton() const { return m_import; }
 
 private:
     // The read of all parameters; LoadFinished when it ends, however it ends.
@@ -48,6 +43,9 @@ private:
     // Asks, sends the reset and waits for its reply; true when it was done.
     bool ResetDone();
     void OpenCardDialog();
+    void SaveToFile();
+    // The import ends with the list read again.
+    void ImportFromFile();
 
     bool m_keepReading = false;
     bool m_extendedRecords = false;
