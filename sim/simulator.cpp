@@ -585,6 +585,18 @@ bool Simulator::Learning() const {
 int Simulator::LearningRuns() const {
     return m_impl->Locked([&] { return m_impl->data.learningRuns; });
 }
+void Simulator::SetRunCount(uint32_t count) {
+    m_impl->Locked([&] { m_impl->model.SetRunCount(count); });
+}
+
+void Simulator::SetElevatorId(const std::string& id) {
+    m_impl->Locked([&] { m_impl->data.elevatorId = id; });
+}
+
+void Simulator::SetTelephone(const std::string& telephone) {
+    m_impl->Locked([&] { m_impl->data.telephone = telephone; });
+}
+
 uint32_t Simulator::RunCount() const {
     return m_impl->Locked([&] { return m_impl->model.RunCount(); });
 }

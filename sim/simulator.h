@@ -89,6 +89,10 @@ public:
     void SetTraffic(int seconds);
     // Moves model time on by `ms` (also when Options::manualTime is false).
     void AdvanceTime(int ms);
+    // What the controller stores about its installation, as set on site.
+    void SetRunCount(uint32_t count);
+    void SetElevatorId(const std::string& id);
+    void SetTelephone(const std::string& telephone);
 
     // --- Inspection ---
 

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <set>
 
-#include "ui/look.h"
 #include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"
+#include "ui/look.h"
 
 namespace zevido::test {
 namespace {

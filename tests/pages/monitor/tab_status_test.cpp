@@ -13,10 +13,10 @@
 #include <QTreeWidgetItem>
 #include <set>
 
-#include "ui/look.h"
 #include "pages/monitor/cell_list_ctrl.h"
 #include "pages/monitor/lamp_ctrl.h"
 #include "tests/pages/monitor/live_page_fixture.h"
+#include "ui/look.h"
 
 namespace zevido::test {
 namespace {
