@@ -148,7 +148,10 @@ void CMainDlg::OnPortFailure() {
 
 void CMainDlg::OnDeviceLost(const QString& text) {
     if (!m_tabs->PagesCreated()) {
-        m_ui.ShowMessage(text, UiServices::Icon::Error);
+        // The loss is often seen inside an exchange's wait; its box opens
+        // once that exchange (and any box already open) is over.
+        WhenLinkIdle(m_link, this,
+                     [this, text] { m_ui.ShowMessage(text, UiServices::Icon::Error); });
         return;
     }
     m_tabs->SuspendForLostLine();

@@ -130,6 +130,9 @@ void CICDlg::ShowProgress() {
 }
 
 void CICDlg::Tick() {
+    // The run's own exchange waits with the event loop running: a tick
+    // inside it must not start the next card.
+    if (m_link.Port.CommBusy.load() != 0) return;
     if (m_progress && m_progress->Cancelled()) {
         reject();
         return;

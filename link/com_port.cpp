@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 
 #include "link/port_names.h"
@@ -113,11 +115,22 @@ size_t CComPort::ReadReply(char* buffer, size_t count) {
     if (limit == 0 || !m_port.isOpen()) return 0;
 
     // The budget of the slices is kept, but the wait ends as soon as the
-    // reply is complete instead of sleeping through each slice.
+    // reply is complete instead of sleeping through each slice. It runs the
+    // event loop without user input (see link_pause.h), so the window paints;
+    // this port's own readyRead hands nothing on meanwhile.
     m_inReadReply = true;
     QElapsedTimer clock;
     clock.start();
     const qint64 budget = kReplySlices * kSliceMs;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection arrived =
+        connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection closing =
+        connect(&m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
     bool complete = false;
     while (!complete && m_port.isOpen()) {
         while (stored < limit && m_port.bytesAvailable() > 0) {
@@ -132,8 +145,14 @@ size_t CComPort::ReadReply(char* buffer, size_t count) {
         if (stored >= limit) complete = true;
         qint64 left = budget - clock.elapsed();
         if (complete || left <= 0) break;
-        m_port.waitForReadyRead(static_cast<int>(left));
+        // A slice at most: inside a readyRead handler up the stack (a box
+        // over a delivery), QSerialPort does not emit readyRead again, and
+        // the bytes then only show in bytesAvailable.
+        deadline.start(static_cast<int>(qMin<qint64>(left, kSliceMs)));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    disconnect(arrived);
+    disconnect(closing);
     m_inReadReply = false;
     buffer[stored] = '\0';
     if (m_tap) m_tap->Observe(TrafficDirection::Read, buffer, stored);

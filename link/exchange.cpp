@@ -1,8 +1,8 @@
 #include "link/exchange.h"
 
-#include <QThread>
 
 #include "link/hex_codec.h"
+#include "link/link_pause.h"
 #include "link/link_replies.h"
 #include "link/reply_data.h"
 
@@ -30,7 +30,7 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait) {
     BusyScope busy(link);
     BuildRequest(link.TxFrame, request);
     WriteTxFrame(link);
-    if (wait.settleMs > 0) QThread::msleep(static_cast<unsigned long>(wait.settleMs));
+    WaitWithoutInput(wait.settleMs);
     return link.Port.ReadReply(link.RxFrame.Buffer(), wait.count);
 }
 

@@ -1,5 +1,7 @@
 #include "link/link_context.h"
 
+#include <QTimer>
+
 #include "link/port_names.h"
 
 namespace zevido {
@@ -29,6 +31,17 @@ bool Link::OpenDevice(const LinkSettings& settings, int baud, const QString& dev
     // Known while it is present, to find it again should it go away.
     m_lastOpened = OpenedLine{settings, baud, IdentifyPort(device)};
     return true;
+}
+
+void WhenLinkIdle(Link& link, QObject* context, std::function<void()> action) {
+    constexpr int kLookAgainMs = 20;
+    if (link.Port.CommBusy.load() == 0 && link.Frames.GateOpen()) {
+        action();
+        return;
+    }
+    QTimer::singleShot(kLookAgainMs, context, [&link, context, action = std::move(action)]() mutable {
+        WhenLinkIdle(link, context, std::move(action));
+    });
 }
 
 }  // namespace zevido

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 #include "link/com_port.h"
 #include "link/frame_buffer.h"
 #include "link/frame_path.h"
@@ -85,5 +87,12 @@ private:
     CComPort& m_port;
     int m_previous;
 };
+
+// Runs `action` once the link is idle: no exchange runs (`CommBusy` 0) and no
+// box holds the delivery gate closed. At once when it is; otherwise it looks
+// again every few milliseconds. For queued calls and timers that would start
+// something of their own (a box, a request) in the middle of an exchange,
+// whose waits run the event loop. Dropped when `context` goes.
+void WhenLinkIdle(Link& link, QObject* context, std::function<void()> action);
 
 }  // namespace zevido

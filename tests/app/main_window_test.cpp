@@ -2,10 +2,13 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "link/exchange.h"
+#include "ui/qt_ui_services.h"
 #include "tests/app/shell_fixture.h"
 #include "ui/page_captions.h"
 
@@ -209,6 +212,105 @@ TEST_F(MainWindowPages, Timer1TicksUntilDeactivationAndSkipsWhileAnExchangeWaits
     ASSERT_TRUE(PumpUntil([&] { return log.ticks[0] >= 6; }, 2000));
     Tabs().SelectTab(1);
     EXPECT_FALSE(Page(0)->Timer1Running());
+}
+
+// --- Waiting with the event loop: what may and may not run inside a wait ---
+
+// Counts paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(MainWindowPages, AnExchangeWaitPaintsAndTicksButNoRequestOrPageTickGetsIn) {
+    StoreSettings();
+    Window().show();
+    Window().Initialise();
+    ASSERT_TRUE(PumpUntil([&] { return Logged("reply A0 current 0"); }, 2000));
+    sim.InjectFault(sim::Fault{sim::FaultKind::kDrop}, 10);
+    Page(0)->StartTimer1(10);
+    PaintCounter paints;
+    Window().installEventFilter(&paints);
+
+    // A 10 ms timer of the test's own: how late it comes, and whether an
+    // asynchronous request can slip in while the exchange waits.
+    QElapsedTimer clock;
+    qint64 last = -1, worst = 0;
+    int ticks = 0, refused = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0) worst = std::max(worst, now - last);
+        last = now;
+        if (++ticks == 5) Window().update();
+        refused += !PostRequest(link, Request::Plain('A', '4'));
+    });
+    const int pageTicks = log.ticks[0];
+    const uint64_t mark = sim.RequestCount();
+    clock.start();
+    probe.start(10);
+    const bool answered = Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 1});
+    probe.stop();
+
+    EXPECT_FALSE(answered);
+    EXPECT_GE(clock.elapsed(), 1600) << "the whole reply budget was waited";
+    EXPECT_GT(ticks, 50);
+    EXPECT_LT(worst, 150) << "the window thread was held " << worst << " ms";
+    EXPECT_GT(paints.paints, 0) << "the window painted while waiting";
+    EXPECT_EQ(refused, ticks) << "no asynchronous request while CommBusy is 1";
+    EXPECT_EQ(log.ticks[0], pageTicks) << "a page tick inside the wait would write TxFrame";
+    int written = 0;
+    for (const sim::Request& r : sim.Requests()) written += r.index >= mark;
+    EXPECT_EQ(written, 1) << "only the exchange's own request went out";
+}
+
+TEST_F(MainWindowPages, ABoxForALostLineWaitsUntilTheExchangeIsOver) {
+    StoreSettings();
+    Window().Initialise();
+    ASSERT_TRUE(PumpUntil([&] { return Logged("reply A0 current 0"); }, 2000));
+    sim.InjectFault(sim::Fault{sim::FaultKind::kDrop}, 10);
+    bool exchangeOver = false, overWhenShown = false;
+    int busyWhenShown = -1;
+    ui.whileMessageOpen = [&](const QString&) {
+        overWhenShown = exchangeOver;
+        busyWhenShown = link.Port.CommBusy.load();
+    };
+    QTimer::singleShot(200, [&] { sim.Stop(); });  // the line goes inside the wait
+    Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 2});
+    exchangeOver = true;
+    EXPECT_FALSE(link.Port.IsPortOpen()) << "the loss was seen inside the exchange";
+    ASSERT_TRUE(PumpUntil([&] { return !ui.Messages().isEmpty(); }, 2000));
+    PumpFor(100);
+    EXPECT_EQ(ui.Messages().size(), 1);
+    EXPECT_TRUE(overWhenShown) << "the box opened in the middle of the exchange";
+    EXPECT_EQ(busyWhenShown, 0);
+}
+
+TEST_F(MainWindow, WhileAProgressDialogIsOpenOnlyItTakesInput) {
+    StoreSettings();
+    Window().show();
+    Window().Initialise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    const QPoint tab = Tabs().TabBar()->mapTo(&Window(), Tabs().TabBar()->tabRect(3).center());
+    QtUiServices real(&link.Frames);
+    real.SetParentWindow(&Window());
+    {
+        std::unique_ptr<ProgressTask> task =
+            real.BeginProgress(QStringLiteral("读参数"), 10, /*cancellable=*/true);
+        // The dialog shows once the operation has lasted a second.
+        ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000));
+        QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, tab);
+        PumpFor(50);
+        EXPECT_EQ(Window().CurrentPageIndex(), 0) << "a click reached the window under the progress";
+    }
+    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, tab);
+    EXPECT_TRUE(PumpUntil([&] { return Window().CurrentPageIndex() == 3; }, 1000))
+        << "the same click once the progress is gone";
 }
 
 TEST_F(MainWindowPages, ShutdownClosesTheLineBeforeThePagesGo) {
