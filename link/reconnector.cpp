@@ -22,7 +22,10 @@ void Reconnector::Stop() {
 }
 
 void Reconnector::Look() {
-    if (!m_link.Frames.GateOpen()) return;
+    // Nor inside an operation: its exchanges wait with the event loop
+    // running, and the page that starts again on Reconnected would start
+    // inside them.
+    if (!m_link.Frames.GateOpen() || m_link.Port.CommBusy.load() != 0) return;
     if (!m_link.Port.IsPortOpen()) {
         const Link::OpenedLine line = *m_link.LastOpened();
         const QString device = LocatePort(line.identity);

@@ -269,10 +269,12 @@ TEST_F(MainWindowPages, AnExchangeWaitPaintsAndTicksButNoRequestOrPageTickGetsIn
     EXPECT_EQ(written, 1) << "only the exchange's own request went out";
 }
 
-TEST_F(MainWindowPages, ABoxForALostLineWaitsUntilTheExchangeIsOver) {
+TEST_F(MainWindow, ABoxForALostLineWaitsUntilTheExchangeIsOver) {
+    // Without pages (the settings dialog was never left) the loss is told in
+    // a box.
     StoreSettings();
-    Window().Initialise();
-    ASSERT_TRUE(PumpUntil([&] { return Logged("reply A0 current 0"); }, 2000));
+    Window();
+    ASSERT_TRUE(link.OpenPort(LinkSettings{1, 'N', 8, 1, 9600, 38400, 'A'}, 9600));
     sim.InjectFault(sim::Fault{sim::FaultKind::kDrop}, 10);
     bool exchangeOver = false, overWhenShown = false;
     int busyWhenShown = -1;

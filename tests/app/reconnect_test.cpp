@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "link/exchange.h"
+#include "link/link_pause.h"
 #include "tests/app/shell_fixture.h"
 
 namespace zevido::test {
@@ -157,6 +158,20 @@ TEST_F(Reconnect, PageChosenWhileWaitingStartsOnceTheDeviceIsBack) {
     EXPECT_TRUE(RequestSeen('A', '4', from, 9600)) << "the I/O page polls";
     EXPECT_EQ(notices, (QStringList{kLost, kBack}));
     EXPECT_TRUE(ui.Shown().empty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Reconnect, ADeviceBackInsideAnOperationIsOpenedOnlyAfterIt) {
+    ASSERT_TRUE(RequestSeen('A', '0', 0, 9600));
+    {
+        BusyScope operation(link);  // several exchanges, waiting with the event loop
+        UnplugAndWaitForTheNotice();
+        ASSERT_TRUE(sim.Plug()) << sim.Error();
+        WaitWithoutInput(3 * Reconnector::kPollMs);
+        EXPECT_FALSE(link.Port.IsPortOpen()) << "opened, and the page started, inside the operation";
+        EXPECT_EQ(Tabs().LineNotice(), kLost);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
+    EXPECT_TRUE(link.Port.IsPortOpen());
 }
 
 }  // namespace
