@@ -78,6 +78,8 @@ VURUDARE\\specialcode=A
 VURUDARE\\comdev1=$device
 INI
 export XDG_CONFIG_HOME=$demo/config
+# The parameter history of the demo stays in the demo's folder too.
+export XDG_DATA_HOME=$demo/data
 
 if [ -n "$screenshot" ]; then
     mkdir -p "$(dirname "$screenshot")"

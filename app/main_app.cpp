@@ -7,6 +7,7 @@
 
 #include "app/main_dlg.h"
 #include "app/page_tab_ctrl.h"
+#include "app/page_wiring.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -27,7 +28,9 @@ void CMainApp::ConfigureApplication() {
 int CMainApp::Run(const RunOptions& options) {
     int result = 0;
     {
-        CMainDlg window(m_link, m_ui);
+        CMainDlg window(m_link, m_ui, [this](int index, const PageContext& context) {
+            return MakeWiredPage(index, context, m_workbench);
+        });
         m_ui.SetParentWindow(&window);
         bool grabbed = false;
         const auto grab = [&window, &result, &grabbed, file = options.screenshotFile] {
@@ -49,7 +52,10 @@ int CMainApp::Run(const RunOptions& options) {
             }
             QTimer::singleShot(options.screenshotWaitMs, &window, grab);
         }
-        QTimer::singleShot(0, &window, [&window, startPage, screenshot, grab] {
+        QTimer::singleShot(0, &window, [this, &window, startPage, screenshot, grab] {
+            // Before the first page reads: a history that cannot serve is
+            // told once, and the program goes on without it.
+            m_workbench.OpenHistory();
             window.Initialise();
             CPageTabCtrl* tabs = window.Tabs();
             if (!tabs->PagesCreated()) {

@@ -6,6 +6,7 @@
 
 #include "app/shell_link_ui.h"
 #include "link/link_context.h"
+#include "pages/params/param_workbench.h"
 #include "ui/qt_ui_services.h"
 
 namespace zevido {
@@ -36,6 +37,7 @@ private:
     Link m_link;
     QtUiServices m_ui;
     ShellLinkUi m_linkUi;
+    ParamWorkbench m_workbench{m_ui};
 };
 
 }  // namespace zevido

@@ -56,6 +56,22 @@ ParamSet SelectSet(int boardType, bool extendedRecords) {
     }
 }
 
+const char* SetName(ParamSet set) {
+    switch (set) {
+        case ParamSet::A:
+            return "A";
+        case ParamSet::B:
+            return "B";
+        case ParamSet::C:
+            return "C";
+        case ParamSet::D:
+            return "D";
+        case ParamSet::Door:
+            return "door";
+    }
+    return "";
+}
+
 int ParamCount(ParamSet set) {
     return InfoOf(set).count;
 }

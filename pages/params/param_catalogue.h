@@ -24,6 +24,9 @@ enum class ParamSet {
 // and is ignored otherwise.
 ParamSet SelectSet(int boardType, bool extendedRecords);
 
+// "A" .. "D" or "door": how reports and the history name the set.
+const char* SetName(ParamSet set);
+
 // Number of parameters of the set, F0 up to F(count - 1).
 int ParamCount(ParamSet set);
 

@@ -8,6 +8,7 @@
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/value_dlg.h"
 #include "link/exchange.h"
+#include "link/hex_codec.h"
 #include "link/link_pause.h"
 #include "link/param_client.h"
 #include "pages/params/value_entry.h"
@@ -45,13 +46,23 @@ void WriteWithTwoTries(Link& link, uint8_t n, const WriteValue& value, int settl
     }
 }
 
-void ReRead(const ParamEditContext& context, CParamList& list, uint8_t n, int key) {
+// The 16 bits a write carries.
+uint16_t WrittenBits(const WriteValue& value) {
+    if (value.number) return *value.number;
+    return value.digits.size() == 4 ? static_cast<uint16_t>(HexToWordLE(value.digits.c_str())) : 0;
+}
+
+// Reads the parameter back into its row; the value read, if any.
+std::optional<uint16_t> ReRead(const ParamEditContext& context, CParamList& list, uint8_t n,
+                               int key) {
     auto value = ReadParameter(context.link, n, kParamReadTiming, ReadCheck::Checked);
-    if (!value) return;
+    if (!value) return std::nullopt;
     const int row = list.FindRowByParam(key);
-    if (row < 0) return;
+    if (row < 0) return value->value;
     list.SetValueText(
         row, QString::fromStdString(FormatValue(context.set, n, value->valueText.c_str(), true)));
+    list.SetRawValue(row, value->value);
+    return value->value;
 }
 
 // The bit field's fresh read: the digits, none when the editor is to be
@@ -79,6 +90,15 @@ FreshRead ReadBitsAfresh(Link& link, uint8_t n, std::string* digits) {
 
 }  // namespace
 
+std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
+                                         int number, int key, uint16_t value) {
+    if (number < 0 || number > 254) return std::nullopt;
+    const auto n = static_cast<uint8_t>(number);
+    BusyScope busy(context.link);
+    WriteWithTwoTries(context.link, n, WriteValue{value, {}}, kWriteSettleMs);
+    return ReRead(context, list, n, key);
+}
+
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey) {
     Link& link = context.link;
     UiServices& ui = context.ui;
@@ -90,6 +110,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
     const int number = paramOfKey(key);
     if (number < 0 || number > 254) return;
     const auto n = static_cast<uint8_t>(number);
+    const std::optional<uint16_t> before = list.RawValue(row);
+    std::optional<WriteValue> written;
 
     switch (EditorFor(link.BoardType, number)) {
         case EditorKind::PhoneNotice:
@@ -100,7 +122,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             dialog.SetValueText(list.ValueText(row));
             dialog.SetDescription(list.Description(row));
             if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-            WriteWithTwoTries(link, n, WriteValue{dialog.Value(), {}}, kWriteSettleMs);
+            written = WriteValue{dialog.Value(), {}};
+            WriteWithTwoTries(link, n, *written, kWriteSettleMs);
             break;
         }
         case EditorKind::DisplayCode: {
@@ -108,9 +131,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             dialog.SetCode(static_cast<int>(LeadingInteger(list.ValueText(row).toStdString())));
             dialog.SetDescription(list.Description(row));
             if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-            WriteWithTwoTries(link, n,
-                              WriteValue{static_cast<uint16_t>(dialog.Code() & 0xFFFF), {}},
-                              kWriteSettleMs);
+            written = WriteValue{static_cast<uint16_t>(dialog.Code() & 0xFFFF), {}};
+            WriteWithTwoTries(link, n, *written, kWriteSettleMs);
             break;
         }
         case EditorKind::Bits: {
@@ -125,8 +147,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
                 dialog.SetTitle(list.Description(row));
                 dialog.SetValueText(digits);
                 if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-                WriteWithTwoTries(link, n, WriteValue{std::nullopt, dialog.ValueText()},
-                                  kWriteSettleMs);
+                written = WriteValue{std::nullopt, dialog.ValueText()};
+                WriteWithTwoTries(link, n, *written, kWriteSettleMs);
             }
             break;
         }
@@ -136,14 +158,16 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
                                  context.dialogParent);
             dialog.ReadPeriods();
             // Cancelled or not, the switch is read back.
-            if (ui.RunDialog(dialog) == QDialog::Accepted)
-                WriteWithTwoTries(link, n,
-                                  WriteValue{dialog.Enabled() ? uint16_t{1} : uint16_t{0}, {}},
-                                  kFloorLockWriteSettleMs);
+            if (ui.RunDialog(dialog) == QDialog::Accepted) {
+                written = WriteValue{dialog.Enabled() ? uint16_t{1} : uint16_t{0}, {}};
+                WriteWithTwoTries(link, n, *written, kFloorLockWriteSettleMs);
+            }
             break;
         }
     }
-    ReRead(context, list, n, key);
+    const std::optional<uint16_t> after = ReRead(context, list, n, key);
+    if (written && after && *after == WrittenBits(*written) && before && context.onConfirmed)
+        context.onConfirmed(number, *before, *after);
 }
 
 }  // namespace zevido

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "link/exchange.h"
 #include "link/link_context.h"
@@ -24,6 +25,9 @@
 namespace zevido {
 
 using ParamOfKey = std::function<int(int key)>;
+// Called after a write that the read-back confirmed: the parameter, its
+// value before the edit and the value it holds now.
+using ParamConfirmed = std::function<void(int number, uint16_t before, uint16_t after)>;
 
 // Where an edit runs: the link, the UI services, the window its editors are
 // centred on, and the set whose formats the re-read uses.
@@ -32,11 +36,18 @@ struct ParamEditContext {
     UiServices& ui;
     QWidget* dialogParent;
     ParamSet set;
+    ParamConfirmed onConfirmed = nullptr;
 };
 
 // Edits the selected row of `list`; does nothing when the list is empty or
 // no row is selected. Blocks for its exchanges.
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey);
+
+// Writes `value` to parameter `number` as an edit does (two tries, the pause
+// after a refusal) and reads it back into the row with `key`: the value read
+// back, none when the read-back did not come. Blocks for its exchanges.
+std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
+                                         int number, int key, uint16_t value);
 
 // The parameter read of the parameter pages: two tries of 50 ms and 20
 // characters, checksum and 'A','5' tested.

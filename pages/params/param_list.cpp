@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "pages/params/param_filter.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -79,6 +80,41 @@ QString CParamList::Description(int row) const {
 
 void CParamList::SetValueText(int row, const QString& text) {
     if (QTableWidgetItem* cell = item(row, 1)) cell->setText(text);
+}
+
+void CParamList::SetRawValue(int row, uint16_t value) {
+    if (QTableWidgetItem* cell = item(row, 1)) cell->setData(Qt::UserRole, value);
+}
+
+std::optional<uint16_t> CParamList::RawValue(int row) const {
+    const QTableWidgetItem* cell = item(row, 1);
+    if (!cell) return std::nullopt;
+    const QVariant value = cell->data(Qt::UserRole);
+    if (!value.isValid()) return std::nullopt;
+    return static_cast<uint16_t>(value.toUInt());
+}
+
+int CParamList::LabelNumber(int row) const {
+    const QString label = Label(row);
+    bool ok = false;
+    const int number = label.mid(1).toInt(&ok);
+    return label.startsWith(QLatin1Char('F')) && ok ? number : -1;
+}
+
+void CParamList::SetMark(int row, const QColor& colour, const QString& tooltip) {
+    for (int column = 0; column < columnCount(); ++column) {
+        QTableWidgetItem* cell = item(row, column);
+        if (!cell) continue;
+        cell->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+        cell->setToolTip(tooltip);
+    }
+}
+
+void CParamList::ApplyFilter(const QString& query) {
+    const std::string typed = query.toStdString();
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHidden(row,
+                     !ParamRowMatches(LabelNumber(row), Description(row).toStdString(), typed));
 }
 
 int CParamList::SelectedRow() const {

@@ -5,8 +5,11 @@
 // elevator page, the row's position on the common page), full-row selection
 // and grid lines on the pages' background colour.
 
+#include <QColor>
 #include <QString>
 #include <QTableWidget>
+#include <cstdint>
+#include <optional>
 
 namespace zevido {
 
@@ -28,6 +31,18 @@ public:
     QString ValueText(int row) const;
     QString Description(int row) const;
     void SetValueText(int row, const QString& text);
+    // The value as the controller reported it (a display code row shows its
+    // low byte alone); none for a row that has no such value.
+    void SetRawValue(int row, uint16_t value);
+    std::optional<uint16_t> RawValue(int row) const;
+    // The parameter number a row shows ("F12" gives 12); -1 when none.
+    int LabelNumber(int row) const;
+    // Marks a row with a background colour and a tooltip; an invalid colour
+    // and an empty tooltip clear the mark.
+    void SetMark(int row, const QColor& colour, const QString& tooltip);
+    // Hides the rows whose number and text `query` does not match (see
+    // ParamRowMatches); an empty query shows every row.
+    void ApplyFilter(const QString& query);
     // The first selected row; -1 when none is.
     int SelectedRow() const;
 

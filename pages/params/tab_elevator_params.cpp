@@ -1,11 +1,13 @@
 #include "pages/params/tab_elevator_params.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "dialogs/ic_dlg.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
+#include "link/param_commands.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_files.h"
 #include "pages/params/running_scope.h"
@@ -37,18 +39,42 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
       m_reset(Button(QStringLiteral("复位"), "reset", 28, this)),
       m_refresh(Button(QStringLiteral("刷新"), "refresh", 28, this)) {
     setFont(DialogFont());
+    ParamPageHooks hooks;
+    hooks.page = QStringLiteral("elevator");
+    hooks.origin = [this] {
+        SnapshotOrigin origin;
+        origin.boardType = GetLink().BoardType;
+        origin.paramSet = QString::fromLatin1(SetName(CurrentSet()));
+        return origin;
+    };
+    hooks.format = [this](int n, uint16_t value) {
+        return QString::fromStdString(
+            FormatValue(CurrentSet(), n, ValueText(value).c_str(), false));
+    };
+    hooks.write = [this](int n, uint16_t value) {
+        return WriteAndReadBack(EditContext(), *m_list, n, n, value);
+    };
+    hooks.idle = [this] { return !m_running; };
+    hooks.readsIdentity = true;
+    hooks.keepsHistory = true;
+    m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_card);
     buttons->addStretch();
+    buttons->addWidget(m_tools->CompareButton());
+    buttons->addWidget(m_tools->ExportButton());
     buttons->addWidget(m_save);
     buttons->addWidget(m_import);
     buttons->addWidget(m_reset);
     buttons->addWidget(m_refresh);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tools->SearchLine());
     layout->addWidget(m_list);
     layout->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, &TabElevParam::OnRowClicked);
+    connect(this, &TabElevParam::AllParamsRead, m_tools, &ParamPageTools::OnAllRead);
+    connect(this, &CPage::LoadFinished, m_tools, &ParamPageTools::Refilter);
     connect(m_refresh, &QPushButton::clicked, this, &TabElevParam::Refresh);
     connect(m_reset, &QPushButton::clicked, this, &TabElevParam::ResetParams);
     connect(m_card, &QPushButton::clicked, this, &TabElevParam::OpenCardDialog);
@@ -133,6 +159,7 @@ void TabElevParam::ReadEachParam() {
         m_list->AddRow(value->number, n,
                        QString::fromStdString(FormatValue(set, n, value->valueText.c_str(), false)),
                        QString::fromStdString(ParamText(set, n)));
+        m_list->SetRawValue(m_list->RowCount() - 1, value->value);
     }
     progress->SetValue(count);
 }
@@ -140,8 +167,15 @@ void TabElevParam::ReadEachParam() {
 void TabElevParam::OnRowClicked() {
     if (m_running) return;
     RunningScope running(m_running);
-    EditParam(ParamEditContext{GetLink(), Ui(), this, CurrentSet()}, *m_list,
-              [](int key) { return key; });
+    EditParam(EditContext(), *m_list, [](int key) { return key; });
+}
+
+ParamEditContext TabElevParam::EditContext() {
+    ParamEditContext context{GetLink(), Ui(), this, CurrentSet()};
+    context.onConfirmed = [this](int n, uint16_t before, uint16_t after) {
+        m_tools->OnConfirmed(n, before, after);
+    };
+    return context;
 }
 
 void TabElevParam::ResetParams() {

@@ -13,7 +13,9 @@
 #include <QPushButton>
 
 #include "pages/params/param_catalogue.h"
+#include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
+#include "pages/params/param_page_tools.h"
 #include "ui/page.h"
 
 namespace zevido {
@@ -33,6 +35,7 @@ public:
     bool ExtendedRecords() const { return m_extendedRecords; }
 
     CParamList& List() { return *m_list; }
+    ParamPageTools& Tools() { return *m_tools; }
 
 private:
     // The read of all parameters; LoadFinished when it ends, however it ends.
@@ -50,7 +53,10 @@ private:
     bool m_keepReading = false;
     bool m_extendedRecords = false;
     bool m_running = false;  // an operation of this page is under way
+    ParamEditContext EditContext();
+
     CParamList* m_list;
+    ParamPageTools* m_tools;
     QPushButton* m_card;
     QPushButton* m_save;
     QPushButton* m_import;

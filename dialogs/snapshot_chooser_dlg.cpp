@@ -1,0 +1,79 @@
+#include "dialogs/snapshot_chooser_dlg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/look.h"
+
+namespace zevido {
+
+CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots, bool offerFile,
+                                         QWidget* parent)
+    : QDialog(parent), m_snapshots(std::move(snapshots)), m_list(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("CSnapshotChooserDlg"));
+    setWindowTitle(QStringLiteral("对比…"));
+    setFont(DialogFont());
+    m_list->setObjectName(QStringLiteral("snapshots"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("电梯编号"), QStringLiteral("读取时间"),
+                             QStringLiteral("程序名称"), QStringLiteral("参数")});
+    for (const SnapshotSummary& s : m_snapshots) {
+        auto* item = new QTreeWidgetItem(
+            {s.origin.elevatorId.isEmpty() ? QStringLiteral("—") : s.origin.elevatorId,
+             s.takenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), s.origin.programName,
+             QString::number(s.valueCount)});
+        item->setData(0, Qt::UserRole, s.id);
+        m_list->addTopLevelItem(item);
+    }
+    for (int c = 0; c < 4; ++c) m_list->resizeColumnToContents(c);
+    auto* ok = new QPushButton(QStringLiteral("对比"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setEnabled(!m_snapshots.empty());
+    auto* file = new QPushButton(QStringLiteral("参数文件…"), this);
+    file->setObjectName(QStringLiteral("file"));
+    file->setVisible(offerFile);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(m_snapshots.empty() ? QStringLiteral("参数历史中没有记录")
+                                                     : QStringLiteral("选择一次读取记录："),
+                                 this));
+    layout->addWidget(m_list, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(file);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    resize(DluX(300), DluY(200));
+    if (m_list->topLevelItemCount() > 0) m_list->setCurrentItem(m_list->topLevelItem(0));
+
+    connect(ok, &QPushButton::clicked, this, &CSnapshotChooserDlg::OnOk);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CSnapshotChooserDlg::OnOk);
+    connect(file, &QPushButton::clicked, this, [this] {
+        m_fileWanted = true;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CSnapshotChooserDlg::Select(qint64 id) {
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toLongLong() == id) m_list->setCurrentItem(item);
+    }
+}
+
+void CSnapshotChooserDlg::OnOk() {
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item) return;
+    m_chosen = item->data(0, Qt::UserRole).toLongLong();
+    accept();
+}
+
+}  // namespace zevido

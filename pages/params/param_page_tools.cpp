@@ -1,0 +1,229 @@
+#include "pages/params/param_page_tools.h"
+
+#include <QDateTime>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <map>
+
+#include "dialogs/snapshot_chooser_dlg.h"
+#include "pages/params/controller_identity.h"
+#include "pages/params/param_workbench.h"
+#include "pages/params/report_pdf.h"
+
+namespace zevido {
+
+namespace {
+const QColor kWrittenColour(198, 239, 206);  // written in this run
+const QColor kChangedColour(255, 235, 156);  // differs from the last read
+
+std::map<int, uint16_t> ByNumber(const std::vector<ParamEntry>& values) {
+    std::map<int, uint16_t> map;
+    for (const ParamEntry& e : values) map[e.number] = e.value;
+    return map;
+}
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+}  // namespace
+
+ParamPageTools::ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWidget* page,
+                               ParamPageHooks hooks)
+    : QObject(page),
+      m_link(link),
+      m_ui(ui),
+      m_list(list),
+      m_page(page),
+      m_hooks(std::move(hooks)),
+      m_search(new QLineEdit(page)),
+      m_compare(new QPushButton(QStringLiteral("对比…"), page)),
+      m_export(new QPushButton(QStringLiteral("导出…"), page)) {
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(QStringLiteral("搜索参数"));
+    m_search->setClearButtonEnabled(true);
+    m_compare->setObjectName(QStringLiteral("compare"));
+    m_export->setObjectName(QStringLiteral("export"));
+    for (QPushButton* button : {m_compare, m_export}) button->setAutoDefault(false);
+    m_compare->setVisible(m_hooks.keepsHistory || m_hooks.readFile != nullptr);
+    auto* find = new QShortcut(QKeySequence::Find, page);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, m_search, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    connect(m_search, &QLineEdit::textChanged, this, &ParamPageTools::Refilter);
+    connect(m_compare, &QPushButton::clicked, this, &ParamPageTools::Compare);
+    connect(m_export, &QPushButton::clicked, this, &ParamPageTools::Export);
+}
+
+void ParamPageTools::Refilter() {
+    m_list.ApplyFilter(m_search->text());
+    Mark();
+}
+
+std::vector<ParamEntry> ParamPageTools::ListValues() const {
+    std::vector<ParamEntry> values;
+    for (int row = 0; row < m_list.RowCount(); ++row) {
+        const std::optional<uint16_t> raw = m_list.RawValue(row);
+        const int number = m_list.LabelNumber(row);
+        if (raw && number >= 0) values.push_back({number, *raw});
+    }
+    return values;
+}
+
+SnapshotOrigin ParamPageTools::Origin() const {
+    SnapshotOrigin origin = m_hooks.origin();
+    origin.page = m_hooks.page;
+    origin.programName = m_programName;
+    origin.elevatorId = m_elevatorId;
+    return origin;
+}
+
+void ParamPageTools::ReadIdentity() {
+    if (!m_hooks.readsIdentity) return;
+    const ControllerIdentity identity = ReadControllerIdentity(m_link);
+    m_programName = identity.programName;
+    m_elevatorId = identity.elevatorId;
+}
+
+void ParamPageTools::OnAllRead() {
+    m_previous.reset();
+    // Without history there is nothing to label, and the read ends sooner.
+    if (m_workbench && m_workbench->History() && m_hooks.keepsHistory) {
+        ReadIdentity();
+        m_previous = m_workbench->StoreSnapshot(Origin(), ListValues());
+    }
+    Refilter();
+}
+
+void ParamPageTools::OnConfirmed(int number, uint16_t before, uint16_t after) {
+    if (m_workbench) m_workbench->NoteConfirmedWrite(Origin(), number, before, after);
+    Mark();
+}
+
+void ParamPageTools::Mark() {
+    const std::map<int, uint16_t> earlier =
+        m_previous ? ByNumber(m_previous->values) : std::map<int, uint16_t>();
+    for (int row = 0; row < m_list.RowCount(); ++row) {
+        const int number = m_list.LabelNumber(row);
+        const std::optional<uint16_t> now = m_list.RawValue(row);
+        const std::optional<uint16_t> before =
+            m_workbench ? m_workbench->WrittenSinceStart(m_hooks.page, number) : std::nullopt;
+        const auto last = earlier.find(number);
+        if (before) {
+            m_list.SetMark(
+                row, kWrittenColour,
+                QStringLiteral("本次已写入，原值 %1").arg(m_hooks.format(number, *before)));
+        } else if (now && last != earlier.end() && last->second != *now) {
+            m_list.SetMark(
+                row, kChangedColour,
+                QStringLiteral("与上次读取不同（%1），上次为 %2")
+                    .arg(m_previous->summary.takenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                         m_hooks.format(number, last->second)));
+        } else {
+            m_list.SetMark(row, QColor(), QString());
+        }
+    }
+}
+
+std::optional<Snapshot> ParamPageTools::ChooseSnapshot(bool* fileWanted) {
+    *fileWanted = false;
+    ParamHistory* history = m_workbench ? m_workbench->History() : nullptr;
+    std::vector<SnapshotSummary> list;
+    if (history && m_hooks.keepsHistory) list = history->ListSnapshots(m_hooks.page);
+    CSnapshotChooserDlg chooser(list, m_hooks.readFile != nullptr, m_page);
+    if (m_ui.RunDialog(chooser) != QDialog::Accepted) return std::nullopt;
+    *fileWanted = chooser.FileWanted();
+    if (!chooser.Chosen() || !history) return std::nullopt;
+    return history->LoadSnapshot(*chooser.Chosen());
+}
+
+void ParamPageTools::Compare() {
+    if (!m_hooks.idle()) return;
+    if (m_list.RowCount() == 0) {
+        m_ui.ShowMessage(QStringLiteral("请先读取参数"), UiServices::Icon::Information);
+        return;
+    }
+    bool fileWanted = false;
+    const std::optional<Snapshot> snapshot = ChooseSnapshot(&fileWanted);
+    if (snapshot) {
+        CompareWith(snapshot->summary.takenAt.toString(QStringLiteral("MM-dd HH:mm")),
+                    snapshot->values);
+    } else if (fileWanted && m_hooks.readFile) {
+        if (std::optional<std::vector<ParamEntry>> file = m_hooks.readFile())
+            CompareWith(QStringLiteral("文件"), *file);
+    }
+}
+
+void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other) {
+    const std::map<int, uint16_t> theirs = ByNumber(other);
+    std::vector<CompareEntry> entries;
+    for (int row = 0; row < m_list.RowCount(); ++row) {
+        CompareEntry e;
+        e.number = m_list.LabelNumber(row);
+        e.label = m_list.Label(row);
+        e.text = m_list.Description(row);
+        e.controller = m_list.RawValue(row);
+        const auto it = theirs.find(e.number);
+        if (it != theirs.end()) e.other = it->second;
+        entries.push_back(e);
+    }
+    CCompareDlg dialog(
+        m_ui, otherName, std::move(entries), m_hooks.format,
+        [this](int number, uint16_t value) -> std::optional<uint16_t> {
+            const int row = [&] {
+                for (int r = 0; r < m_list.RowCount(); ++r)
+                    if (m_list.LabelNumber(r) == number) return r;
+                return -1;
+            }();
+            const std::optional<uint16_t> before = row >= 0 ? m_list.RawValue(row) : std::nullopt;
+            const std::optional<uint16_t> after = m_hooks.write(number, value);
+            if (after && *after == value && before) OnConfirmed(number, *before, *after);
+            return after;
+        },
+        m_page);
+    m_ui.RunDialog(dialog);
+    Mark();
+}
+
+void ParamPageTools::Export() {
+    if (!m_hooks.idle()) return;
+    if (m_list.RowCount() == 0) {
+        m_ui.ShowMessage(QStringLiteral("请先读取参数"), UiServices::Icon::Information);
+        return;
+    }
+    const QString path = m_ui.GetSaveFileName(QStringLiteral("导出参数"),
+                                              QStringLiteral("CSV 文件 (*.csv);;PDF 文件 (*.pdf)"),
+                                              QStringLiteral("csv"));
+    if (path.isEmpty()) return;
+    std::vector<ReportRow> rows;
+    for (int row = 0; row < m_list.RowCount(); ++row)
+        rows.push_back(
+            {Std(m_list.Label(row)), Std(m_list.Description(row)), Std(m_list.ValueText(row))});
+    QString error;
+    bool written = false;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        if (m_programName.isEmpty() && m_elevatorId.isEmpty()) ReadIdentity();
+        const SnapshotOrigin origin = Origin();
+        const ReportHeader header{
+            Std(origin.elevatorId), Std(origin.programName), origin.boardType, Std(origin.paramSet),
+            Std(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
+        const std::vector<ReportFault> none;
+        written = WritePdfReport(path, header, rows,
+                                 m_workbench ? m_workbench->FaultRecords() : none, &error);
+    } else {
+        const std::string csv = CsvReport(rows);
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                      static_cast<qint64>(csv.size()) &&
+                  file.commit();
+        if (!written) error = QStringLiteral("无法写入 %1：%2").arg(path, file.errorString());
+    }
+    if (!written) m_ui.ShowMessage(error, UiServices::Icon::Error);
+}
+
+}  // namespace zevido

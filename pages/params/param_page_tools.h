@@ -1,0 +1,94 @@
+#pragma once
+// The workbench beside a parameter list: a search line ("搜索参数", Ctrl+F)
+// that filters the rows as the user types, "对比…" (the list beside a
+// snapshot from the history or a parameter file, with a selective write),
+// "导出…" (CSV or the PDF commissioning record), and the marks on rows
+// written in this run or changed since the last read of the same
+// controller. Nothing here changes what the page itself sends.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "dialogs/compare_dlg.h"
+#include "history/param_history.h"
+#include "link/link_context.h"
+#include "pages/params/param_list.h"
+#include "pages/params/param_report.h"
+#include "ui/ui_services.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace zevido {
+
+class ParamWorkbench;
+
+// What a page lends its tools.
+struct ParamPageHooks {
+    QString page;  // "elevator", "door" or "common": the history's page
+    // Board type and set of the list; the tools add the controller's identity.
+    std::function<SnapshotOrigin()> origin;
+    // A value as the page's list shows it.
+    CompareFormatter format;
+    // The page's own write of one parameter with its read-back (compare view).
+    CompareWriter write;
+    // Parameters of a `*.F` file, for the compare view; none when the page
+    // has no file operations. Shows its own messages.
+    std::function<std::optional<std::vector<ParamEntry>>()> readFile;
+    // False while an operation of the page runs: the tools start nothing then.
+    std::function<bool()> idle;
+    bool readsIdentity = false;  // 'A','B' and 'A','2' answer on this line
+    bool keepsHistory = false;   // complete reads become snapshots
+};
+
+class ParamPageTools : public QObject {
+    Q_OBJECT
+public:
+    ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWidget* page,
+                   ParamPageHooks hooks);
+
+    // Null: the tools work without history (no snapshots, no marks).
+    void SetWorkbench(ParamWorkbench* workbench) { m_workbench = workbench; }
+
+    QLineEdit* SearchLine() const { return m_search; }
+    QPushButton* CompareButton() const { return m_compare; }
+    QPushButton* ExportButton() const { return m_export; }
+
+    // A complete read of the list: the identity, the snapshot, the marks.
+    void OnAllRead();
+    // A write the read-back confirmed.
+    void OnConfirmed(int number, uint16_t before, uint16_t after);
+    // Rows were added or changed: the filter and the marks again.
+    void Refilter();
+
+    // "对比…" and "导出…".
+    void Compare();
+    void Export();
+
+private:
+    // The program name and elevator ID, where this line can ask for them.
+    void ReadIdentity();
+    std::vector<ParamEntry> ListValues() const;
+    SnapshotOrigin Origin() const;
+    void Mark();
+    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other);
+    std::optional<Snapshot> ChooseSnapshot(bool* fileWanted);
+
+    Link& m_link;
+    UiServices& m_ui;
+    CParamList& m_list;
+    QWidget* m_page;
+    ParamPageHooks m_hooks;
+    ParamWorkbench* m_workbench = nullptr;
+    QString m_programName, m_elevatorId;  // of the last complete read
+    std::optional<Snapshot> m_previous;   // the read before it, same controller
+    QLineEdit* m_search;
+    QPushButton* m_compare;
+    QPushButton* m_export;
+};
+
+}  // namespace zevido

@@ -1,0 +1,48 @@
+#include "pages/params/param_workbench.h"
+
+#include <QDateTime>
+
+namespace zevido {
+
+void ParamWorkbench::OpenHistory(const QString& path) {
+    m_history.Open(path);
+    CheckHistory();
+}
+
+ParamHistory* ParamWorkbench::History() {
+    return m_history.IsOpen() ? &m_history : nullptr;
+}
+
+void ParamWorkbench::CheckHistory() {
+    if (m_history.IsOpen() || m_failureShown || m_history.Error().isEmpty()) return;
+    m_failureShown = true;
+    m_ui.ShowMessage(m_history.Error() + QStringLiteral("\n参数历史已关闭，其余功能照常使用。"),
+                     UiServices::Icon::Warning, QStringLiteral("参数历史"));
+}
+
+void ParamWorkbench::NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,
+                                        uint16_t after) {
+    m_written[origin.page].emplace(number, before);
+    if (!m_history.IsOpen()) return;
+    m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after});
+    CheckHistory();
+}
+
+std::optional<uint16_t> ParamWorkbench::WrittenSinceStart(const QString& page, int number) const {
+    const auto pageWrites = m_written.find(page);
+    if (pageWrites == m_written.end()) return std::nullopt;
+    const auto write = pageWrites->second.find(number);
+    if (write == pageWrites->second.end()) return std::nullopt;
+    return write->second;
+}
+
+std::optional<Snapshot> ParamWorkbench::StoreSnapshot(const SnapshotOrigin& origin,
+                                                      const std::vector<ParamEntry>& values) {
+    if (!m_history.IsOpen()) return std::nullopt;
+    std::optional<Snapshot> earlier = m_history.LatestSnapshotOf(origin);
+    m_history.AddSnapshot(origin, QDateTime::currentDateTime(), values);
+    CheckHistory();
+    return earlier;
+}
+
+}  // namespace zevido

@@ -1,0 +1,57 @@
+#pragma once
+// What the parameter pages share for one run of the program: the history of
+// reads and confirmed writes, which parameters were written since the start,
+// and the fault records the fault page read last (for the commissioning
+// record). The shell makes one and hands it to the pages.
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "history/param_history.h"
+#include "pages/params/param_report.h"
+#include "ui/ui_services.h"
+
+namespace zevido {
+
+class ParamWorkbench {
+public:
+    explicit ParamWorkbench(UiServices& ui) : m_ui(ui) {}
+
+    // Opens the history file. A file that cannot serve is told once, and the
+    // program goes on without history.
+    void OpenHistory(const QString& path = ParamHistory::DefaultPath());
+    // Null while there is no history.
+    ParamHistory* History();
+
+    // A write that the read-back confirmed: stored in the history, and the
+    // row is marked for the rest of the run.
+    void NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,
+                            uint16_t after);
+    // The value before the first write of this run, when `number` was
+    // written on `page` since the start.
+    std::optional<uint16_t> WrittenSinceStart(const QString& page, int number) const;
+
+    // Stores a complete read. Returns the newest earlier snapshot of the
+    // same controller (what the list is compared with), if any.
+    std::optional<Snapshot> StoreSnapshot(const SnapshotOrigin& origin,
+                                          const std::vector<ParamEntry>& values);
+
+    void SetFaultRecords(std::vector<ReportFault> records) { m_faults = std::move(records); }
+    const std::vector<ReportFault>& FaultRecords() const { return m_faults; }
+
+private:
+    // Reports a history failure once and closes the history.
+    void CheckHistory();
+
+    UiServices& m_ui;
+    ParamHistory m_history;
+    bool m_failureShown = false;
+    std::map<QString, std::map<int, uint16_t>> m_written;  // page -> number -> value before
+    std::vector<ReportFault> m_faults;
+};
+
+}  // namespace zevido

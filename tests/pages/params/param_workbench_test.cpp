@@ -1,0 +1,206 @@
+// The parameter workbench on the elevator page against the simulator: the
+// search line, the history of reads and confirmed writes, the marks, the
+// compare view and the reports.
+
+#include "pages/params/param_workbench.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "dialogs/compare_dlg.h"
+#include "dialogs/snapshot_chooser_dlg.h"
+#include "link/hex_codec.h"
+#include "pages/params/tab_elevator_params.h"
+#include "tests/pages/monitor/live_page_fixture.h"
+
+namespace zevido::test {
+namespace {
+
+class Workbench : public LivePage {
+protected:
+    void SetUp() override {
+        workbench.OpenHistory(folder.filePath(QStringLiteral("history.sqlite")));
+        ASSERT_TRUE(workbench.History());
+    }
+    TabElevParam& Open() {
+        // The shortest list (set B, 114 rows) keeps each read to a few seconds.
+        EXPECT_TRUE(StartLink(LiveOptions(sim::Board::kType0Short)));
+        link.BoardType = 0;
+        TabElevParam& tab = MakePage<TabElevParam>();
+        tab.Tools().SetWorkbench(&workbench);
+        return tab;
+    }
+    TabElevParam& Page() { return static_cast<TabElevParam&>(*page); }
+    CParamList& List() { return Page().List(); }
+    QLineEdit& Search() { return *Page().Tools().SearchLine(); }
+    std::vector<int> Shown() {
+        std::vector<int> rows;
+        for (int row = 0; row < List().RowCount(); ++row)
+            if (!List().isRowHidden(row)) rows.push_back(row);
+        return rows;
+    }
+    static constexpr int kRows = 114;
+    // A parameter of set B that the value editor changes.
+    static int ValueParameter(int from) {
+        for (int n = from; n < kRows; ++n)
+            if (EditorFor(0, n) == EditorKind::Value) return n;
+        return -1;
+    }
+    void EditTo(int row, const QString& value) {
+        ui.QueueDialog([value](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("value"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(value);
+            Click(dialog, "ok");
+        });
+        List().selectRow(row);
+        emit List().RowClicked(row);
+    }
+    // The 'F','5' writes the simulator received, as (parameter, value digits).
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> writes;
+        for (const sim::Request& r : sim->Requests())
+            if (r.cls == 'F' && r.cmd == '5' && r.valid) writes.push_back(r.args);
+        return writes;
+    }
+
+    QTemporaryDir folder;
+    ParamWorkbench workbench{ui};
+};
+
+TEST_F(Workbench, SearchFiltersByNumberAndTextAndAFilteredRowEditsItsOwnParameter) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    ASSERT_EQ(List().RowCount(), kRows);
+
+    Search().setText(QStringLiteral("F12"));
+    EXPECT_EQ(Shown(), std::vector<int>{12});
+    Search().setText(QStringLiteral("速度"));
+    std::vector<int> speed;
+    for (int n = 0; n < kRows; ++n)
+        if (ParamText(ParamSet::B, n).find("速度") != std::string::npos) speed.push_back(n);
+    ASSERT_FALSE(speed.empty());
+    EXPECT_EQ(Shown(), speed);
+    Search().clear();
+    EXPECT_EQ(Shown().size(), static_cast<size_t>(kRows));
+
+    const int n = ValueParameter(20);
+    Search().setText(QStringLiteral("F%1").arg(n));
+    ASSERT_EQ(Shown(), std::vector<int>{n});
+    EditTo(n, QStringLiteral("77"));
+    EXPECT_EQ(sim->Parameter(n), 77);
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(Writes()[0].substr(0, 2), ByteToHex(static_cast<uint8_t>(n)));
+    EXPECT_EQ(List().ValueText(n), QStringLiteral("77"));
+    EXPECT_EQ(Shown(), std::vector<int>{n}) << "the filter holds across the edit";
+}
+
+TEST_F(Workbench, TwoReadsWithAChangeBetweenThemMarkAndCompareExactlyThatParameter) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const int changed = 30;
+    sim->SetParameter(changed, static_cast<uint16_t>(sim->Parameter(changed) + 5));
+    tab.Refresh();
+    ASSERT_EQ(List().RowCount(), kRows);
+
+    const std::vector<SnapshotSummary> snapshots = workbench.History()->ListSnapshots("elevator");
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(snapshots[0].valueCount, kRows);
+    EXPECT_EQ(snapshots[0].origin.elevatorId, "DT-0001") << "the controller's own ID";
+    EXPECT_FALSE(snapshots[0].origin.programName.isEmpty());
+    for (int row = 0; row < kRows; ++row) {
+        const bool marked = !List().item(row, 0)->toolTip().isEmpty();
+        EXPECT_EQ(marked, row == changed) << "F" << row;
+    }
+
+    int differences = -1;
+    bool differsAtChanged = false;
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto& chooser = static_cast<CSnapshotChooserDlg&>(dialog);
+        chooser.Select(snapshots[1].id);  // the first read
+        Click(dialog, "ok");
+    });
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto& compare = static_cast<CCompareDlg&>(dialog);
+        differences = compare.DifferenceCount();
+        for (const CompareEntry& e : compare.Entries())
+            if (e.number == changed) differsAtChanged = e.Differs();
+    });
+    Page().Tools().Compare();
+    EXPECT_EQ(differences, 1);
+    EXPECT_TRUE(differsAtChanged);
+}
+
+TEST_F(Workbench, AConfirmedWriteIsStoredAndMarked) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const int n = ValueParameter(40);
+    const uint16_t before = sim->Parameter(n);
+    EditTo(n, QStringLiteral("123"));
+    const std::vector<ConfirmedWrite> writes = workbench.History()->WritesOf("elevator", n);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].oldValue, before);
+    EXPECT_EQ(writes[0].newValue, 123);
+    EXPECT_TRUE(List().item(n, 0)->toolTip().contains(QString::number(before)));
+
+    // Without its read-back a write is not confirmed, and not stored.
+    sim->InjectFault(
+        sim::Fault(sim::FaultKind::kDrop, 0, "A5" + ByteToHex(static_cast<uint8_t>(n))), 2);
+    EditTo(n, QStringLiteral("124"));
+    EXPECT_EQ(sim->Parameter(n), 124);
+    EXPECT_EQ(workbench.History()->WritesOf("elevator", n).size(), 1u);
+}
+
+TEST_F(Workbench, ExportWritesTheListAsCsvAndAsAPdfRecord) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const QString csvPath = folder.filePath(QStringLiteral("list.csv"));
+    ui.QueueSaveFile(csvPath);
+    Page().Tools().Export();
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = text.mid(3).split('\n');
+    ASSERT_EQ(lines.size(), kRows + 2) << "heading, rows, and the empty piece after the last CRLF";
+    EXPECT_TRUE(lines[13].startsWith("F12,")) << lines[13].toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(lines[13]).contains(QString::fromStdString(ParamText(ParamSet::B, 12))));
+
+    const QString pdfPath = folder.filePath(QStringLiteral("record.pdf"));
+    ui.QueueSaveFile(pdfPath);
+    Page().Tools().Export();
+    QProcess text2;
+    text2.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(text2.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(text2.readAllStandardOutput()).contains(QStringLiteral("DT-0001")));
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+}
+
+TEST_F(Workbench, ADamagedHistoryIsToldOnceAndThePageWorksWithoutIt) {
+    const QString garbage = folder.filePath(QStringLiteral("garbage.sqlite"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'z'));
+    }
+    ParamWorkbench damaged{ui};
+    damaged.OpenHistory(garbage);
+    EXPECT_EQ(damaged.History(), nullptr);
+    ASSERT_EQ(ui.Messages().size(), 1);
+    TabElevParam& tab = Open();
+    tab.Tools().SetWorkbench(&damaged);
+    tab.OnActivate();
+    EXPECT_EQ(List().RowCount(), kRows);
+    const int n = ValueParameter(40);
+    EditTo(n, QStringLiteral("55"));
+    EXPECT_EQ(sim->Parameter(n), 55);
+    tab.Refresh();
+    EXPECT_EQ(ui.Messages().size(), 1) << ui.Messages().join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace zevido::test
