@@ -73,7 +73,6 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, &TabElevParam::OnRowClicked);
-    connect(this, &TabElevParam::AllParamsRead, m_tools, &ParamPageTools::OnAllRead);
     connect(this, &CPage::LoadFinished, m_tools, &ParamPageTools::Refilter);
     connect(m_refresh, &QPushButton::clicked, this, &TabElevParam::Refresh);
     connect(m_reset, &QPushButton::clicked, this, &TabElevParam::ResetParams);
@@ -122,18 +121,18 @@ void TabElevParam::ReadAllParams() {
     if (m_running) return;
     {
         RunningScope running(m_running);
-        ReadEachParam();
+        if (ReadEachParam()) m_tools->OnAllRead();
     }
     emit LoadFinished();
 }
 
-void TabElevParam::ReadEachParam() {
+bool TabElevParam::ReadEachParam() {
     Link& link = GetLink();
     WaitCursor wait(Ui());
     BusyScope busy(link);
     if (link.BoardType == 0) {
         const std::optional<size_t> probe = Probe(link, kProbe);
-        if (!probe) return;
+        if (!probe) return false;
         m_extendedRecords = *probe >= kExtendedRecordsLength;
     }
     const ParamSet set = CurrentSet();
@@ -147,14 +146,14 @@ void TabElevParam::ReadEachParam() {
         // A cancel, or leaving the page, stops here and keeps the rows. No
         // message: nothing failed.
         if (progress->Cancelled()) m_keepReading = false;
-        if (!m_keepReading) return;
+        if (!m_keepReading) return false;
         auto value =
             ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
         if (!value) {
             progress.reset();
             wait.End();
             Ui().ShowMessage(QString::fromUtf8(kCommFailed));
-            return;
+            return false;
         }
         m_list->AddRow(value->number, n,
                        QString::fromStdString(FormatValue(set, n, value->valueText.c_str(), false)),
@@ -162,6 +161,7 @@ void TabElevParam::ReadEachParam() {
         m_list->SetRawValue(m_list->RowCount() - 1, value->value);
     }
     progress->SetValue(count);
+    return true;
 }
 
 void TabElevParam::OnRowClicked() {

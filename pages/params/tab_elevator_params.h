@@ -40,7 +40,8 @@ public:
 private:
     // The read of all parameters; LoadFinished when it ends, however it ends.
     void ReadAllParams();
-    void ReadEachParam();
+    // True when it read the last parameter.
+    bool ReadEachParam();
     void OnRowClicked();
     void ResetParams();
     // Asks, sends the reset and waits for its reply; true when it was done.
