@@ -41,6 +41,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--screenshot") {
             if (!hasValue) return Failed("--screenshot needs a file");
             line.screenshotFile = args[++i];
+        } else if (arg == "--lang") {
+            line.language = hasValue ? ParseLanguage(args[i + 1]) : std::nullopt;
+            if (!line.language) return Failed("--lang takes zh or en");
+            ++i;
         } else if (arg == "--page") {
             if (!hasValue || !ToPage(args[i + 1], &line.startPage)) {
                 return Failed("--page takes a tab number 0.." + std::to_string(kPageCount - 1));
@@ -58,6 +62,8 @@ std::string CommandLineHelp() {
            "Service tool for an elevator controller on one serial port.\n"
            "\n"
            "Options:\n"
+           "  --lang zh|en      interface in Chinese or English, kept for the next starts\n"
+           "                    (default: the kept choice, else the system's language)\n"
            "  --page N          start on tab N (0 status ... 7 door machine parameters)\n"
            "  --screenshot FILE grab the window into FILE once the page has loaded, and end\n"
            "  --version         print the version and exit\n"

@@ -2,17 +2,21 @@
 // The program's command line. --version and --help are answered before the
 // window system is reached, so that they work without a display.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "i18n/language.h"
 
 namespace zevido {
 
 struct CommandLine {
     enum class Action { Run, PrintVersion, PrintHelp, Error };
     Action action = Action::Run;
-    int startPage = 0;           // --page N, 0 .. kPageCount - 1
-    std::string screenshotFile;  // --screenshot FILE
-    std::string error;           // what was wrong, for Action::Error
+    int startPage = 0;                 // --page N, 0 .. kPageCount - 1
+    std::optional<Language> language;  // --lang zh|en
+    std::string screenshotFile;        // --screenshot FILE
+    std::string error;                 // what was wrong, for Action::Error
 };
 
 // Reads the arguments after the program name.

@@ -5,6 +5,7 @@
 #   bash app/demo.sh BUILD_DIR --screenshot FILE    an offscreen grab of the window into FILE
 #   ... --page N                                    start on tab N (0..7)
 #   ... --board B                                   the simulated board (default 1)
+#   ... --lang zh|en                                the interface language
 #
 # Starts BUILD_DIR/sim/zevido-sim on a pseudo-terminal, writes a settings
 # file whose COM1 is that device in a private configuration folder
@@ -15,17 +16,18 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-build=${1:?usage: demo.sh BUILD_DIR [--page N] [--board B] [--screenshot FILE]}
+build=${1:?usage: demo.sh BUILD_DIR [--page N] [--board B] [--lang zh|en] [--screenshot FILE]}
 build=$(readlink -f "$build")
 shift
 screenshot=""
-page=()
+program_args=()
 board=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --screenshot) screenshot=$(readlink -f "${2:?--screenshot needs a file}"); shift 2 ;;
-        --page) page=(--page "${2:?--page needs a tab number}"); shift 2 ;;
+        --page) program_args+=(--page "${2:?--page needs a tab number}"); shift 2 ;;
         --board) board=${2:?--board needs 0, 0s, 1, 2 or 3}; shift 2 ;;
+        --lang) program_args+=(--lang "${2:?--lang needs zh or en}"); shift 2 ;;
         *) echo "demo: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -83,17 +85,17 @@ export XDG_DATA_HOME=$demo/data
 
 if [ -n "$screenshot" ]; then
     mkdir -p "$(dirname "$screenshot")"
-    QT_QPA_PLATFORM=offscreen "$build/app/zevido" "${page[@]}" --screenshot "$screenshot" 3>&-
+    QT_QPA_PLATFORM=offscreen "$build/app/zevido" "${program_args[@]}" --screenshot "$screenshot" 3>&-
     echo "demo: wrote $screenshot"
     exit 0
 fi
 
 echo "demo: simulated controller on $device (commands: echo \"event 32\" > $control)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "${QT_QPA_PLATFORM:-}" != "" ]; then
-    "$build/app/zevido" "${page[@]}" 3>&-
+    "$build/app/zevido" "${program_args[@]}" 3>&-
 elif command -v xvfb-run >/dev/null; then
     echo "demo: no display; running on a virtual X display (Xvfb). Stop with Ctrl+C."
-    xvfb-run -a -s "-screen 0 1366x768x24" "$build/app/zevido" "${page[@]}" 3>&-
+    xvfb-run -a -s "-screen 0 1366x768x24" "$build/app/zevido" "${program_args[@]}" 3>&-
 else
     echo "demo: no display and no xvfb-run; nothing to show the window on" >&2
     exit 1

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/main_app.h"
+#include "i18n/translation.h"
 #include "zevido_version.h"
 
 namespace {
@@ -56,6 +57,18 @@ int main(int argc, char** argv) {
     const zevido::CommandLine line = zevido::ParseCommandLine(Arguments(QApplication::arguments()));
     const int answered = Answer(line);
     if (answered >= 0) return answered;
+
+    // Chinese is the source of every text; English when asked for, kept from
+    // an earlier --lang, or first among the system's languages.
+    if (line.language && !zevido::KeepLanguage(*line.language)) {
+        std::fprintf(stderr, "zevido: the language choice could not be kept in the settings\n");
+    }
+    const zevido::Language language =
+        zevido::ChooseLanguage(line.language, zevido::KeptLanguage(), zevido::SystemLanguages());
+    zevido::InterfaceTranslation translation;
+    if (!translation.Install(language)) {
+        std::fprintf(stderr, "zevido: the English translation is missing; showing Chinese\n");
+    }
 
     zevido::CMainApp::RunOptions options;
     options.startPage = line.startPage;

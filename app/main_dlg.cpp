@@ -19,9 +19,9 @@
 namespace zevido {
 
 namespace {
-const char kPortFailed[] = "串口初始化失败，请重新设置";
-const char kLineLost[] = "连接已断开，等待设备…";
-const char kLineBack[] = "已重新连接";
+const char kPortFailed[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "串口初始化失败，请重新设置");
+const char kLineLost[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开，等待设备…");
+const char kLineBack[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "已重新连接");
 // How long "已重新连接" stays.
 constexpr int kLineBackShownMs = 5000;
 
@@ -46,8 +46,8 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
     m_tabs->setObjectName(QStringLiteral("tabs"));
     auto* monitorButton = new QToolButton;
     monitorButton->setObjectName(QStringLiteral("trafficMonitor"));
-    monitorButton->setText(QStringLiteral("通讯监视"));
-    monitorButton->setToolTip(QStringLiteral("通讯监视 (Ctrl+M)"));
+    monitorButton->setText(tr("通讯监视"));
+    monitorButton->setToolTip(tr("通讯监视 (Ctrl+M)"));
     monitorButton->setAutoRaise(true);
     m_tabs->SetCornerWidget(monitorButton);
     connect(monitorButton, &QToolButton::clicked, this, &CMainDlg::OpenTrafficMonitor);
@@ -75,7 +75,7 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
         if (CPage* page = m_tabs->CurrentPage()) page->OnReplyReady();
     });
     m_link.Frames.SetFaultHandler(
-        [this](const QString& code) { m_ui.ShowMessage(QStringLiteral("故障码: ") + code); });
+        [this](const QString& code) { m_ui.ShowMessage(tr("故障码: %1").arg(code)); });
     m_tabs->SetPortFailureHandler([this] { OnPortFailure(); });
     // Queued: the port reports the loss from inside its own error handling.
     connect(&m_link.Port, &CComPort::DeviceLost, this, &CMainDlg::OnDeviceLost,
@@ -102,7 +102,7 @@ void CMainDlg::Initialise() {
         m_tabs->CreatePages();
         return;
     }
-    m_ui.ShowMessage(QString::fromUtf8(kPortFailed));
+    m_ui.ShowMessage(tr(kPortFailed));
     RunLinkSettings();
 }
 
@@ -142,7 +142,7 @@ void CMainDlg::RunLinkSettings() {
 }
 
 void CMainDlg::OnPortFailure() {
-    m_ui.ShowMessage(QString::fromUtf8(kPortFailed));
+    m_ui.ShowMessage(tr(kPortFailed));
     RunLinkSettings();
 }
 
@@ -155,12 +155,12 @@ void CMainDlg::OnDeviceLost(const QString& text) {
         return;
     }
     m_tabs->SuspendForLostLine();
-    m_tabs->SetLineNotice(QString::fromUtf8(kLineLost));
+    m_tabs->SetLineNotice(tr(kLineLost));
     m_reconnect.Start();
 }
 
 void CMainDlg::OnReconnected() {
-    const QString back = QString::fromUtf8(kLineBack);
+    const QString back = tr(kLineBack);
     m_tabs->SetLineNotice(back);
     QTimer::singleShot(kLineBackShownMs, this, [this, back] {
         if (m_tabs->LineNotice() == back) m_tabs->SetLineNotice(QString());

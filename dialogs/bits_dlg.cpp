@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "i18n/shown_text.h"
 #include "pages/params/bit_field.h"
 #include "pages/params/bit_labels.h"
 #include "ui/look.h"
@@ -47,10 +48,10 @@ CBitsDlg::CBitsDlg(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CBitsDlg::SetTitle(const QString& title) {
-    m_title->setText(title);
-    const BitLabelSet labels = ChooseBitLabels(title.toStdString());
-    for (int k = 0; k < 16; ++k) m_boxes[k]->setText(QString::fromStdString(labels[k]));
+void CBitsDlg::SetTitle(const QString& shown, const std::string& catalogueText) {
+    m_title->setText(shown);
+    const BitLabelSet labels = ChooseBitLabels(catalogueText);
+    for (int k = 0; k < 16; ++k) m_boxes[k]->setText(ShownBitLabel(labels[k]));
 }
 
 void CBitsDlg::SetValueText(const std::string& valueText) {

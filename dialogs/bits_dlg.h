@@ -20,8 +20,10 @@ class CBitsDlg : public QDialog {
 public:
     explicit CBitsDlg(QWidget* parent = nullptr);
 
-    // The parameter's text: shown, and the key of the labels.
-    void SetTitle(const QString& title);
+    // The parameter's text as the list shows it, and its catalogue text
+    // (Chinese, TextById): the labels are chosen by the catalogue text, so
+    // that they do not depend on the interface language.
+    void SetTitle(const QString& shown, const std::string& catalogueText);
     // The four digits as the controller sent them; ticks the boxes.
     void SetValueText(const std::string& valueText);
     // After OK the boxes' digits; after Cancel the caller's.

@@ -52,31 +52,31 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_parity(List(this, "parity")),
       m_specialCode(List(this, "specialCode")),
       m_portProblem(new QLabel(this)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CComSetDlg"));
-    setWindowTitle(QStringLiteral("串口及专用码设置"));
+    setWindowTitle(tr("串口及专用码设置"));
     setFont(DialogFont());
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     m_port->setMinimumWidth(DluX(110));
 
-    auto* line = new QGroupBox(QStringLiteral("串口设置"), this);
+    auto* line = new QGroupBox(tr("串口设置"), this);
     auto* lineForm = new QFormLayout(line);
-    lineForm->addRow(QStringLiteral("端口："), m_port);
-    lineForm->addRow(QStringLiteral("电梯波特率："), m_elevatorBaud);
-    lineForm->addRow(QStringLiteral("门机波特率："), m_doorBaud);
-    lineForm->addRow(QStringLiteral("数据位："), m_dataBits);
-    lineForm->addRow(QStringLiteral("停止位："), m_stopBits);
-    lineForm->addRow(QStringLiteral("校验位："), m_parity);
+    lineForm->addRow(tr("端口："), m_port);
+    lineForm->addRow(tr("电梯波特率："), m_elevatorBaud);
+    lineForm->addRow(tr("门机波特率："), m_doorBaud);
+    lineForm->addRow(tr("数据位："), m_dataBits);
+    lineForm->addRow(tr("停止位："), m_stopBits);
+    lineForm->addRow(tr("校验位："), m_parity);
     m_portProblem->setObjectName(QStringLiteral("portProblem"));
     m_portProblem->setWordWrap(true);
     m_portProblem->hide();
     lineForm->addRow(m_portProblem);
-    auto* code = new QGroupBox(QStringLiteral("专用码"), this);
+    auto* code = new QGroupBox(tr("专用码"), this);
     auto* codeForm = new QFormLayout(code);
-    codeForm->addRow(QStringLiteral("专用码："), m_specialCode);
+    codeForm->addRow(tr("专用码："), m_specialCode);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
@@ -102,9 +102,9 @@ void CComSetDlg::BuildLists() {
     m_dataBits->addItem(QStringLiteral("8"), 8);
     m_stopBits->addItem(QStringLiteral("1"), 1);
     m_stopBits->addItem(QStringLiteral("2"), 2);
-    m_parity->addItem(QStringLiteral("无"));
-    m_parity->addItem(QStringLiteral("奇"));
-    m_parity->addItem(QStringLiteral("偶"));
+    m_parity->addItem(tr("无"));
+    m_parity->addItem(tr("奇"));
+    m_parity->addItem(tr("偶"));
     m_specialCode->setEditable(true);
     m_specialCode->setInsertPolicy(QComboBox::NoInsert);
     m_specialCode->lineEdit()->setMaxLength(1);
@@ -166,12 +166,12 @@ QList<int> CComSetDlg::ListedPorts() const {
 
 void CComSetDlg::OnOk() {
     if (m_port->currentIndex() < 0) {
-        m_ui.ShowMessage(QStringLiteral("没有可用的串口，请检查串口连接后再试"));
+        m_ui.ShowMessage(tr("没有可用的串口，请检查串口连接后再试"));
         return;
     }
     const QString code = m_specialCode->currentText();
     if (!IsUsableSpecialCode(code)) {
-        m_ui.ShowMessage(QStringLiteral("专用码必须是一个英文字符"));
+        m_ui.ShowMessage(tr("专用码必须是一个英文字符"));
         m_specialCode->setFocus();
         return;
     }
@@ -191,7 +191,7 @@ void CComSetDlg::OnOk() {
         m_ui.ShowMessage(why);
         return;
     }
-    m_ui.ShowMessage(QStringLiteral("请重新启动程序，方能生效"));
+    m_ui.ShowMessage(tr("请重新启动程序，方能生效"));
     if (m_onRestart) m_onRestart();
     accept();
 }
@@ -200,7 +200,7 @@ void CComSetDlg::reject() {
     if (std::optional<LinkSettings> stored = LoadLinkSettings()) {
         m_link.SpecialCode = stored->specialCode;
         if (!m_link.OpenPort(*stored, stored->elevatorBaud))
-            m_ui.ShowMessage(QStringLiteral("串口初始化失败，请重新设置"));
+            m_ui.ShowMessage(tr("串口初始化失败，请重新设置"));
     }
     QDialog::reject();
 }

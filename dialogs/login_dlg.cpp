@@ -17,8 +17,8 @@ CLoginDlg::CLoginDlg(Link& link, UiServices& ui, QWidget* parent)
       m_link(link),
       m_ui(ui),
       m_password(new QLineEdit(this)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CLoginDlg"));
     setWindowTitle(QStringLiteral("Dialog"));
     setFont(DialogFont());
@@ -32,7 +32,7 @@ CLoginDlg::CLoginDlg(Link& link, UiServices& ui, QWidget* parent)
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("请输入密码"), this));
+    layout->addWidget(new QLabel(tr("请输入密码"), this));
     layout->addWidget(m_password);
     layout->addWidget(buttons);
     setMinimumWidth(DluX(160));
@@ -61,7 +61,7 @@ void CLoginDlg::OnOk() {
             m_password->setText(QString::number(password));
             return;
         case LoginResult::NoAnswer:
-            m_ui.ShowMessage(QStringLiteral("通讯失败,请刷新!"));
+            m_ui.ShowMessage(tr("通讯失败,请刷新!"));
             return;
     }
 }

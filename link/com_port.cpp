@@ -25,18 +25,18 @@ QSerialPort::Parity ParityOf(char parity) {
 
 // Texts a user can act on, for the reasons a device does not open.
 QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error) {
-    if (device.isEmpty()) return QStringLiteral("没有这个串口");
+    if (device.isEmpty()) return CComPort::tr("没有这个串口");
     if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
-        return QStringLiteral("串口设备 %1 不存在").arg(device);
+        return CComPort::tr("串口设备 %1 不存在").arg(device);
     if (error == QSerialPort::PermissionError) {
 #ifdef Q_OS_UNIX
         QByteArray path = QFileInfo(device).canonicalFilePath().toLocal8Bit();
         if (access(path.constData(), R_OK | W_OK) != 0)
-            return QStringLiteral("没有权限打开 %1：请把用户加入 dialout 组后重新登录").arg(device);
+            return CComPort::tr("没有权限打开 %1：请把用户加入 dialout 组后重新登录").arg(device);
 #endif
-        return QStringLiteral("串口 %1 已被其他程序占用").arg(device);
+        return CComPort::tr("串口 %1 已被其他程序占用").arg(device);
     }
-    return QStringLiteral("串口 %1 无法打开").arg(device);
+    return CComPort::tr("串口 %1 无法打开").arg(device);
 }
 }  // namespace
 
@@ -102,7 +102,7 @@ bool CComPort::WriteFrame(const char* text, size_t count) {
     if (m_tap && written > 0) m_tap->Observe(TrafficDirection::Written, text, count);
     if (!ok && m_port.isOpen() && m_writeErrorLatch) {
         m_writeErrorLatch = false;
-        ReportCommError(QStringLiteral("串口错误,请检查！"));
+        ReportCommError(tr("串口错误,请检查！"));
     }
     return ok;
 }
@@ -194,7 +194,7 @@ void CComPort::OnError(QSerialPort::SerialPortError error) {
     bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
     if (!lost || !m_port.isOpen()) return;
     m_port.close();
-    emit DeviceLost(QStringLiteral("串口 %1 已断开，请检查连接后在串口设置中重新打开")
+    emit DeviceLost(tr("串口 %1 已断开，请检查连接后在串口设置中重新打开")
                         .arg(PortLabel(m_portNumber, m_device)));
 }
 

@@ -1,5 +1,6 @@
 #include "link/exchange.h"
 
+#include <QCoreApplication>
 
 #include "link/hex_codec.h"
 #include "link/link_pause.h"
@@ -9,7 +10,7 @@
 namespace zevido {
 
 namespace {
-const char kCommFailed[] = "通讯失败,请刷新!";
+const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Exchange", "通讯失败,请刷新!");
 
 constexpr ReplyWait kVersionQuery{50, 30};
 constexpr ExchangeTiming kAccessQuery{50, 10, 2};
@@ -18,7 +19,7 @@ constexpr ExchangeTiming kLoginExchange{50, 11, 2};
 void ShowMessage(Link& link, const char* text) {
     if (!link.Ui()) return;
     GateScope gate(link.Frames);
-    link.Ui()->ShowMessage(QString::fromUtf8(text));
+    link.Ui()->ShowMessage(QCoreApplication::translate("zevido::Exchange", text));
 }
 
 void WriteTxFrame(Link& link) {

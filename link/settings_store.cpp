@@ -1,5 +1,7 @@
 #include "link/settings_store.h"
 
+#include <QCoreApplication>
+
 #include "link/registry_key.h"
 
 namespace zevido {
@@ -32,10 +34,14 @@ bool StoreLinkSettings(const LinkSettings& settings, QString* why) {
         return false;
     };
     std::optional<std::string> whole = EncodeComWhole(settings);
-    if (!whole) return fail(QStringLiteral("端口 COM%1 无法保存").arg(settings.port));
-    if (settings.specialCode == '\0') return fail(QStringLiteral("专用码不能为空"));
+    if (!whole)
+        return fail(QCoreApplication::translate("zevido::SettingsStore", "端口 COM%1 无法保存")
+                        .arg(settings.port));
+    if (settings.specialCode == '\0')
+        return fail(QCoreApplication::translate("zevido::SettingsStore", "专用码不能为空"));
     const QString unwritable =
-        QStringLiteral("设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
+        QCoreApplication::translate("zevido::SettingsStore",
+                                    "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
             .arg(CRegistryKey::StoreLocation());
     CRegistryKey key;
     if (!key.OpenKey(QStringLiteral("Software")) || !key.CreateKey(QStringLiteral("VURUDARE")))
@@ -58,9 +64,11 @@ std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused) {
     if (!device || device->isEmpty()) return std::nullopt;
     if (device->toUtf8().size() > kMaxDevicePathBytes) {
         if (refused)
-            *refused = QStringLiteral("设置中的设备名 %1 超过 %2 字节，不是有效的设备路径")
-                           .arg(name)
-                           .arg(kMaxDevicePathBytes);
+            *refused =
+                QCoreApplication::translate("zevido::SettingsStore",
+                                            "设置中的设备名 %1 超过 %2 字节，不是有效的设备路径")
+                    .arg(name)
+                    .arg(kMaxDevicePathBytes);
         return std::nullopt;
     }
     return device;

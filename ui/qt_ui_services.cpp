@@ -1,6 +1,7 @@
 #include "ui/qt_ui_services.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
@@ -59,7 +60,8 @@ public:
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
         if (cancellable) {
-            m_dialog.setCancelButtonText(QStringLiteral("取消"));
+            m_dialog.setCancelButtonText(
+                QCoreApplication::translate("zevido::QtUiServices", "取消"));
         } else {
             m_dialog.setCancelButton(nullptr);
         }
@@ -88,7 +90,8 @@ void QtUiServices::ShowMessage(const QString& text, Icon icon, const QString& ti
     OptionalGate gate(m_frames);
     QMessageBox box(BoxIcon(icon), title.isEmpty() ? QString::fromUtf8(kProgramCaption) : title,
                     text, QMessageBox::NoButton, Parent());
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("zevido::QtUiServices", "确定"),
+                  QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -98,11 +101,15 @@ bool QtUiServices::Confirm(const QString& text, Buttons buttons) {
                     QMessageBox::NoButton, Parent());
     QAbstractButton* yes = nullptr;
     if (buttons == Buttons::YesNo) {
-        yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "是"),
+                            QMessageBox::YesRole);
+        box.addButton(QCoreApplication::translate("zevido::QtUiServices", "否"),
+                      QMessageBox::NoRole);
     } else {
-        yes = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        yes = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "确定"),
+                            QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("zevido::QtUiServices", "取消"),
+                      QMessageBox::RejectRole);
     }
     box.exec();
     return box.clickedButton() == yes;

@@ -63,6 +63,14 @@ const char* GroupText(bool groupControl) {
 }
 
 std::string SpeedText(double metresPerSecond) {
+    return SpeedLabel() + SpeedFigure(metresPerSecond);
+}
+
+const char* SpeedLabel() {
+    return "速度: ";
+}
+
+std::string SpeedFigure(double metresPerSecond) {
     // to_chars, not printf: a Qt program runs under the user's locale, which
     // may turn the decimal point into a comma.
     // The buffer holds any double in fixed notation (at most 309 digits).
@@ -70,7 +78,7 @@ std::string SpeedText(double metresPerSecond) {
     std::to_chars_result r =
         std::to_chars(number, number + sizeof number, metresPerSecond, std::chars_format::fixed, 2);
     const size_t length = r.ec == std::errc() ? static_cast<size_t>(r.ptr - number) : 0;
-    return std::string("速度: ") + std::string(number, length) + " m/s";
+    return std::string(number, length) + " m/s";
 }
 
 }  // namespace zevido

@@ -31,10 +31,10 @@ struct LampGroup {
     int gapDlu;  // above the heading, to the group before it
 };
 const LampGroup kGroups[] = {
-    {"主板输入(X):", true, 0, 32, 14},
-    {"轿厢板输入(TX):", true, 32, 32, 4},
-    {"主板输出(Y):", false, 0, 16, 4},
-    {"轿厢板输出(TY):", false, 16, 16, 3},
+    {QT_TRANSLATE_NOOP("zevido::TabIO", "主板输入(X):"), true, 0, 32, 14},
+    {QT_TRANSLATE_NOOP("zevido::TabIO", "轿厢板输入(TX):"), true, 32, 32, 4},
+    {QT_TRANSLATE_NOOP("zevido::TabIO", "主板输出(Y):"), false, 0, 16, 4},
+    {QT_TRANSLATE_NOOP("zevido::TabIO", "轿厢板输出(TY):"), false, 16, 16, 3},
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ void TabIO::BuildView() {
     page->setSpacing(0);
     for (const LampGroup& group : kGroups) {
         page->addSpacing(DluY(group.gapDlu));
-        auto* heading = new QLabel(QString::fromUtf8(group.heading), this);
+        auto* heading = new QLabel(tr(group.heading), this);
         heading->setFixedHeight(DluY(12));
         page->addWidget(heading);
 

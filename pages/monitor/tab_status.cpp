@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "i18n/shown_text.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/arrow_ctrl.h"
@@ -41,7 +42,10 @@ constexpr int kLit = 0;
 constexpr int kGrey = 2;
 
 enum CallColumn { kFloorColumn, kCarColumn, kUpColumn, kDownColumn, kCallColumns };
-const char* const kCallHeadings[kCallColumns] = {"楼层", "指令", "上召↑", "下召↓"};
+const char* const kCallHeadings[kCallColumns] = {QT_TRANSLATE_NOOP("zevido::TabStatus", "楼层"),
+                                                 QT_TRANSLATE_NOOP("zevido::TabStatus", "指令"),
+                                                 QT_TRANSLATE_NOOP("zevido::TabStatus", "上召↑"),
+                                                 QT_TRANSLATE_NOOP("zevido::TabStatus", "下召↓")};
 constexpr int kCallWidths[kCallColumns] = {38, 38, 52, 52};  // pixels, as the list had them
 const char* const kCallMarks[kCallColumns] = {"", "√", "↑", "↓"};
 
@@ -147,7 +151,7 @@ void TabStatus::BuildView() {
     m_callList->setColumnCount(kCallColumns);
     auto* heading = new QTreeWidgetItem;
     for (int c = 0; c < kCallColumns; ++c) {
-        heading->setText(c, QString::fromUtf8(kCallHeadings[c]));
+        heading->setText(c, tr(kCallHeadings[c]));
         heading->setTextAlignment(c, Qt::AlignCenter);
     }
     m_callList->setHeaderItem(heading);
@@ -155,7 +159,7 @@ void TabStatus::BuildView() {
     m_callList->setMinimumSize(DluX(121), DluY(120));
     connect(m_callList, &CCellListCtrl::Clicked, this, &TabStatus::RegisterCall);
 
-    m_settingsButton = new QPushButton(QStringLiteral("串口及专用码设置"), this);
+    m_settingsButton = new QPushButton(tr("串口及专用码设置"), this);
     m_settingsButton->setObjectName(QStringLiteral("settingsButton"));
     m_settingsButton->setFixedSize(DluX(66), DluY(17));
     connect(m_settingsButton, &QPushButton::clicked, this, &TabStatus::OnSettingsButton);
@@ -293,7 +297,8 @@ void TabStatus::OnReplyReady() {
                 break;
             case '8':
                 if (auto speed = DecodeSpeedReply(reply)) {
-                    m_texts[Speed] = QString::fromStdString(SpeedText(*speed));
+                    m_texts[Speed] =
+                        ShownStatusText(SpeedLabel()) + QString::fromStdString(SpeedFigure(*speed));
                     TransferTexts();
                 }
                 break;
@@ -306,21 +311,21 @@ void TabStatus::OnReplyReady() {
 
 void TabStatus::ShowStatus(const ElevatorStatus& status) {
     m_texts[Floor] = QString::fromUtf8(status.floorName.c_str());
-    m_texts[Mode] = QString::fromUtf8(ModeText(status.mode));
+    m_texts[Mode] = ShownStatusText(ModeText(status.mode));
     m_arrow->SetArrow(status.arrowCode);
-    m_texts[Door] = QString::fromUtf8(DoorText(status.door));
-    m_texts[DoorLock] = QString::fromUtf8(DoorLockText(status.doorLockClosed));
-    m_texts[Load] = QString::fromUtf8(LoadText(status.load));
-    m_texts[Run] = QString::fromUtf8(RunText(status.running));
+    m_texts[Door] = ShownStatusText(DoorText(status.door));
+    m_texts[DoorLock] = ShownStatusText(DoorLockText(status.doorLockClosed));
+    m_texts[Load] = ShownStatusText(LoadText(status.load));
+    m_texts[Run] = ShownStatusText(RunText(status.running));
     if (status.running) {
         m_runLamp->SetLamp(kGreenRow, kLit, 0);
     } else {
         m_runLamp->SetLamp(kRedRow, kLit, 0);
     }
-    m_texts[Safety] = QString::fromUtf8(SafetyText(status.safetyCircuit));
-    m_texts[Group] = QString::fromUtf8(GroupText(status.groupControl));
+    m_texts[Safety] = ShownStatusText(SafetyText(status.safetyCircuit));
+    m_texts[Group] = ShownStatusText(GroupText(status.groupControl));
     if (GetLink().BoardType == 1 && status.messageCode) {
-        const QString message = QString::fromStdString(StatusMessageText(*status.messageCode));
+        const QString message = ShownText(StatusMessageTextId(*status.messageCode));
         if (m_messageLine->text() != message) m_messageLine->setText(message);
     }
     TransferTexts();

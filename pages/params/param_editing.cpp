@@ -11,6 +11,7 @@
 #include "link/hex_codec.h"
 #include "link/link_pause.h"
 #include "link/param_client.h"
+#include "pages/params/text_table.h"
 #include "pages/params/value_entry.h"
 
 namespace zevido {
@@ -144,7 +145,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             }
             if (fresh == FreshRead::Digits) {
                 CBitsDlg dialog(context.dialogParent);
-                dialog.SetTitle(list.Description(row));
+                dialog.SetTitle(list.Description(row), TextById(list.TextId(row)));
                 dialog.SetValueText(digits);
                 if (ui.RunDialog(dialog) != QDialog::Accepted) return;
                 written = WriteValue{std::nullopt, dialog.ValueText()};

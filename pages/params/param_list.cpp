@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "i18n/shown_text.h"
 #include "pages/params/param_filter.h"
 #include "ui/look.h"
 
@@ -36,15 +37,16 @@ CParamList::CParamList(int descriptionWidth, QWidget* parent) : QTableWidget(0, 
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { emit RowClicked(row); });
 }
 
-void CParamList::AddRow(unsigned labelNumber, int key, const QString& value,
-                        const QString& description) {
+void CParamList::AddRow(unsigned labelNumber, int key, const QString& value, int textId) {
     const int row = rowCount();
     insertRow(row);
     auto* label = Cell(QStringLiteral("F%1").arg(labelNumber), Qt::AlignHCenter);
     label->setData(Qt::UserRole, key);
     setItem(row, 0, label);
     setItem(row, 1, Cell(value, Qt::AlignHCenter));
-    setItem(row, 2, Cell(description, Qt::AlignLeft));
+    auto* description = Cell(ShownText(textId), Qt::AlignLeft);
+    description->setData(Qt::UserRole, textId);
+    setItem(row, 2, description);
 }
 
 void CParamList::Clear() {
@@ -76,6 +78,11 @@ QString CParamList::ValueText(int row) const {
 QString CParamList::Description(int row) const {
     const QTableWidgetItem* cell = item(row, 2);
     return cell ? cell->text() : QString();
+}
+
+int CParamList::TextId(int row) const {
+    const QTableWidgetItem* cell = item(row, 2);
+    return cell ? cell->data(Qt::UserRole).toInt() : 0;
 }
 
 void CParamList::SetValueText(int row, const QString& text) {

@@ -19,8 +19,9 @@ public:
     // `descriptionWidth`: the width of "说明" in pixels.
     explicit CParamList(int descriptionWidth, QWidget* parent = nullptr);
 
-    // Appends a row: "F<labelNumber>", the value, the text; `key` as item data.
-    void AddRow(unsigned labelNumber, int key, const QString& value, const QString& description);
+    // Appends a row: "F<labelNumber>", the value, and the text of string id
+    // `textId` as the interface shows it; `key` as item data.
+    void AddRow(unsigned labelNumber, int key, const QString& value, int textId);
     void Clear();
     int RowCount() const { return rowCount(); }
 
@@ -29,7 +30,11 @@ public:
     int RowKey(int row) const;
     QString Label(int row) const;
     QString ValueText(int row) const;
+    // The text as shown.
     QString Description(int row) const;
+    // The string id of the row's text: what decides by text (the bit-field
+    // labels) takes the catalogue's own text by this id, never the shown one.
+    int TextId(int row) const;
     void SetValueText(int row, const QString& text);
     // The value as the controller reported it (a display code row shows its
     // low byte alone); none for a row that has no such value.

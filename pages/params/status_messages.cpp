@@ -10,8 +10,12 @@ constexpr int kStatusCodeCount = 22;
 }  // namespace
 
 std::string StatusMessageText(int code) {
-    if (code < 0 || code >= kStatusCodeCount) return std::string();
-    return TextById(kFirstStatusTextId + code);
+    return TextById(StatusMessageTextId(code));
+}
+
+int StatusMessageTextId(int code) {
+    if (code < 0 || code >= kStatusCodeCount) return 0;
+    return kFirstStatusTextId + code;
 }
 
 }  // namespace zevido

@@ -10,4 +10,8 @@ namespace zevido {
 // line); "" for any other code.
 std::string StatusMessageText(int code);
 
+// String id of message code `code` (182 + code); 0, an id without a text, for
+// any code outside 0-21.
+int StatusMessageTextId(int code);
+
 }  // namespace zevido

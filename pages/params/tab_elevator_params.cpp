@@ -157,7 +157,7 @@ bool TabElevParam::ReadEachParam() {
         }
         m_list->AddRow(value->number, n,
                        QString::fromStdString(FormatValue(set, n, value->valueText.c_str(), false)),
-                       QString::fromStdString(ParamText(set, n)));
+                       TextId(set, n));
         m_list->SetRawValue(m_list->RowCount() - 1, value->value);
     }
     progress->SetValue(count);

@@ -18,6 +18,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         {{}, Action::Run, 0, ""},
         {{"--page", "7"}, Action::Run, 7, ""},
         {{"--screenshot", "a.png", "--page", "3"}, Action::Run, 3, "a.png"},
+        {{"--lang", "en", "--page", "1"}, Action::Run, 1, ""},
         // An answer wins over what stands before it, and nothing after it is read.
         {{"--page", "2", "--version", "--frobnicate"}, Action::PrintVersion, 0, ""},
         {{"-h"}, Action::PrintHelp, 0, ""},
@@ -32,6 +33,14 @@ TEST(CommandLine, OptionsAndTheirValues) {
     }
 }
 
+TEST(CommandLine, LanguageIsKeptAsAsked) {
+    EXPECT_FALSE(ParseCommandLine({}).language.has_value());
+    EXPECT_EQ(ParseCommandLine({"--lang", "en"}).language, Language::English);
+    EXPECT_EQ(ParseCommandLine({"--lang", "zh"}).language, Language::Chinese);
+    // The last one counts.
+    EXPECT_EQ(ParseCommandLine({"--lang", "en", "--lang", "zh"}).language, Language::Chinese);
+}
+
 TEST(CommandLine, WrongOptionsSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -43,6 +52,9 @@ TEST(CommandLine, WrongOptionsSayWhatIsWrong) {
         {{"--page", "-1"}, "--page takes a tab number 0..7"},
         {{"--page", "1x"}, "--page takes a tab number 0..7"},
         {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--lang"}, "--lang takes zh or en"},
+        {{"--lang", "de"}, "--lang takes zh or en"},
+        {{"--lang", "EN"}, "--lang takes zh or en"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"zevido"}, "unknown option zevido"},
     };
@@ -55,7 +67,7 @@ TEST(CommandLine, WrongOptionsSayWhatIsWrong) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = CommandLineHelp();
-    for (const char* option : {"--page", "--screenshot", "--version", "--help"}) {
+    for (const char* option : {"--lang", "--page", "--screenshot", "--version", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -80,7 +80,7 @@ std::vector<int> Ticked(QDialog& dialog) {
 
 TEST(BitsDlg, TicksTheBitsLowBytePairFirstAndGivesUpperCaseDigitsBack) {
     CBitsDlg dialog;
-    dialog.SetTitle(QStringLiteral("停靠层站1-16"));
+    dialog.SetTitle(QStringLiteral("停靠层站1-16"), "停靠层站1-16");
     dialog.SetValueText("ff01");
     EXPECT_EQ(Ticked(dialog), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(Child<QCheckBox>(dialog, "bit0")->text(), QStringLiteral("1楼"));
@@ -94,7 +94,7 @@ TEST(BitsDlg, TicksTheBitsLowBytePairFirstAndGivesUpperCaseDigitsBack) {
 
 TEST(BitsDlg, AnUnknownTitleKeepsNumbersAndCancelKeepsTheDigits) {
     CBitsDlg dialog;
-    dialog.SetTitle(QStringLiteral("停靠层站1-16 "));
+    dialog.SetTitle(QStringLiteral("停靠层站1-16 "), "停靠层站1-16 ");
     dialog.SetValueText("0100");
     EXPECT_EQ(Child<QCheckBox>(dialog, "bit0")->text(), QStringLiteral("1"));
     EXPECT_EQ(Child<QCheckBox>(dialog, "bit15")->text(), QStringLiteral("16"));

@@ -19,8 +19,7 @@ protected:
         ASSERT_TRUE(StartLink(LiveOptions(board)));
         link.BoardType = boardType;
         list = std::make_unique<CParamList>(365);
-        list->AddRow(static_cast<unsigned>(n), n, value,
-                     QString::fromStdString(ParamText(Set(), n)));
+        list->AddRow(static_cast<unsigned>(n), n, value, TextId(Set(), n));
         list->selectRow(0);
         mark = sim->RequestCount();
     }

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the core tables as the interface shows them. The core keeps
+// them in Chinese, and everything that decides by text (the bit-field label
+// choice, fault text ids, byte comparisons) uses those; only what is shown
+// is looked up here, in the translation of the current language.
+
+#include <QString>
+
+namespace zevido {
+
+// Text `id` of the string table (parameter, status line and fault texts).
+QString ShownText(int id);
+
+// A text of the status page (pages/monitor/status_texts.h).
+QString ShownStatusText(const char* text);
+
+// A label of the bit-field editor (pages/params/bit_labels.h).
+QString ShownBitLabel(const std::string& label);
+
+}  // namespace zevido

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# update_translations.sh BUILD_DIR [--check]
+#
+# Brings i18n/zevido_en.ts up to date with the sources: lupdate reads the
+# tr() and QT_TRANSLATE_NOOP texts of the program's folders and the texts of
+# the core tables (written by zevido-dump-texts), adds new messages as
+# unfinished and drops the ones no source has any more. Translate the new
+# ones with Qt Linguist (linguist i18n/zevido_en.ts) or in the file itself.
+#
+# --check leaves the file alone: it lists the texts of the sources that have
+# no finished translation yet, and exits 1 when there is one.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+build=${1:?usage: update_translations.sh BUILD_DIR [--check]}
+check=${2:-}
+
+lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+cmake --build "$build" --target zevido-dump-texts zevido-ts-check >/dev/null
+core_texts="$build/i18n/core_texts.cpp"
+"$build/i18n/zevido-dump-texts" "$core_texts"
+
+folders=()
+for folder in app cli dialogs history i18n link pages ui; do
+    [ -d "$folder" ] && folders+=("$folder")
+done
+
+ts=i18n/zevido_en.ts
+if [ "$check" = "--check" ]; then
+    scratch=$(mktemp --suffix=.ts)
+    trap 'rm -f "$scratch"' EXIT
+    cp "$ts" "$scratch"
+    ts=$scratch
+fi
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h \
+    -source-language zh_CN -target-language en -I . \
+    "${folders[@]}" "$core_texts" -ts "$ts"
+if [ "$check" = "--check" ]; then
+    exec "$build/i18n/zevido-ts-check" "$ts"
+fi
+"$build/i18n/zevido-ts-check" "$ts" || true

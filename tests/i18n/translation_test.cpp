@@ -1,0 +1,172 @@
+// Every text the core tables hold has an English translation in
+// i18n/zevido_en.ts, the compiled translation the program loads has it too,
+// the choice of language is kept, and switching back shows Chinese again.
+
+#include "i18n/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "i18n/shown_text.h"
+#include "i18n/ts_messages.h"
+#include "link/registry_key.h"
+#include "pages/monitor/status_texts.h"
+#include "pages/params/bit_labels.h"
+#include "pages/params/fault_text_id.h"
+#include "pages/params/param_catalogue.h"
+#include "pages/params/status_messages.h"
+#include "pages/params/text_table.h"
+#include "tests/link/test_env.h"
+
+namespace zevido {
+namespace {
+
+// A translation still in Chinese is the source shown again.
+bool HasChinese(const QString& text) {
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    return text.contains(han);
+}
+
+class English : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(translation.Install(Language::English)); }
+    InterfaceTranslation translation;
+};
+
+// The .ts file itself: every message finished and not empty, and every
+// string table entry there is the text its id has in the catalogue, so that
+// a changed Chinese text cannot keep a stale translation.
+TEST(TranslationFile, EveryMessageIsTranslatedAndMatchesTheCatalogue) {
+    QList<TsMessage> messages;
+    ASSERT_TRUE(ReadTsMessages(QStringLiteral(ZEVIDO_TS_FILE), &messages));
+    ASSERT_FALSE(messages.isEmpty());
+    QSet<int> ids;
+    for (const TsMessage& m : messages) {
+        EXPECT_TRUE(m.finished) << m.context.toStdString() << " | " << m.source.toStdString();
+        EXPECT_FALSE(m.translation.isEmpty())
+            << m.context.toStdString() << " | " << m.source.toStdString();
+        if (m.context != QLatin1String("TextTable")) continue;
+        bool isNumber = false;
+        const int id = m.comment.toInt(&isNumber);
+        ASSERT_TRUE(isNumber) << "string table entry without its id: " << m.source.toStdString();
+        EXPECT_EQ(m.source.toStdString(), TextById(id)) << "id " << id;
+        ids.insert(id);
+    }
+    for (int id = 1; id <= 1272; ++id) {
+        if (!TextById(id).empty()) {
+            EXPECT_TRUE(ids.contains(id)) << "id " << id << " is missing";
+        }
+    }
+}
+
+// What the program shows: the parameter texts of every set, the status line,
+// the fault explanations of every board, in English.
+TEST_F(English, EveryParameterStatusAndFaultTextHasItsEnglish) {
+    for (ParamSet set : {ParamSet::A, ParamSet::B, ParamSet::C, ParamSet::D, ParamSet::Door}) {
+        for (int n = 0; n < ParamCount(set); ++n) {
+            const QString shown = ShownText(TextId(set, n));
+            ASSERT_FALSE(shown.isEmpty()) << "set " << int(set) << " F" << n;
+            EXPECT_FALSE(HasChinese(shown))
+                << "set " << int(set) << " F" << n << ": " << shown.toStdString();
+        }
+    }
+    for (int code = 0; code < 22; ++code) {
+        const QString shown = ShownText(StatusMessageTextId(code));
+        EXPECT_FALSE(shown.isEmpty()) << code;
+        EXPECT_FALSE(HasChinese(shown)) << code;
+    }
+    int explained = 0;
+    for (int board = 0; board <= 3; ++board) {
+        for (bool longForm : {false, true}) {
+            for (int code = 0; code < 256; ++code) {
+                const std::optional<int> id = FaultTextId(code, board, longForm);
+                if (!id || TextById(*id).empty()) continue;
+                const QString shown = ShownText(*id);
+                EXPECT_FALSE(shown.isEmpty() || HasChinese(shown))
+                    << "board " << board << " code " << code << ": " << shown.toStdString();
+                ++explained;
+            }
+        }
+    }
+    EXPECT_GT(explained, 100);
+}
+
+TEST_F(English, StatusTextsAndBitLabelsHaveTheirEnglish) {
+    std::vector<const char*> status;
+    for (StatusMode mode :
+         {StatusMode::Inspection, StatusMode::FireService, StatusMode::Independent,
+          StatusMode::LockedOut, StatusMode::Attendant, StatusMode::Automatic}) {
+        status.push_back(ModeText(mode));
+    }
+    for (bool state : {false, true}) {
+        status.push_back(DoorLockText(state));
+        status.push_back(RunText(state));
+        status.push_back(GroupText(state));
+    }
+    status.insert(status.end(), {DoorText(DoorMotion::Opening), DoorText(DoorMotion::Closing),
+                                 LoadText(LoadState::Full), LoadText(LoadState::Overload),
+                                 SafetyText(true), SpeedLabel()});
+    for (const char* text : status) {
+        const QString shown = ShownStatusText(text);
+        EXPECT_FALSE(shown.isEmpty() || HasChinese(shown)) << text;
+    }
+    for (size_t k = 0; k < kBitLabelKeyCount; ++k) {
+        for (const std::string& label : ChooseBitLabels(kBitLabelKeys[k].text)) {
+            const QString shown = ShownBitLabel(label);
+            EXPECT_FALSE(shown.isEmpty() || HasChinese(shown)) << label;
+        }
+    }
+}
+
+// Texts of the window that lupdate found in the sources, through their
+// contexts, as the pages ask for them.
+TEST_F(English, WindowTextsAreTranslatedInTheirContexts) {
+    EXPECT_EQ(QCoreApplication::translate("zevido::PageCaptions", "电梯状态"),
+              QStringLiteral("Status"));
+    EXPECT_EQ(QCoreApplication::translate("zevido::CComSetDlg", "串口及专用码设置"),
+              QStringLiteral("Port and Special Code Settings"));
+    EXPECT_EQ(ShownText(183), QStringLiteral("Elevator fault"));
+    // The many ids that share one text each find it by their own id.
+    int spares = 0;
+    for (int id = 1; id <= 1272; ++id) {
+        if (TextById(id) != "备用") continue;
+        EXPECT_EQ(ShownText(id), QStringLiteral("Spare")) << "id " << id;
+        ++spares;
+    }
+    EXPECT_GT(spares, 100);
+}
+
+TEST(Translation, ChineseNeedsNoTranslatorAndSwitchingBackShowsChinese) {
+    {
+        InterfaceTranslation english;
+        ASSERT_TRUE(english.Install(Language::English));
+        EXPECT_FALSE(HasChinese(ShownText(31)));
+        ASSERT_TRUE(english.Install(Language::Chinese));
+        EXPECT_EQ(ShownText(31).toStdString(), TextById(31));
+        ASSERT_TRUE(english.Install(Language::English));
+    }
+    // Gone with its object.
+    EXPECT_EQ(ShownText(31).toStdString(), TextById(31));
+    EXPECT_EQ(ShownStatusText(ModeText(StatusMode::Automatic)), QStringLiteral("自动"));
+}
+
+TEST(Translation, TheChoiceIsKeptInTheSettings) {
+    test::TestConfig config;
+    EXPECT_FALSE(KeptLanguage().has_value());
+    ASSERT_TRUE(KeepLanguage(Language::English));
+    EXPECT_EQ(KeptLanguage(), Language::English);
+    ASSERT_TRUE(KeepLanguage(Language::Chinese));
+    EXPECT_EQ(KeptLanguage(), Language::Chinese);
+    // A damaged value is no choice.
+    CRegistryKey key;
+    ASSERT_TRUE(key.CreateKey(QStringLiteral("Software")) &&
+                key.CreateKey(QStringLiteral("ZEVIDO")) &&
+                key.WriteString(QStringLiteral("language"), QStringLiteral("fr")));
+    EXPECT_FALSE(KeptLanguage().has_value());
+}
+
+}  // namespace
+}  // namespace zevido
