@@ -81,7 +81,7 @@ void Tab9::ReadMappedParams() {
         }
         // None of the mapped parameters is a byte row: the whole value.
         m_list->AddRow(value->number, static_cast<int>(r), QString::number(value->value),
-                       QString::fromStdString(ParamText(set, n)));
+                       TextId(set, n));
     }
 }
 

@@ -118,7 +118,7 @@ void Tab8::ReadAllDoorParams() {
         if (reply.kind == DoorReadReply::Kind::NoReply) break;
         if (reply.kind == DoorReadReply::Kind::Row)
             m_list->AddRow(reply.number, n, QString::number(reply.value),
-                           QString::fromStdString(ParamText(ParamSet::Door, n)));
+                           TextId(ParamSet::Door, n));
         progress->SetValue(n + 1);
     }
 }

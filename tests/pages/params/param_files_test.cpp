@@ -93,7 +93,7 @@ protected:
         list = std::make_unique<CParamList>(365);
         for (int n = 0; n < count; ++n)
             list->AddRow(static_cast<unsigned>(n), n, QString::number(valueOf(n)),
-                         QString::fromStdString(ParamText(ParamSet::C, n)));
+                         TextId(ParamSet::C, n));
     }
     void Import(const QString& path) {
         ui.QueueOpenFile(path);
