@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "dialogs/serial_group_notice.h"
 #include "link/com_port.h"
+#include "link/port_identity.h"
 #include "link/port_names.h"
 #include "link/serial_group_check.h"
 #include "link/settings_store.h"
@@ -52,6 +54,7 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_parity(List(this, "parity")),
       m_specialCode(List(this, "specialCode")),
       m_portProblem(new QLabel(this)),
+      m_unavailable(new QLabel(this)),
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CComSetDlg"));
@@ -74,6 +77,10 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     m_portProblem->setWordWrap(true);
     m_portProblem->hide();
     lineForm->addRow(m_portProblem);
+    m_unavailable->setObjectName(QStringLiteral("unavailablePorts"));
+    m_unavailable->setWordWrap(true);
+    m_unavailable->hide();
+    lineForm->addRow(m_unavailable);
     auto* code = new QGroupBox(tr("专用码"), this);
     auto* codeForm = new QFormLayout(code);
     codeForm->addRow(tr("专用码："), m_specialCode);
@@ -123,12 +130,13 @@ void CComSetDlg::ProbePorts() {
         const QString device = DeviceForPort(n, &refused);
         if (probe.OpenPort(nullptr, device, n, 9600, 'N', 8, 1)) {
             QString text = PortLabel(n, device);
-            const QString description = DescribePort(n);
-            if (!description.isEmpty()) text += QStringLiteral("  ") + description;
+            const QString identity = DescribeIdentity(IdentifyPort(device));
+            if (!identity.isEmpty()) text += QStringLiteral("  ") + identity;
             m_port->addItem(text, n);
         } else {
+            const bool present = !device.isEmpty() && QFileInfo::exists(device);
             m_openErrors[n] = {PortLabel(n, device),
-                               refused.isEmpty() ? probe.LastOpenError() : refused};
+                               refused.isEmpty() ? probe.LastOpenError() : refused, present};
         }
         probe.ClosePort();
     }
@@ -148,6 +156,16 @@ void CComSetDlg::ShowSettings() {
         const PortProblem& problem = m_openErrors[shown.port];
         m_portProblem->setText(QStringLiteral("%1: %2").arg(problem.port, problem.why));
         m_portProblem->show();
+    }
+    // Every other port whose device is there but refused: why, in place.
+    QStringList refused;
+    for (auto it = m_openErrors.cbegin(); it != m_openErrors.cend(); ++it)
+        if (it.value().present && !(it.key() == shown.port && !m_portProblem->isHidden()))
+            refused << QStringLiteral("%1: %2").arg(it.value().port, it.value().why);
+    if (!refused.isEmpty()) {
+        m_unavailable->setText(tr("不能打开的串口：") + QLatin1Char('\n') +
+                               refused.join(QLatin1Char('\n')));
+        m_unavailable->show();
     }
     m_elevatorBaud->setCurrentIndex(m_elevatorBaud->findData(shown.elevatorBaud));
     m_doorBaud->setCurrentIndex(m_doorBaud->findData(shown.doorBaud));

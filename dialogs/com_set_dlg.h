@@ -8,10 +8,15 @@
 // settings, takes over their special code and re-opens the line at the
 // elevator baud.
 //
-// When the user is outside the group that owns the serial devices, a line at
-// the top says so with the command that fixes it. When the stored port does
-// not open, a line under the lists says why (no such device, no permission,
-// held by another program, a stored device name longer than any path).
+// Each entry shows what the system knows of its device: where a link leads,
+// description, manufacturer, serial number, USB vendor and product, and the
+// /dev/serial/by-id name. When the user is outside the group that owns the
+// serial devices, a line at the top says so with the command that fixes it.
+// When the stored port does not open, a line under the lists says why (no
+// such device, no permission with the group and the command that joins it,
+// held by another program with the process when the system can tell, a
+// stored device name longer than any path); below it, every other port whose
+// device exists but does not open, with why.
 //
 // 确定 refuses, with a message and the dialog left open, a port list without
 // a selection (no port opened) and a special code that is not one printable
@@ -63,9 +68,11 @@ private:
     QComboBox* m_parity;
     QComboBox* m_specialCode;
     QLabel* m_portProblem;
+    QLabel* m_unavailable;  // ports whose device exists but refused, with why
     struct PortProblem {
         QString port;  // "COM1 (/dev/ttyUSB0)"
         QString why;
+        bool present = false;  // the device exists: it refused to open
     };
     QMap<int, PortProblem> m_openErrors;  // why each port that was not listed did not open
     QPushButton* m_ok;

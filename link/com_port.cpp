@@ -1,12 +1,11 @@
 #include "link/com_port.h"
 
-#include <unistd.h>
-
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFileInfo>
 
+#include "link/port_access_check.h"
 #include "link/port_names.h"
 
 namespace zevido {
@@ -28,14 +27,8 @@ QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error)
     if (device.isEmpty()) return CComPort::tr("没有这个串口");
     if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
         return CComPort::tr("串口设备 %1 不存在").arg(device);
-    if (error == QSerialPort::PermissionError) {
-#ifdef Q_OS_UNIX
-        QByteArray path = QFileInfo(device).canonicalFilePath().toLocal8Bit();
-        if (access(path.constData(), R_OK | W_OK) != 0)
-            return CComPort::tr("没有权限打开 %1：请把用户加入 dialout 组后重新登录").arg(device);
-#endif
-        return CComPort::tr("串口 %1 已被其他程序占用").arg(device);
-    }
+    if (error == QSerialPort::PermissionError)
+        return QString::fromStdString(PortAccessHelp(GatherPortAccessFacts(device)));
     return CComPort::tr("串口 %1 无法打开").arg(device);
 }
 }  // namespace

@@ -63,9 +63,8 @@ QString LocatePort(const PortIdentity& identity) {
 
 QString DescribeIdentity(const PortIdentity& identity) {
     QStringList parts;
-    parts << (identity.systemPath.isEmpty() ? identity.device : identity.systemPath);
     if (!identity.systemPath.isEmpty() && identity.systemPath != identity.device)
-        parts[0] = identity.device + QStringLiteral(" → ") + identity.systemPath;
+        parts << QStringLiteral("→ ") + identity.systemPath;
     if (!identity.description.isEmpty()) parts << identity.description;
     if (!identity.manufacturer.isEmpty()) parts << identity.manufacturer;
     if (!identity.serialNumber.isEmpty()) parts << QStringLiteral("S/N ") + identity.serialNumber;

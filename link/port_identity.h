@@ -35,9 +35,10 @@ PortIdentity IdentifyPort(const QString& device);
 // for it; any other device by its path.
 QString LocatePort(const PortIdentity& identity);
 
-// One line for the settings dialog: "/dev/ttyUSB0, FT232R USB UART, FTDI,
-// S/N A12345, by-id usb-FTDI_..."; the parts the system does not know are
-// left out.
+// What the system knows beyond the path, for the settings dialog: "→
+// /dev/ttyUSB0" (when the path is a link), "FT232R USB UART, FTDI, S/N A12345,
+// 0403:6001, by-id usb-FTDI_..."; the parts the system does not know are left
+// out, so a device known by its path alone gives an empty text.
 QString DescribeIdentity(const PortIdentity& identity);
 
 }  // namespace zevido

@@ -46,11 +46,6 @@ QString DeviceForPort(int portNumber, QString*) {
     return portNumber > 0 ? QStringLiteral("COM%1").arg(portNumber) : QString();
 }
 
-QString DescribePort(int portNumber) {
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        if (info.portName() == DeviceForPort(portNumber)) return info.description();
-    return {};
-}
 #else
 namespace {
 // The system's ports in COM order.
@@ -81,13 +76,6 @@ QString DeviceForPort(int portNumber, QString* problem) {
     return ports[portNumber - 1].systemLocation();
 }
 
-QString DescribePort(int portNumber) {
-    const QString device = DeviceForPort(portNumber);
-    if (device.isEmpty()) return {};
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        if (info.systemLocation() == device) return info.description();
-    return {};
-}
 #endif
 
 }  // namespace zevido

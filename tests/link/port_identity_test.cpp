@@ -75,11 +75,21 @@ TEST_F(PortIdentityTest, IdentityOfAPresentDeviceNamesWhereItLeads) {
     EXPECT_EQ(identity.device, Path("ttyCOM1"));
     EXPECT_EQ(identity.systemPath, device);
     EXPECT_FALSE(identity.HasUsbIdentity()) << "a pseudo-terminal has no adapter behind it";
-    EXPECT_EQ(DescribeIdentity(identity), Path("ttyCOM1") + QStringLiteral(" → ") + device);
+    EXPECT_EQ(DescribeIdentity(identity), QStringLiteral("→ ") + device);
+    PortIdentity adapter = Usb(device, Path("usb-FTDI_FT232R_A123-if00-port0"));
+    adapter.systemPath = device;
+    adapter.description = QStringLiteral("FT232R USB UART");
+    adapter.manufacturer = QStringLiteral("FTDI");
+    adapter.vendorId = 0x0403;
+    adapter.productId = 0x6001;
+    adapter.serialNumber = QStringLiteral("A123");
+    EXPECT_EQ(DescribeIdentity(adapter),
+              QStringLiteral("FT232R USB UART, FTDI, S/N A123, 0403:6001, by-id "
+                             "usb-FTDI_FT232R_A123-if00-port0"));
 
     const PortIdentity absent = IdentifyPort(Path("nothing"));
     EXPECT_TRUE(absent.systemPath.isEmpty());
-    EXPECT_EQ(DescribeIdentity(absent), Path("nothing"));
+    EXPECT_EQ(DescribeIdentity(absent), QString());
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// The settings dialog says, in place, why a port whose device is there does
+// not open: held by another program (and which one), or no permission (the
+// group and the command that joins it). Permission is tested as an ordinary
+// user: run as root, the test switches to one in a child process.
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <cstdio>
+
+#include "dialogs/com_set_dlg.h"
+#include "link/serial_group_check.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/link/pty_peer.h"
+
+namespace zevido::test {
+namespace {
+
+QString LabelText(QDialog& dialog, const char* name) {
+    const QLabel* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label && !label->isHidden() ? label->text() : QString();
+}
+
+using SettingsDialogPortHelp = ShellOnSim;
+
+TEST_F(SettingsDialogPortHelp, BusyPortsNameTheProcessThatHoldsThem) {
+    PtyPeer stored, other;
+    const QString storedDevice = QString::fromStdString(stored.SlavePath());
+    const QString otherDevice = QString::fromStdString(other.SlavePath());
+    config.SetDevice(1, storedDevice);
+    config.SetDevice(2, otherDevice);
+    config.SetDevice(3, SimDevice());
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    // Another port object of this process holds both, as a terminal program would.
+    CComPort holdsStored, holdsOther;
+    ASSERT_TRUE(holdsStored.OpenPort(nullptr, storedDevice, 1, 9600, 'N', 8, 1));
+    ASSERT_TRUE(holdsOther.OpenPort(nullptr, otherDevice, 2, 9600, 'N', 8, 1));
+
+    CComSetDlg dialog(link, ui);
+    EXPECT_EQ(dialog.ListedPorts(), QList<int>{3});
+    const QString holder = QStringLiteral("进程 %1").arg(getpid());
+    const QString problem = LabelText(dialog, "portProblem");
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("COM1 (%1): ").arg(storedDevice)))
+        << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("已被其他程序占用"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(holder)) << problem.toStdString();
+    // The other refused port is told below, the stored one not twice, the
+    // ports without a device not at all.
+    const QString unavailable = LabelText(dialog, "unavailablePorts");
+    EXPECT_TRUE(unavailable.contains(QStringLiteral("COM2 (%1): ").arg(otherDevice)))
+        << unavailable.toStdString();
+    EXPECT_TRUE(unavailable.contains(holder));
+    EXPECT_FALSE(unavailable.contains(QStringLiteral("COM1 ")));
+    EXPECT_FALSE(unavailable.contains(QStringLiteral("COM4")));
+
+    // Beside the entry that opens: where its link leads.
+    QComboBox* list = dialog.findChild<QComboBox*>(QStringLiteral("port"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->itemText(0).startsWith(QStringLiteral("COM3 (%1)").arg(SimDevice())))
+        << list->itemText(0).toStdString();
+}
+
+// The group the permission text must name: the one that owns the system's
+// serial ports, "dialout" where none can be found (a pseudo-terminal with
+// mode 000 gives no group anything).
+QString ExpectedGroup() {
+    const std::string group = GatherSerialGroupFacts().deviceGroupName;
+    return group.empty() ? QStringLiteral("dialout") : QString::fromStdString(group);
+}
+
+// The check itself, as an ordinary user: a pseudo-terminal of its own with
+// mode 000 as COM1. An empty text when the dialog says the right thing.
+std::string PermissionCheck(Link& link, UiServices& ui) {
+    TestConfig config;
+    PtyPeer peer;
+    if (::chmod(peer.SlavePath().c_str(), 0) != 0) return "chmod failed";
+    config.SetDevice(1, QString::fromStdString(peer.SlavePath()));
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    CComSetDlg dialog(link, ui);
+    const QString problem = LabelText(dialog, "portProblem");
+    if (dialog.ListedPorts().contains(1)) return "COM1 was listed";
+    if (!problem.contains(QStringLiteral("没有权限打开")) ||
+        !problem.contains(QStringLiteral("sudo usermod -aG %1 ").arg(ExpectedGroup())))
+        return "the line says: " + problem.toStdString();
+    return {};
+}
+
+TEST_F(SettingsDialogPortHelp, PortWithoutPermissionNamesTheGroupAndTheCommand) {
+    if (geteuid() != 0) {
+        const std::string failure = PermissionCheck(link, ui);
+        EXPECT_TRUE(failure.empty()) << failure;
+        return;
+    }
+    // Root opens any device: the check runs as "nobody" in a child process.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+        const std::string failure = PermissionCheck(link, ui);
+        if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+        _exit(failure.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the check as an ordinary user ended abnormally";
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "as an ordinary user (see the output above)";
+}
+
+}  // namespace
+}  // namespace zevido::test
