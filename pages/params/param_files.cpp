@@ -71,8 +71,9 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     // a full disk cut short as if it were whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ui.ShowMessage(QStringLiteral("无法保存文件“%1”：%2。").arg(Shown(path), file.errorString()) +
-                       keptNote);
+        ui.ShowMessage(
+            QStringLiteral("无法保存文件“%1”：%2。").arg(Shown(path), file.errorString()) +
+            keptNote);
         return;
     }
     const char* data = reinterpret_cast<const char*>(bytes.data());
@@ -86,8 +87,35 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     if (written != size || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        ui.ShowMessage(QStringLiteral("保存文件“%1”失败：%2。").arg(Shown(path), reason) + keptNote);
+        ui.ShowMessage(QStringLiteral("保存文件“%1”失败：%2。").arg(Shown(path), reason) +
+                       keptNote);
     }
+}
+
+std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page,
+                                               const QString& caption, int maxRecords) {
+    const QString path = ui.GetOpenFileName(caption, QString::fromUtf8(TextsOf(page).filter));
+    if (path.isEmpty()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui.ShowMessage(QStringLiteral("无法打开文件“%1”：%2。没有发送任何参数。")
+                           .arg(Shown(path), file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(maxRecords) * kParamRecordSize);
+    if (file.error() != QFileDevice::NoError) {
+        ui.ShowMessage(QStringLiteral("无法读取文件“%1”：%2。没有发送任何参数。")
+                           .arg(Shown(path), file.errorString()));
+        return std::nullopt;
+    }
+    ChosenParamFile chosen{path,
+                           DecodeParamFile(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                           static_cast<size_t>(bytes.size()))};
+    if (chosen.decoded.records.empty()) {
+        ui.ShowMessage(QStringLiteral("文件“%1”中没有参数。没有发送任何参数。").arg(Shown(path)));
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamList& list,
@@ -95,30 +123,11 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
     const int rows = list.RowCount();
     if (rows == 0) return;
     if (page == ImportTarget::Elevator && link.BoardType == 1 && QueryAccess(link) == 0) return;
-    const QString path =
-        ui.GetOpenFileName(QStringLiteral("导入"), QString::fromUtf8(TextsOf(page).filter));
-    if (path.isEmpty()) return;
-
-    // Only the records the list has rows for are sent, so no more is read.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui.ShowMessage(QStringLiteral("无法打开文件“%1”：%2。没有发送任何参数。")
-                           .arg(Shown(path), file.errorString()));
-        return;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(rows) * kParamRecordSize);
-    if (file.error() != QFileDevice::NoError) {
-        ui.ShowMessage(QStringLiteral("无法读取文件“%1”：%2。没有发送任何参数。")
-                           .arg(Shown(path), file.errorString()));
-        return;
-    }
-    file.close();
-    const DecodedParamFile decoded = DecodeParamFile(
-        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-    if (decoded.records.empty()) {
-        ui.ShowMessage(QStringLiteral("文件“%1”中没有参数。没有发送任何参数。").arg(Shown(path)));
-        return;
-    }
+    const std::optional<ChosenParamFile> chosen =
+        ChooseParamFile(ui, page, QStringLiteral("导入"), rows);
+    if (!chosen) return;
+    const QString& path = chosen->path;
+    const DecodedParamFile& decoded = chosen->decoded;
 
     const int count = static_cast<int>(decoded.records.size());
     const ImportTarget target = page;

@@ -10,14 +10,28 @@
 // disk; an import that cannot read its file sends nothing, and one that
 // stops early says where.
 
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "link/link_context.h"
 #include "pages/params/import_write_check.h"
+#include "pages/params/param_file_codec.h"
 #include "pages/params/param_list.h"
 #include "ui/ui_services.h"
 
 namespace zevido {
+
+// A parameter file the user chose in the page's file dialog, with its
+// complete records (at most `maxRecords` of them are read).
+struct ChosenParamFile {
+    QString path;
+    DecodedParamFile decoded;
+};
+// None when the user cancelled, and, after saying why, when the file cannot
+// be opened or read or holds no record.
+std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page,
+                                               const QString& caption, int maxRecords);
 
 // One record per row: the row's key (its parameter number) and the value its
 // "参数" column shows. Nothing happens for an empty list or a cancelled

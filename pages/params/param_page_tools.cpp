@@ -151,14 +151,22 @@ void ParamPageTools::Compare() {
     const std::optional<Snapshot> snapshot = ChooseSnapshot(&fileWanted);
     if (snapshot) {
         CompareWith(snapshot->summary.takenAt.toString(QStringLiteral("MM-dd HH:mm")),
-                    snapshot->values);
+                    snapshot->values, false);
     } else if (fileWanted && m_hooks.readFile) {
         if (std::optional<std::vector<ParamEntry>> file = m_hooks.readFile())
-            CompareWith(QStringLiteral("文件"), *file);
+            CompareWith(QStringLiteral("文件"), *file, true);
     }
 }
 
-void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other) {
+std::optional<uint16_t> ParamPageTools::ShownValue(int row) const {
+    bool ok = false;
+    const uint value = m_list.ValueText(row).toUInt(&ok);
+    if (!ok || value > 0xFFFF) return std::nullopt;
+    return static_cast<uint16_t>(value);
+}
+
+void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
+                                 bool shownValues) {
     const std::map<int, uint16_t> theirs = ByNumber(other);
     std::vector<CompareEntry> entries;
     for (int row = 0; row < m_list.RowCount(); ++row) {
@@ -166,23 +174,31 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
         e.number = m_list.LabelNumber(row);
         e.label = m_list.Label(row);
         e.text = m_list.Description(row);
-        e.controller = m_list.RawValue(row);
+        e.controller = shownValues ? ShownValue(row) : m_list.RawValue(row);
         const auto it = theirs.find(e.number);
         if (it != theirs.end()) e.other = it->second;
         entries.push_back(e);
     }
+    const auto rowOf = [this](int number) {
+        for (int r = 0; r < m_list.RowCount(); ++r)
+            if (m_list.LabelNumber(r) == number) return r;
+        return -1;
+    };
+    // A shown value is a number as the list shows it, not the raw one.
+    const CompareFormatter format =
+        shownValues ? CompareFormatter([](int, uint16_t v) { return QString::number(v); })
+                    : m_hooks.format;
     CCompareDlg dialog(
-        m_ui, otherName, std::move(entries), m_hooks.format,
-        [this](int number, uint16_t value) -> std::optional<uint16_t> {
-            const int row = [&] {
-                for (int r = 0; r < m_list.RowCount(); ++r)
-                    if (m_list.LabelNumber(r) == number) return r;
-                return -1;
-            }();
+        m_ui, otherName, std::move(entries), format,
+        [this, rowOf, shownValues](int number, uint16_t value) -> std::optional<uint16_t> {
+            const int row = rowOf(number);
             const std::optional<uint16_t> before = row >= 0 ? m_list.RawValue(row) : std::nullopt;
             const std::optional<uint16_t> after = m_hooks.write(number, value);
-            if (after && *after == value && before) OnConfirmed(number, *before, *after);
-            return after;
+            if (!after) return std::nullopt;
+            const std::optional<uint16_t> compared =
+                shownValues && row >= 0 ? ShownValue(row) : after;
+            if (compared == value && before) OnConfirmed(number, *before, *after);
+            return compared;
         },
         m_page);
     m_ui.RunDialog(dialog);

@@ -36,8 +36,10 @@ struct ParamPageHooks {
     CompareFormatter format;
     // The page's own write of one parameter with its read-back (compare view).
     CompareWriter write;
-    // Parameters of a `*.F` file, for the compare view; none when the page
-    // has no file operations. Shows its own messages.
+    // Parameters of a `*.F` file the user chooses, for the compare view;
+    // unset when the page has no file operations. Shows its own messages. A
+    // file holds the values as the list shows them, so the compare view
+    // compares and writes shown values then.
     std::function<std::optional<std::vector<ParamEntry>>()> readFile;
     // False while an operation of the page runs: the tools start nothing then.
     std::function<bool()> idle;
@@ -75,7 +77,11 @@ private:
     std::vector<ParamEntry> ListValues() const;
     SnapshotOrigin Origin() const;
     void Mark();
-    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other);
+    // `shownValues`: `other` holds values as the list shows them (a file).
+    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
+                     bool shownValues);
+    // The value a row shows, as a file would hold it.
+    std::optional<uint16_t> ShownValue(int row) const;
     std::optional<Snapshot> ChooseSnapshot(bool* fileWanted);
 
     Link& m_link;

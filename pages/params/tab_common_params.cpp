@@ -1,6 +1,7 @@
 #include "pages/params/tab_common_params.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "pages/params/common_param_map.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
+#include "pages/params/param_page_tools.h"
 #include "pages/params/running_scope.h"
 #include "ui/look.h"
 
@@ -25,19 +27,33 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
       m_list(new CParamList(370, this)),
       m_refresh(new QPushButton(QStringLiteral("刷新"), this)) {
     setFont(ShellDlgFont());
+    ParamPageHooks hooks;
+    hooks.page = QStringLiteral("common");
+    hooks.origin = [this] {
+        SnapshotOrigin origin;
+        origin.boardType = GetLink().BoardType;
+        origin.paramSet = QString::fromLatin1(SetName(CurrentSet()));
+        return origin;
+    };
+    hooks.format = [](int, uint16_t value) { return QString::number(value); };
+    hooks.idle = [this] { return !m_running; };
+    m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     m_refresh->setObjectName(QStringLiteral("refresh"));
     m_refresh->setFixedSize(DluX(37), DluY(14));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_tools->ExportButton());
     buttons->addStretch();
     buttons->addWidget(m_refresh);
     buttons->addSpacing(DluX(336 - 271 - 37 - 7));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(DluX(7), DluY(7), DluX(7), DluY(7));
+    layout->addWidget(m_tools->SearchLine());
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, &Tab9::OnRowClicked);
     connect(m_refresh, &QPushButton::clicked, this, &Tab9::Refresh);
+    connect(this, &CPage::LoadFinished, m_tools, &ParamPageTools::Refilter);
 }
 
 ParamSet Tab9::CurrentSet() const {
@@ -82,6 +98,7 @@ void Tab9::ReadMappedParams() {
         // None of the mapped parameters is a byte row: the whole value.
         m_list->AddRow(value->number, static_cast<int>(r), QString::number(value->value),
                        TextId(set, n));
+        m_list->SetRawValue(m_list->RowCount() - 1, value->value);
     }
 }
 

@@ -15,6 +15,7 @@ class QPushButton;
 namespace zevido {
 
 class CParamList;
+class ParamPageTools;
 
 class Tab9 : public CPage {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     bool m_extendedRecords = false;
     bool m_running = false;  // a read or an edit is under way
     CParamList* m_list;
+    ParamPageTools* m_tools;
     QPushButton* m_refresh;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "pages/params/param_catalogue.h"
 #include "pages/params/param_files.h"
 #include "pages/params/param_list.h"
+#include "pages/params/param_page_tools.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -50,6 +52,33 @@ Tab8::Tab8(const PageContext& context, QWidget* parent) : CPage(context, 7, pare
 
 void Tab8::BuildView() {
     m_list = new CParamList(375, this);
+    ParamPageHooks hooks;
+    hooks.page = QStringLiteral("door");
+    hooks.origin = [this] {
+        SnapshotOrigin origin;
+        origin.boardType = GetLink().BoardType;
+        origin.paramSet = QString::fromLatin1(SetName(ParamSet::Door));
+        return origin;
+    };
+    hooks.format = [](int, uint16_t value) { return QString::number(value); };
+    hooks.write = [this](int n, uint16_t value) -> std::optional<uint16_t> {
+        if (n < 0 || n >= kDoorParamCount) return std::nullopt;
+        return WriteDoorValue(static_cast<uint8_t>(n), n, value);
+    };
+    hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
+        const std::optional<ChosenParamFile> file = ChooseParamFile(
+            Ui(), ImportTarget::DoorMachine, QStringLiteral("对比…"), m_list->RowCount());
+        if (!file) return std::nullopt;
+        std::vector<ParamEntry> entries;
+        // F0 is the door machine's version and function code: never written
+        // from a file, so never offered either.
+        for (const ParamRecord& r : file->decoded.records)
+            if (r.number != 0) entries.push_back({r.number, r.value});
+        return entries;
+    };
+    hooks.idle = [] { return true; };
+    hooks.keepsHistory = true;
+    m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     // The door machine's list: a narrower value column, no grid lines and
     // no header drag-and-drop.
     m_list->setColumnWidth(1, 50);
@@ -78,10 +107,13 @@ void Tab8::BuildView() {
     buttons->addSpacing(DluX(235 - 168 - 28));
     buttons->addWidget(m_refresh);
     buttons->addStretch();
+    buttons->addWidget(m_tools->CompareButton());
+    buttons->addWidget(m_tools->ExportButton());
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(DluX(9), DluY(8), DluX(9), DluY(8));
     page->setSpacing(DluY(9));
+    page->addWidget(m_tools->SearchLine());
     page->addWidget(m_list, 1);
     page->addLayout(buttons);
 
@@ -97,11 +129,12 @@ void Tab8::BuildView() {
 
 void Tab8::OnActivate() {
     if (m_list->RowCount() != 0) return;
-    ReadAllDoorParams();
+    if (ReadAllDoorParams() && m_list->RowCount() > 0) m_tools->OnAllRead();
+    m_tools->Refilter();
     emit LoadFinished();
 }
 
-void Tab8::ReadAllDoorParams() {
+bool Tab8::ReadAllDoorParams() {
     Link& link = GetLink();
     BusyScope busy(link);
     WaitCursor wait(Ui());
@@ -111,16 +144,19 @@ void Tab8::ReadAllDoorParams() {
     for (int n = 0; n < kDoorParamCount; ++n) {
         progress->SetLabel(
             QStringLiteral("读取门机参数：F%1 / F%2").arg(n).arg(kDoorParamCount - 1));
-        if (progress->Cancelled()) break;
+        if (progress->Cancelled()) return false;
         const size_t read =
             WriteAndRead(link, ParameterReadRequest(static_cast<uint8_t>(n)), kDoorRead);
         const DoorReadReply reply = ClassifyDoorRead(link.RxFrame, read);
         if (reply.kind == DoorReadReply::Kind::NoReply) break;
-        if (reply.kind == DoorReadReply::Kind::Row)
+        if (reply.kind == DoorReadReply::Kind::Row) {
             m_list->AddRow(reply.number, n, QString::number(reply.value),
                            TextId(ParamSet::Door, n));
+            m_list->SetRawValue(m_list->RowCount() - 1, reply.value);
+        }
         progress->SetValue(n + 1);
     }
+    return true;
 }
 
 void Tab8::EditDoorParam() {
@@ -135,23 +171,32 @@ void Tab8::EditDoorParam() {
     dialog.SetValueText(m_list->ValueText(row));
     dialog.SetDescription(m_list->Description(row));
     if (Ui().RunDialog(dialog) != QDialog::Accepted) return;
+    const std::optional<uint16_t> before = m_list->RawValue(row);
+    const std::optional<uint16_t> after = WriteDoorValue(n, key, dialog.Value());
+    if (before && after == dialog.Value()) m_tools->OnConfirmed(n, *before, *after);
+}
 
+std::optional<uint16_t> Tab8::WriteDoorValue(uint8_t n, int key, uint16_t value) {
     Link& link = GetLink();
     BusyScope busy(link);
     for (int attempt = 0; attempt < kWriteTries; ++attempt) {
-        const bool replied = WriteParameter(link, n, dialog.Value(), kDoorWrite);
+        const bool replied = WriteParameter(link, n, value, kDoorWrite);
         if (replied && WriteAcknowledged(link.RxFrame)) break;
         // Not reported: the re-read shows what the door machine holds.
         if (attempt + 1 < kWriteTries) PauseLink(link, kPauseBeforeSecondWriteMs);
     }
     for (int attempt = 0; attempt < kReReadTries; ++attempt) {
         PauseLink(link, kReReadLeadMs);
-        auto value = ReadParameter(link, n, kDoorReReadTry, ReadCheck::Checked);
-        if (!value) continue;
+        auto read = ReadParameter(link, n, kDoorReReadTry, ReadCheck::Checked);
+        if (!read) continue;
         const int target = m_list->FindRowByParam(key);
-        if (target >= 0) m_list->SetValueText(target, QString::number(value->value));
-        break;
+        if (target >= 0) {
+            m_list->SetValueText(target, QString::number(read->value));
+            m_list->SetRawValue(target, read->value);
+        }
+        return read->value;
     }
+    return std::nullopt;
 }
 
 void Tab8::Refresh() {

@@ -4,6 +4,9 @@
 // at the door machine baud while this page is shown, so all of its traffic
 // reaches the door machine.
 
+#include <cstdint>
+#include <optional>
+
 #include "ui/page.h"
 
 class QPushButton;
@@ -11,6 +14,7 @@ class QPushButton;
 namespace zevido {
 
 class CParamList;
+class ParamPageTools;
 
 class Tab8 : public CPage {
     Q_OBJECT
@@ -20,14 +24,22 @@ public:
     // Reads the list when it is empty.
     void OnActivate() override;
 
+    CParamList& List() { return *m_list; }
+    ParamPageTools& Tools() { return *m_tools; }
+
 private:
     void BuildView();
-    void ReadAllDoorParams();
+    // True unless it was cancelled: silence ends the door machine's list.
+    bool ReadAllDoorParams();
     void EditDoorParam();
+    // Writes one value as an edit does and reads it back into its row: the
+    // value read back, none when it did not come.
+    std::optional<uint16_t> WriteDoorValue(uint8_t n, int key, uint16_t value);
     void Refresh();
     void ResetDoorParams();
 
     CParamList* m_list = nullptr;
+    ParamPageTools* m_tools = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_import = nullptr;
     QPushButton* m_reset = nullptr;

@@ -21,7 +21,6 @@ constexpr ReplyWait kReset{5000, 40};
 const char kCommFailed[] = "通讯失败，请刷新!";
 const char kResetFailed[] = "复位F参数失败";
 
-
 QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -53,6 +52,14 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     };
     hooks.write = [this](int n, uint16_t value) {
         return WriteAndReadBack(EditContext(), *m_list, n, n, value);
+    };
+    hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
+        const std::optional<ChosenParamFile> file = ChooseParamFile(
+            Ui(), ImportTarget::Elevator, QStringLiteral("对比…"), m_list->RowCount());
+        if (!file) return std::nullopt;
+        std::vector<ParamEntry> entries;
+        for (const ParamRecord& r : file->decoded.records) entries.push_back({r.number, r.value});
+        return entries;
     };
     hooks.idle = [this] { return !m_running; };
     hooks.readsIdentity = true;

@@ -12,6 +12,7 @@
 #include "dialogs/compare_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
 #include "link/hex_codec.h"
+#include "pages/params/param_file_codec.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
@@ -131,6 +132,49 @@ TEST_F(Workbench, TwoReadsWithAChangeBetweenThemMarkAndCompareExactlyThatParamet
     Page().Tools().Compare();
     EXPECT_EQ(differences, 1);
     EXPECT_TRUE(differsAtChanged);
+}
+
+TEST_F(Workbench, AFileWithThreeDifferencesWritesOnlyTheTwoTickedOnes) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    std::vector<ParamRecord> records;
+    for (int row = 0; row < List().RowCount(); ++row)
+        records.push_back(
+            {static_cast<uint8_t>(row), static_cast<uint16_t>(List().ValueText(row).toUInt())});
+    const int a = ValueParameter(20), b = ValueParameter(a + 1), c = ValueParameter(b + 1);
+    for (int n : {a, b, c}) records[static_cast<size_t>(n)].value += 3;
+    const QString path = folder.filePath(QStringLiteral("other.F"));
+    {
+        const std::vector<uint8_t> bytes = EncodeParamFile(records);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    const uint64_t mark = sim->RequestCount();
+    int before = -1, after = -1;
+    ui.QueueDialog([](QDialog& chooser) { Click(chooser, "file"); });
+    ui.QueueOpenFile(path);
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto& compare = static_cast<CCompareDlg&>(dialog);
+        before = compare.DifferenceCount();
+        compare.SetTicked(a, true);
+        compare.SetTicked(c, true);
+        compare.WriteTicked();
+        after = compare.DifferenceCount();
+    });
+    Page().Tools().Compare();
+    EXPECT_EQ(before, 3);
+    EXPECT_EQ(after, 1);
+    std::vector<std::string> written;
+    for (const sim::Request& r : sim->Requests())
+        if (r.index >= mark && r.cls == 'F' && r.cmd == '5') written.push_back(r.args.substr(0, 2));
+    EXPECT_EQ(written, (std::vector<std::string>{ByteToHex(static_cast<uint8_t>(a)),
+                                                 ByteToHex(static_cast<uint8_t>(c))}));
+    EXPECT_EQ(sim->Parameter(a), records[static_cast<size_t>(a)].value);
+    EXPECT_NE(sim->Parameter(b), records[static_cast<size_t>(b)].value);
+    ASSERT_FALSE(ui.Messages().isEmpty());
+    EXPECT_TRUE(ui.Messages().back().contains(QStringLiteral("已写入并确认")))
+        << ui.Messages().back().toStdString();
 }
 
 TEST_F(Workbench, AConfirmedWriteIsStoredAndMarked) {
