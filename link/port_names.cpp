@@ -1,10 +1,7 @@
 #include "link/port_names.h"
 
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <algorithm>
-
-#include "link/settings_store.h"
 
 namespace zevido {
 
@@ -40,42 +37,5 @@ QString PortLabel(int portNumber, const QString& device) {
     if (device.isEmpty() || device == com) return com;
     return QStringLiteral("%1 (%2)").arg(com, device);
 }
-
-#ifdef Q_OS_WIN
-QString DeviceForPort(int portNumber, QString*) {
-    return portNumber > 0 ? QStringLiteral("COM%1").arg(portNumber) : QString();
-}
-
-#else
-namespace {
-// The system's ports in COM order.
-QList<QSerialPortInfo> OrderedPorts() {
-    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    QStringList names;
-    for (const QSerialPortInfo& info : ports) names << info.portName();
-    names = OrderPortNames(names);
-    QList<QSerialPortInfo> ordered;
-    for (const QString& name : names)
-        for (const QSerialPortInfo& info : ports)
-            if (info.portName() == name) ordered << info;
-    return ordered;
-}
-}  // namespace
-
-QString DeviceForPort(int portNumber, QString* problem) {
-    if (portNumber < 1) return {};
-    QString refused;
-    if (std::optional<QString> stored = StoredDeviceForPort(portNumber, &refused)) return *stored;
-    if (!refused.isEmpty()) {
-        // A refused value must not fall through to some system port.
-        if (problem) *problem = refused;
-        return {};
-    }
-    QList<QSerialPortInfo> ports = OrderedPorts();
-    if (portNumber > ports.size()) return {};
-    return ports[portNumber - 1].systemLocation();
-}
-
-#endif
 
 }  // namespace zevido

@@ -1,63 +1,23 @@
 #include "link/registry_key.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
+#include "link/registry_store.h"
 
 namespace zevido {
 
 namespace {
-#ifdef Q_OS_WIN
-std::unique_ptr<QSettings> OpenStore(const QString& path) {
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + path,
-                                       QSettings::NativeFormat);
-}
-#else
-std::unique_ptr<QSettings> OpenStore(const QString&) {
-    auto settings = std::make_unique<QSettings>(CRegistryKey::StoreFile(), QSettings::IniFormat);
-    return settings;
-}
-#endif
-
-#ifdef Q_OS_WIN
-bool StoreWritable() {
-    return true;  // the registry reports its own refusals
-}
-#else
-// QSettings replaces its file by renaming a new one over it, which a
-// read-only file does not stop; and a value that could not be written stays
-// in its process-wide cache, where the next read would find it as if stored.
-// So the file is asked first.
-bool StoreWritable() {
-    const QString path = CRegistryKey::StoreFile();
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        return file.open(QIODevice::ReadWrite);
-    }
-    QFileInfo dir(QFileInfo(path).absolutePath());
-    while (!dir.exists() && !dir.isRoot()) dir = QFileInfo(dir.absolutePath());
-    return dir.isDir() && dir.isWritable();
-}
-#endif
-
 QString Group(const QString& path) {
     return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 // Every user profile has "Software"; below it, a key exists once something
-// was written to it.
+// was written to it. Only the key's own values and subkeys are looked at: on
+// Windows, "Software" alone holds thousands of keys.
 bool KeyExists(QSettings& store, const QString& path) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(path);
-    return !store.allKeys().isEmpty() || !store.childGroups().isEmpty();
-#else
     if (path.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0) return true;
     store.beginGroup(Group(path));
     bool exists = !store.childKeys().isEmpty() || !store.childGroups().isEmpty();
     store.endGroup();
     return exists;
-#endif
 }
 
 QString Join(const QString& base, const QString& sub) {
@@ -76,20 +36,6 @@ QString CutToBytes(const QString& text, int maxBytes) {
 }
 }  // namespace
 
-QString CRegistryKey::StoreLocation() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("HKEY_CURRENT_USER\\Software\\VURUDARE");
-#else
-    return StoreFile();
-#endif
-}
-
-QString CRegistryKey::StoreFile() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/zevido/registry.ini");
-}
-
 CRegistryKey::CRegistryKey() = default;
 CRegistryKey::~CRegistryKey() {
     Close();
@@ -98,7 +44,7 @@ CRegistryKey::~CRegistryKey() {
 bool CRegistryKey::OpenKey(const QString& path) {
     if (!m_open) return false;
     QString full = Join(m_path, path);
-    std::unique_ptr<QSettings> store = OpenStore(full);
+    std::unique_ptr<QSettings> store = OpenUserStore();
     if (!KeyExists(*store, full)) return false;
     m_path = full;
     m_settings = std::move(store);
@@ -108,17 +54,13 @@ bool CRegistryKey::OpenKey(const QString& path) {
 bool CRegistryKey::CreateKey(const QString& name) {
     if (!m_open) return false;
     m_path = Join(m_path, name);
-    m_settings = OpenStore(m_path);
+    m_settings = OpenUserStore();
     return m_settings->status() == QSettings::NoError;
 }
 
 std::optional<QString> CRegistryKey::ReadString(const QString& name, int bufferBytes) {
     if (!m_open || !m_settings) return std::nullopt;
-#ifdef Q_OS_WIN
-    QString key = name;
-#else
-    QString key = Group(m_path) + QLatin1Char('/') + name;
-#endif
+    const QString key = Group(m_path) + QLatin1Char('/') + name;
     QVariant value = m_settings->value(key);
     if (!value.isValid()) return std::nullopt;
     return CutToBytes(value.toString(), bufferBytes > 0 ? bufferBytes - 1 : 0);
@@ -126,11 +68,7 @@ std::optional<QString> CRegistryKey::ReadString(const QString& name, int bufferB
 
 bool CRegistryKey::WriteString(const QString& name, const QString& text) {
     if (!m_open || !m_settings) return false;
-#ifdef Q_OS_WIN
-    QString key = name;
-#else
-    QString key = Group(m_path) + QLatin1Char('/') + name;
-#endif
+    const QString key = Group(m_path) + QLatin1Char('/') + name;
     if (!StoreWritable()) return false;
     m_settings->setValue(key, text.left(127));
     m_settings->sync();

@@ -1,8 +1,10 @@
 #pragma once
 // One open key of the per-user settings store: the registry of the current
-// user on Windows; on other systems the INI file
-// $XDG_CONFIG_HOME/zevido/registry.ini (default ~/.config), in which a key
-// path such as "Software\VURUDARE" is a group and its values are keys.
+// user on Windows (or, when ZEVIDO_REGISTRY_ROOT names a key below
+// HKEY_CURRENT_USER, that key as the root: tests keep their own); on other
+// systems the INI file $XDG_CONFIG_HOME/zevido/registry.ini (default
+// ~/.config), in which a key path such as "Software\VURUDARE" is a group and
+// its values are keys.
 
 #include <QString>
 #include <memory>
@@ -31,7 +33,8 @@ public:
     bool WriteString(const QString& name, const QString& text);
     bool Close();
 
-    // The file behind the store on systems without a registry.
+    // The file behind the store on systems without a registry; empty on
+    // Windows.
     static QString StoreFile();
     // Where the settings live, for messages: that file, or the registry key.
     static QString StoreLocation();

@@ -1,27 +1,25 @@
 #include "tests/link/test_env.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 
 #include "link/registry_key.h"
+#include "link/registry_store.h"
 
 namespace zevido::test {
 
-TestConfig::TestConfig()
-    : m_previous(qgetenv("XDG_CONFIG_HOME")),
-      m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit());
+void TestConfig::Override(const char* variable, const QString& value) {
+    m_variable = variable;
+    m_hadPrevious = qEnvironmentVariableIsSet(variable);
+    m_previous = qgetenv(variable);
+    qputenv(variable, value.toLocal8Bit());
 }
 
-TestConfig::~TestConfig() {
+void TestConfig::Restore() {
     if (m_hadPrevious) {
-        qputenv("XDG_CONFIG_HOME", m_previous);
+        qputenv(m_variable.constData(), m_previous);
     } else {
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(m_variable.constData());
     }
 }
 
@@ -44,23 +42,7 @@ void TestConfig::SetDevice(int port, const QString& device) {
 }
 
 void TestConfig::WriteRaw(const QString& name, const QString& value) {
-    QSettings file(CRegistryKey::StoreFile(), QSettings::IniFormat);
-    file.setValue(QStringLiteral("Software/VURUDARE/") + name, value);
-}
-
-bool TestConfig::MakeUnwritable(Unwritable how) {
-    const QString path = CRegistryKey::StoreFile();
-    if (how == Unwritable::ReadOnlyFile) {
-        if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup))
-            return false;
-    } else {
-        QFile::remove(path);
-        if (!QDir().mkpath(path)) return false;
-    }
-    // The check that counts: can this user still write there?
-    QFile probe(path);
-    const bool writable = probe.open(QIODevice::Append);
-    return !writable;
+    OpenUserStore()->setValue(QStringLiteral("Software/VURUDARE/") + name, value);
 }
 
 std::optional<QString> TestConfig::Read(const QString& name) const {

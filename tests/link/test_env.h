@@ -9,8 +9,10 @@
 
 namespace zevido::test {
 
-// A private per-user store ($XDG_CONFIG_HOME in a temporary folder) for the
-// test's lifetime.
+// A private per-user store for the test's lifetime: $XDG_CONFIG_HOME in a
+// temporary folder; on Windows a registry root of its own
+// (ZEVIDO_REGISTRY_ROOT), removed afterwards, so that no test ever reads or
+// writes the user's real settings.
 class TestConfig {
 public:
     TestConfig();
@@ -27,17 +29,24 @@ public:
     // Writes a value of the key as a hand-edited file could hold it, of any
     // length.
     void WriteRaw(const QString& name, const QString& value);
-    // Ways the store becomes impossible to write; false when this user can
-    // still write it (root writes a read-only file).
+    // Ways the store's file becomes impossible to write (systems without a
+    // registry); false when this user can still write it (root writes a
+    // read-only file).
     enum class Unwritable { ReadOnlyFile, FolderInItsPlace };
     bool MakeUnwritable(Unwritable how);
     std::optional<QString> Read(const QString& name) const;
     QString Folder() const { return m_folder.path(); }
 
 private:
+    // Points the store at the private one through an environment variable,
+    // and puts back what was there.
+    void Override(const char* variable, const QString& value);
+    void Restore();
+
     QTemporaryDir m_folder;
+    QByteArray m_variable;
     QByteArray m_previous;
-    bool m_hadPrevious;
+    bool m_hadPrevious = false;
 };
 
 // Runs the event loop until `done` or `ms` pass; true when done.
