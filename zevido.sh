@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ZEVIDO's one entry point: ./zevido.sh test | demo | run | screenshot | package
+# ZEVIDO's one entry point: ./zevido.sh test | windows-check | demo | run | screenshot | package
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -8,6 +8,7 @@ PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb x
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
           qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream)
 DEMO_PACKAGES=(xvfb xauth)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
 PACKAGE_PACKAGES=(dpkg-dev)
 PACKAGE_TEST_PACKAGES=(debootstrap)
 
@@ -77,6 +78,11 @@ cmd_package() {
     make_package
 }
 
+cmd_windows_check() {
+    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    bash cmake/windows_check.sh build-windows
+}
+
 cmd_demo() {
     install_packages "${PACKAGES[@]}" "${DEMO_PACKAGES[@]}"
     build build
@@ -97,9 +103,10 @@ cmd_run() {
 
 case "${1:-}" in
     test) cmd_test ;;
+    windows-check) cmd_windows_check ;;
     demo) cmd_demo ;;
     run) cmd_run ;;
     screenshot) cmd_screenshot ;;
     package) cmd_package ;;
-    *) echo "usage: $0 test | demo | run | screenshot | package"; exit 2 ;;
+    *) echo "usage: $0 test | windows-check | demo | run | screenshot | package"; exit 2 ;;
 esac

@@ -4,19 +4,24 @@
 //   icon128.png    window icon, 64 x 64
 //   icons/zevido_<N>.png  the same drawing at the sizes of the desktop's icon
 //                  theme, N = 16, 22, 24, 32, 48, 64, 128, 256
+//   zevido.ico     the program's icon on Windows: the same drawing at 16, 32,
+//                  48, 64 and 256 pixels, each a PNG inside the ICO file
 // Run: zevido-draw-bitmaps <output folder>. The PNGs are committed; run this
 // again only when the drawings change.
 //
 // Sprites are drawn without antialiasing: magenta is the transparent colour,
 // and a blended edge pixel would show as a pink fringe.
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -135,6 +140,42 @@ bool Save(const QImage& image, const QString& folder, const char* name) {
     return true;
 }
 
+void PutLe(QByteArray& out, quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// An ICO file: its directory, then one PNG per size (a width or height of
+// 256 is written as 0).
+bool SaveIco(const QString& folder, const char* name) {
+    const int sizes[] = {16, 32, 48, 64, 256};
+    const int count = static_cast<int>(std::size(sizes));
+    QByteArray directory;
+    QByteArray images;
+    PutLe(directory, 0, 2);
+    PutLe(directory, 1, 2);  // an icon, not a cursor
+    PutLe(directory, count, 2);
+    for (int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Icon(size).save(&buffer, "PNG")) return false;
+        directory.append(static_cast<char>(size & 0xff));
+        directory.append(static_cast<char>(size & 0xff));
+        PutLe(directory, 0, 2);   // no palette, reserved
+        PutLe(directory, 1, 2);   // planes
+        PutLe(directory, 32, 2);  // bits per pixel
+        PutLe(directory, static_cast<quint32>(png.size()), 4);
+        PutLe(directory, static_cast<quint32>(6 + 16 * count + images.size()), 4);
+        images.append(png);
+    }
+    QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(directory + images) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,5 +199,6 @@ int main(int argc, char** argv) {
         const std::string name = "icons/zevido_" + std::to_string(size) + ".png";
         ok = Save(Icon(size), folder, name.c_str()) && ok;
     }
+    ok = SaveIco(folder, "zevido.ico") && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,4 @@
+#pragma once
+// MinGW supplies this POSIX header, Microsoft's compiler does not: code for
+// Windows uses the standard library, Qt or a file per platform instead.
+#error "<getopt.h> is POSIX only"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# What can be proved for Windows on Debian, without Qt for Windows:
+#  1. every Qt-side source of the program compiles for Windows x86-64
+#     (MinGW-w64, syntax only, against the Qt headers of the build machine),
+#     and so does the icon resource;
+#  2. zevido_core and its pure tests build for Windows and pass under wine.
+# Usage: cmake/windows_check.sh BUILD_DIR. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+dir=$1
+jobs=$(nproc 2>/dev/null || echo 2)
+cxx=x86_64-w64-mingw32-g++-posix
+mkdir -p "$dir"
+
+echo "== Windows: the Qt side, syntax only"
+qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror -DUNICODE -D_UNICODE
+       "-DZEVIDO_DEFAULT_SPECIAL_CODE='A'" -Icmake/msvc_absent -I.)
+flags+=(-isystem /usr/src/googletest/googletest/include)
+for module in "" QtCore QtGui QtWidgets QtSerialPort QtTest; do flags+=(-isystem "$qt/$module"); done
+# POSIX-only files are named *_unix.cpp; the simulator and the tests that use
+# it or a pseudo-terminal are not built for Windows.
+sources=$(find link ui pages dialogs app -name '*.cpp' ! -name '*_unix.cpp' | sort)
+sources+=" tests/link/test_env.cpp tests/link/test_config_win.cpp tests/link/settings_store_test.cpp"
+sources+=" $(find tests/ui/support -name '*.cpp' | sort)"
+printf '%s\0' $sources | xargs -0 -n 1 -P "$jobs" "$cxx" "${flags[@]}"
+x86_64-w64-mingw32-windres res/zevido.rc -O coff -o "$dir/zevido_rc.o"
+echo "$(printf '%s\n' $sources | wc -l) sources and the icon resource compile for Windows"
+
+echo "== Windows: zevido_core and its tests, run under wine"
+# A private wine prefix in the build folder: works for root and ordinary users
+# alike, needs no display, and leaves the user's own prefix alone.
+export WINEPREFIX="$PWD/$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wine wineboot --init >/dev/null 2>&1 || true
+    wineserver -w
+fi
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF \
+      -DZEVIDO_GTEST_SOURCE=/usr/src/googletest >/dev/null
+cmake --build "$dir" -j "$jobs"
+(cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 120)
