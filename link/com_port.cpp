@@ -3,9 +3,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QFileInfo>
 
-#include "link/port_access_check.h"
+#include "link/open_error_text.h"
 #include "link/port_names.h"
 
 namespace zevido {
@@ -20,16 +19,6 @@ QSerialPort::Parity ParityOf(char parity) {
         default:
             return QSerialPort::NoParity;
     }
-}
-
-// Texts a user can act on, for the reasons a device does not open.
-QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error) {
-    if (device.isEmpty()) return CComPort::tr("没有这个串口");
-    if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
-        return CComPort::tr("串口设备 %1 不存在").arg(device);
-    if (error == QSerialPort::PermissionError)
-        return QString::fromStdString(PortAccessHelp(GatherPortAccessFacts(device)));
-    return CComPort::tr("串口 %1 无法打开").arg(device);
 }
 }  // namespace
 
@@ -51,7 +40,8 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
 
     m_port.setPortName(device);
     if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
-        m_lastOpenError = OpenErrorText(device, m_port.error());
+        m_lastOpenError =
+            device.isEmpty() ? tr("没有这个串口") : OpenErrorText(device, m_port.error());
         return false;
     }
     m_lastOpenError.clear();
