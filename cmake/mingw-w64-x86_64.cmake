@@ -23,6 +23,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # rightly under MinGW and do not see them).
 set(ZEVIDO_POSIX_HEADER_GUARD ${CMAKE_CURRENT_LIST_DIR}/msvc_absent)
 
-# Test discovery and CTest run the programs through wine.
+# Test discovery and CTest run the programs through wine, in a prefix of the
+# build folder's own (root and ordinary users alike, no display needed; the
+# user's own prefix is left alone).
 find_program(ZEVIDO_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEVIDO_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml= ${ZEVIDO_WINE})

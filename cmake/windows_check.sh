@@ -11,13 +11,15 @@ dir=$1
 jobs=$(nproc 2>/dev/null || echo 2)
 cxx=x86_64-w64-mingw32-g++-posix
 mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
 
 echo "== Windows: the Qt side, syntax only"
 qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
 flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror -DUNICODE -D_UNICODE
        "-DZEVIDO_DEFAULT_SPECIAL_CODE='A'" -Icmake/msvc_absent -I.)
 flags+=(-isystem /usr/src/googletest/googletest/include)
-for module in "" QtCore QtGui QtWidgets QtSerialPort QtTest; do flags+=(-isystem "$qt/$module"); done
+flags+=(-isystem "$qt")
+for module in "$qt"/Qt*; do flags+=(-isystem "$module"); done
 # POSIX-only files are named *_unix.cpp; the simulator and the tests that use
 # it or a pseudo-terminal are not built for Windows.
 sources=$(find link ui pages dialogs app -name '*.cpp' ! -name '*_unix.cpp' | sort)
@@ -28,13 +30,15 @@ x86_64-w64-mingw32-windres res/zevido.rc -O coff -o "$dir/zevido_rc.o"
 echo "$(printf '%s\n' $sources | wc -l) sources and the icon resource compile for Windows"
 
 echo "== Windows: zevido_core and its tests, run under wine"
-# A private wine prefix in the build folder: works for root and ordinary users
-# alike, needs no display, and leaves the user's own prefix alone.
-export WINEPREFIX="$PWD/$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine wineboot --init >/dev/null 2>&1 || true
-    wineserver -w
-fi
+# The wine prefix of the build folder (cmake/mingw-w64-x86_64.cmake). One
+# wine server and its services serve the whole check, started here with their
+# output away from CTest: started by a test program, they would hold CTest's
+# pipes, and CTest would wait for them to end after every test.
+wine_env=(env WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+mkdir -p "$dir/wine"
+"${wine_env[@]}" wineserver -p >/dev/null 2>&1
+trap '"${wine_env[@]}" wineserver -k >/dev/null 2>&1 || true' EXIT
+"${wine_env[@]}" wine wineboot >/dev/null 2>&1 || true
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF \
       -DZEVIDO_GTEST_SOURCE=/usr/src/googletest >/dev/null
