@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# MinGW's GCC 12 warns at -O2 that std::string members of aggregates that are
+# initialised may be used uninitialised; the native build keeps the check.
+set(CMAKE_CXX_FLAGS_INIT -Wno-maybe-uninitialized)
 
 # MinGW supplies some POSIX headers (unistd.h and others) that Microsoft's
 # compiler lacks; the stand-ins in this folder fail our own code on them, as

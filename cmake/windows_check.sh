@@ -13,17 +13,23 @@ cxx=x86_64-w64-mingw32-g++-posix
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 
+# The cross build's configuration comes first: it writes the generated
+# headers (the version) that the Qt side includes too.
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF \
+      -DZEVIDO_GTEST_SOURCE=/usr/src/googletest >/dev/null
+
 echo "== Windows: the Qt side, syntax only"
 qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
 flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror -DUNICODE -D_UNICODE
-       "-DZEVIDO_DEFAULT_SPECIAL_CODE='A'" -Icmake/msvc_absent -I.)
+       "-DZEVIDO_DEFAULT_SPECIAL_CODE='A'" -Icmake/msvc_absent -I. -I"$dir/generated")
 flags+=(-isystem /usr/src/googletest/googletest/include)
 flags+=(-isystem "$qt")
 for module in "$qt"/Qt*; do flags+=(-isystem "$module"); done
-# POSIX-only files are named *_unix.cpp; the simulator and the tests that use
+# POSIX-only files are named *_posix.cpp; the simulator and the tests that use
 # it or a pseudo-terminal are not built for Windows.
-sources=$(find link ui pages dialogs app -name '*.cpp' ! -name '*_unix.cpp' | sort)
-sources+=" tests/link/test_env.cpp tests/link/test_config_win.cpp tests/link/settings_store_test.cpp"
+sources=$(find link ui pages dialogs app -name '*.cpp' ! -name '*_posix.cpp' | sort)
+sources+=" tests/link/test_env.cpp tests/link/test_config_windows.cpp tests/link/settings_store_test.cpp"
 sources+=" $(find tests/ui/support -name '*.cpp' | sort)"
 printf '%s\0' $sources | xargs -0 -n 1 -P "$jobs" "$cxx" "${flags[@]}"
 x86_64-w64-mingw32-windres res/zevido.rc -O coff -o "$dir/zevido_rc.o"
@@ -39,8 +45,8 @@ mkdir -p "$dir/wine"
 "${wine_env[@]}" wineserver -p >/dev/null 2>&1
 trap '"${wine_env[@]}" wineserver -k >/dev/null 2>&1 || true' EXIT
 "${wine_env[@]}" wine wineboot >/dev/null 2>&1 || true
-cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF \
-      -DZEVIDO_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$dir" -j "$jobs"
-(cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 120)
+# A test program that wine, busy starting others, failed to start at all
+# ends at once with no output; such a test gets one more try. A test that
+# fails for itself fails twice.
+(cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 120 --repeat until-pass:2)

@@ -1,7 +1,7 @@
 #pragma once
 // The text a user can act on when a serial device does not open, from the
 // error QSerialPort gave; one implementation per platform
-// (open_error_text_unix.cpp, open_error_text_win.cpp), since each system
+// (open_error_text_posix.cpp, open_error_text_windows.cpp), since each system
 // names its devices and refuses them in its own way.
 
 #include <QSerialPort>

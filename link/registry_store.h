@@ -1,7 +1,7 @@
 #pragma once
 // The per-user store under CRegistryKey, one implementation per platform
-// (registry_key_unix.cpp, registry_key_win.cpp): key paths are groups of it
-// with '/' between their parts, values are its keys.
+// (registry_key_posix.cpp, registry_key_windows.cpp): key paths are groups
+// of it with '/' between their parts, values are its keys.
 
 #include <QSettings>
 #include <memory>

@@ -7,7 +7,7 @@
 namespace zevido {
 namespace {
 
-TEST(OpenErrorTextUnix, MissingBusyAndOtherFailuresReadApart) {
+TEST(OpenErrorTextPosix, MissingBusyAndOtherFailuresReadApart) {
     QTemporaryFile present;  // read- and writable by whoever runs the test
     ASSERT_TRUE(present.open());
     const QString device = present.fileName();
