@@ -37,6 +37,7 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
     m_owner = std::move(owner);
     m_portNumber = portNumber;
     m_device = device;
+    m_baud = baud;
 
     m_port.setPortName(device);
     if (device.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {

@@ -55,6 +55,12 @@ public:
     // Formats and shows the error box of a failed step.
     void ReportCommError(const QString& step);
 
+    // What the last OpenPort was asked for, opened or not: for the texts
+    // that name the line in force.
+    int PortNumber() const { return m_portNumber; }
+    QString DeviceName() const { return m_device; }
+    int Baud() const { return m_baud; }
+
     // A clear text for the last failed OpenPort (permission, busy, missing).
     QString LastOpenError() const { return m_lastOpenError; }
 
@@ -80,6 +86,7 @@ private:
     const TrafficTap* m_tap = nullptr;
     int m_portNumber = 0;
     QString m_device;
+    int m_baud = 0;
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;
     QString m_lastOpenError;

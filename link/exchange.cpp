@@ -54,14 +54,19 @@ bool PostRequest(Link& link, const Request& request) {
 }
 
 int QueryBoardType(Link& link) {
+    RefreshBoardType(link);
+    return link.BoardType;
+}
+
+bool RefreshBoardType(Link& link) {
     WriteAndRead(link, Request::Plain('A', 'B'), kVersionQuery);
     const CFrameBuffer& reply = link.RxFrame;
     if (!reply.CheckFrame() || reply.ClassChar() != 'A' || reply.CommandChar() != 'B')
-        return link.BoardType;
+        return false;
     std::string version = VersionText(reply);
-    if (version.empty()) return link.BoardType;
+    if (version.empty()) return false;
     link.BoardType = BoardTypeFromVersion(version);
-    return link.BoardType;
+    return true;
 }
 
 int QueryAccess(Link& link) {

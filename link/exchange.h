@@ -46,6 +46,9 @@ bool PostRequest(Link& link, const Request& request);
 // Refreshes `BoardType` from the program version ('A','B'); keeps the old
 // value when the controller does not answer properly. Shows nothing.
 int QueryBoardType(Link& link);
+// The same query; true when the controller answered with a version text
+// (`BoardType` refreshed), false when the old value was kept.
+bool RefreshBoardType(Link& link);
 
 // Refreshes `AccessLevel` ('A','X'); a locked controller opens the login
 // through the link's UI. Two failed tries show "通讯失败,请刷新!" and give 0.

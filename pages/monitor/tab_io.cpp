@@ -6,6 +6,7 @@
 
 #include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
+#include "ui/link_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -47,6 +48,8 @@ void TabIO::BuildView() {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(DluX(35), 0, DluX(20), 0);
     page->setSpacing(0);
+    m_notice = new CLinkNotice(this);
+    page->addWidget(m_notice);
     for (const LampGroup& group : kGroups) {
         page->addSpacing(DluY(group.gapDlu));
         auto* heading = new QLabel(tr(group.heading), this);
@@ -96,24 +99,49 @@ void TabIO::BuildView() {
 }
 
 void TabIO::OnActivate() {
+    // Nothing to ask before polling: the polls themselves tell whether the
+    // controller answers.
+    m_recovery.Activate();
+    m_recovery.StartDone();
     StartTimer1(kPollMs);
+}
+
+void TabIO::OnDeactivate() {
+    CPage::OnDeactivate();
+    m_recovery.Deactivate(!GetLink().Port.IsPortOpen());
+    ShowLinkState();
 }
 
 void TabIO::OnTimer1() {
     // The timer may still run while another page is selected.
     if (!IsCurrentPage()) return;
     Link& link = GetLink();
-    PostRequest(link, Request::Plain('A', '4'));
+    m_recovery.PollSent(PostRequest(link, Request::Plain('A', '4')));
+    ShowLinkState();
 }
 
 void TabIO::OnReplyReady() {
     StopTimer1();
     Link& link = GetLink();
     if (auto state = DecodeIoReply(link.RxFrame.Buffer(), link.BoardType)) {
+        m_recovery.ReplyArrived();
+        ShowLinkState();
         ShowState(*state);
         emit LoadFinished();
     }
     StartTimer1(kPollMs);
+}
+
+void TabIO::ShowLinkState() {
+    const bool live = !m_recovery.ShowsNotice();
+    m_notice->Show(!live, GetLink());
+    if (live) return;
+    // What the lamps showed is no longer known: grey, as before the first
+    // reply, until replies come again.
+    for (CLampCtrl* lamp : m_inputs)
+        if (lamp->Column() != kGrey) lamp->SetLamp(kRedRow, kGrey, 0);
+    for (CLampCtrl* lamp : m_outputs)
+        if (lamp->Column() != kGrey) lamp->SetLamp(kRedRow, kGrey, 0);
 }
 
 void TabIO::ShowState(const IoState& state) {

@@ -21,6 +21,7 @@
 #include "pages/monitor/status_poll.h"
 #include "pages/monitor/status_texts.h"
 #include "pages/params/status_messages.h"
+#include "ui/link_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -212,33 +213,78 @@ void TabStatus::BuildView() {
     right->addWidget(m_callList, 1);
     right->addSpacing(DluY(19));
 
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(DluX(35), 0, DluX(13), 0);
-    page->setSpacing(DluX(16));
-    page->addLayout(left, 1);
-    page->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(DluX(35), 0, DluX(13), 0);
+    columns->setSpacing(DluX(16));
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    // The notice of a silent controller, above the rest while it shows.
+    m_notice = new CLinkNotice(this);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, DluY(2), 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_notice);
+    page->addLayout(columns, 1);
 }
 
 void TabStatus::OnActivate() {
+    m_recovery.Activate();
+    RunStart();
+}
+
+void TabStatus::OnDeactivate() {
+    CPage::OnDeactivate();
+    m_recovery.Deactivate(!GetLink().Port.IsPortOpen());
+    ShowLinkState();
+}
+
+// Each step must be answered: a lost version reply would leave the board
+// type of an earlier (or no) controller, and a lost probe or parameter reply
+// would stop the page for good. A step that goes unanswered leaves the page
+// listening, and its start runs again at the first answer.
+void TabStatus::RunStart() {
     Link& link = GetLink();
-    WaitCursor wait(Ui());
-    QueryBoardType(link);
-    if (!Probe(link, kFocusProbe)) return;
-    StartTimer1(kPollMs);
+    bool answered = false;
+    {
+        WaitCursor wait(Ui());
+        BusyScope busy(link);
+        // A reply that was not the version (the acknowledgement of a call
+        // just registered, say) is followed by a second try at once; the
+        // write discards what is left of it.
+        const bool version =
+            RefreshBoardType(link) || (link.RxFrame.Length() > 0 && RefreshBoardType(link));
+        answered = version && Probe(link, kFocusProbe).has_value() &&
+                   (m_floorCountKnown || DetectFloorCount());
+    }
+    if (answered) {
+        m_recovery.StartDone();
+    } else {
+        m_recovery.StartFailed();
+    }
+    ShowLinkState();
+    StartTimer1(m_recovery.TickMs(kPollMs));
 }
 
 void TabStatus::OnTimer1() {
     if (!IsCurrentPage()) return;
-    if (m_floorCount == 0) {
-        DetectFloorCount();
-        return;
+    switch (m_recovery.NextTick()) {
+        case LinkRecovery::Tick::Start:
+            RunStart();
+            break;
+        case LinkRecovery::Tick::Listen:
+            // Asynchronous: a silent controller holds nothing up.
+            PostRequest(GetLink(), Request::Plain('A', 'B'));
+            break;
+        case LinkRecovery::Tick::Poll:
+            PollStatus();
+            break;
     }
-    PollStatus();
 }
 
+// True once the controller answered every read; the count may be 0.
 bool TabStatus::DetectFloorCount() {
     Link& link = GetLink();
-    WaitCursor wait(Ui());
     BusyScope busy(link);
     FloorCountReads reads;
     for (int step = 0; step < kMaxDetectSteps; ++step) {
@@ -248,8 +294,9 @@ bool TabStatus::DetectFloorCount() {
             // carry (F11 = 65535 on a blank board) would make a list of
             // thousands of rows that no call could ever mark.
             m_floorCount = std::clamp(next.floorCount, 0, CallCapacity(link.BoardType));
+            m_floorCountKnown = m_floorCount > 0;
             FillCallList();
-            return m_floorCount > 0;
+            return true;
         }
         if (next.action == FloorCountStep::ReadParameter) {
             const std::optional<uint16_t> value = ReadFloorParameter(link, next.parameter);
@@ -279,34 +326,67 @@ void TabStatus::FillCallList() {
 
 void TabStatus::PollStatus() {
     Link& link = GetLink();
-    PostRequest(link, Request::Plain('A', NextStatusPoll(&m_pollIndex)));
+    const bool written = PostRequest(link, Request::Plain('A', NextStatusPoll(&m_pollIndex)));
     m_runLamp->SetLamp(kRedRow, kGrey, 0);
+    m_recovery.PollSent(written);
+    ShowLinkState();
 }
 
 void TabStatus::OnReplyReady() {
     StopTimer1();
     Link& link = GetLink();
-    const char* reply = link.RxFrame.Buffer();
-    if (link.RxFrame.ClassChar() == 'A') {
-        switch (link.RxFrame.CommandChar()) {
+    const CFrameBuffer& frame = link.RxFrame;
+    if (m_recovery.GetState() == LinkRecovery::State::Silent) {
+        // An answer to the listening request: the start runs again on the
+        // next tick (not here, inside the delivery of a byte).
+        if (frame.CheckFrame() && frame.ClassChar() == 'A' && m_recovery.ReplyArrived()) {
+            StartTimer1(kPollMs);
+            return;
+        }
+        StartTimer1(m_recovery.TickMs(kPollMs));
+        return;
+    }
+    const char* reply = frame.Buffer();
+    std::optional<ElevatorStatus> status;
+    std::optional<CallSets> calls;
+    std::optional<double> speed;
+    if (frame.ClassChar() == 'A') {
+        switch (frame.CommandChar()) {
             case '0':
-                if (auto status = DecodeStatusReply(reply, link.BoardType)) ShowStatus(*status);
+                status = DecodeStatusReply(reply, link.BoardType);
                 break;
             case '3':
-                if (auto calls = DecodeCallReply(reply, link.BoardType)) ShowCalls(*calls);
+                calls = DecodeCallReply(reply, link.BoardType);
                 break;
             case '8':
-                if (auto speed = DecodeSpeedReply(reply)) {
-                    m_texts[Speed] =
-                        ShownStatusText(SpeedLabel()) + QString::fromStdString(SpeedFigure(*speed));
-                    TransferTexts();
-                }
+                speed = DecodeSpeedReply(reply);
                 break;
             default:
                 break;
         }
     }
-    StartTimer1(kPollMs);
+    if (status || calls || speed) {
+        m_recovery.ReplyArrived();
+        ShowLinkState();
+    }
+    if (status) ShowStatus(*status);
+    if (calls) ShowCalls(*calls);
+    if (speed) {
+        m_texts[Speed] = ShownStatusText(SpeedLabel()) + QString::fromStdString(SpeedFigure(*speed));
+        TransferTexts();
+    }
+    StartTimer1(m_recovery.TickMs(kPollMs));
+}
+
+void TabStatus::ShowLinkState() {
+    const bool live = !m_recovery.ShowsNotice();
+    m_notice->Show(!live, GetLink());
+    // Values of a line that no longer answers are greyed, not shown as live.
+    for (QLabel* label : m_labels) label->setEnabled(live);
+    m_messageLine->setEnabled(live);
+    m_arrow->setEnabled(live);
+    m_callList->setEnabled(live);
+    if (!live) m_runLamp->SetLamp(kRedRow, kGrey, 0);
 }
 
 void TabStatus::ShowStatus(const ElevatorStatus& status) {

@@ -5,12 +5,18 @@
 // parameters how many floors the call list shows. A click on a cell of the
 // call list registers a call ('F','3') on that floor; the column gives the
 // call type. "串口及专用码设置" opens the link settings dialog.
+//
+// A controller that does not answer the start (board type, probe, floor
+// count) or stops answering the polls gets the in-place notice and greyed
+// values instead of a box; the page listens and comes back by itself
+// (LinkRecovery).
 
 #include <QString>
 #include <array>
 
 #include "pages/monitor/call_reply.h"
 #include "pages/monitor/status_reply.h"
+#include "ui/link_recovery.h"
 #include "ui/page.h"
 
 class QLabel;
@@ -22,15 +28,17 @@ namespace zevido {
 class CArrowCtrl;
 class CCellListCtrl;
 class CLampCtrl;
+class CLinkNotice;
 
 class TabStatus : public CPage {
     Q_OBJECT
 public:
     explicit TabStatus(const PageContext& context, QWidget* parent = nullptr);
 
-    // Board type query and presence probe; polling starts only when the
-    // probe is answered.
+    // Board type query, presence probe and, until it is known, the floor
+    // count; polling starts once all are answered.
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnReplyReady() override;
 
     // Rows of the call list; 0 until the floor count is known.
@@ -44,7 +52,9 @@ private:
     enum ViewText { Mode, Speed, Door, Load, DoorLock, Run, Safety, Group, Floor, kViewTexts };
 
     void BuildView();
+    void RunStart();
     bool DetectFloorCount();
+    void ShowLinkState();
     void FillCallList();
     void PollStatus();
     void ShowStatus(const ElevatorStatus& status);
@@ -54,6 +64,10 @@ private:
     void OnSettingsButton();
 
     int m_floorCount = 0;
+    // A count of 0 (no floors set) is detected again at the next start, never
+    // on every tick.
+    bool m_floorCountKnown = false;
+    LinkRecovery m_recovery;
     int m_pollIndex = 0;
     std::array<QString, kViewTexts> m_texts;
     std::array<QLabel*, kViewTexts> m_labels{};
@@ -62,6 +76,7 @@ private:
     CArrowCtrl* m_arrow = nullptr;
     CCellListCtrl* m_callList = nullptr;
     QPushButton* m_settingsButton = nullptr;
+    CLinkNotice* m_notice = nullptr;
 };
 
 }  // namespace zevido

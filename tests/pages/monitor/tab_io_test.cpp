@@ -10,6 +10,7 @@
 
 #include "link/exchange.h"
 #include "pages/monitor/lamp_ctrl.h"
+#include "ui/link_notice.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 #include "ui/look.h"
 
@@ -139,6 +140,36 @@ TEST_F(IoPage, SecondIdenticalReplyRepaintsNoLamp) {
     ASSERT_TRUE(AwaitColumn(Input(7), before == kLit ? kDark : kLit));
     ASSERT_TRUE(AwaitRequests('A', '4', 2, 3000));
     EXPECT_EQ(painted, (std::set<std::string>{"input7"}));
+}
+
+// Replies that stop, and a device that goes: every lamp grey under the
+// notice; replies that come again light them as they are.
+TEST_F(IoPage, LampsGreyUnderTheNoticeWhileNoReplyComes) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1)));
+    sim->SetInput(0, true);
+    QueryBoardType(link);
+    TabIO& io = MakePage<TabIO>();
+    io.OnActivate();
+    ASSERT_TRUE(AwaitColumn(Input(0), kLit));
+    auto* notice = page->findChild<CLinkNotice*>("linkNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+
+    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop}, 1000);
+    ASSERT_TRUE(AwaitColumn(Input(0), kGrey)) << "the last state is not shown as live";
+    EXPECT_TRUE(notice->isVisible());
+    for (int i = 0; i < 56; ++i) EXPECT_EQ(Input(i)->Column(), kGrey) << i;
+    for (int j = 0; j < 32; ++j) EXPECT_EQ(Output(j)->Column(), kGrey) << j;
+
+    sim->ClearFaults();
+    EXPECT_TRUE(AwaitColumn(Input(0), kLit));
+    EXPECT_NE(Input(1)->Column(), kGrey) << "every lamp the reply carries";
+    EXPECT_FALSE(notice->isVisible());
+
+    sim->Stop();
+    EXPECT_TRUE(AwaitColumn(Input(0), kGrey)) << "the device removed";
+    EXPECT_TRUE(notice->text().endsWith(QStringLiteral("未打开"))) << notice->text().toStdString();
+    EXPECT_TRUE(ui.Shown().empty());
 }
 
 }  // namespace

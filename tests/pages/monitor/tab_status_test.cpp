@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <set>
 
 #include "pages/monitor/cell_list_ctrl.h"
 #include "pages/monitor/lamp_ctrl.h"
+#include "ui/link_notice.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 #include "ui/look.h"
 
@@ -133,21 +137,166 @@ INSTANTIATE_TEST_SUITE_P(
         FloorCountCase{"Type0ShortAbsurdCount", sim::Board::kType0Short, 10, {{11, 65535}}, 48}),
     [](const ::testing::TestParamInfo<FloorCountCase>& info) { return info.param.name; });
 
-TEST_F(StatusPage, UnansweredProbeOnFocusStartsNoPolling) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1)));
-    TabStatus& status = MakePage<TabStatus>();
-    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop}, 20);
-    status.OnActivate();
-    sim->ClearFaults();
-    const uint64_t mark = sim->RequestCount();
-    PumpFor(800);
-    EXPECT_EQ(Count('A', '5', mark) + Polls(mark), 0);
-    EXPECT_EQ(status.FloorCount(), 0);
+// --- A controller that does not answer, or stops answering ---
 
-    // The next focus gain with an answered probe starts it.
+// The event loop's promptness while something runs: the largest gap
+// between the ticks of a 10 ms timer.
+class Promptness {
+public:
+    Promptness() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            if (m_last >= 0) worst = std::max(worst, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start(10);
+    }
+    qint64 worst = 0;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+};
+
+const QString kNoAnswer = QStringLiteral("控制器无应答：请检查串口、波特率和专用码");
+
+struct SilentStartCase {
+    const char* name;
+    // Makes the controller silent or confused before the page starts.
+    std::function<void(sim::Simulator&, Link&)> confuse;
+    // Lets it answer again.
+    std::function<void(sim::Simulator&, Link&)> cure;
+};
+
+class SilentAtStart : public StatusPage, public ::testing::WithParamInterface<SilentStartCase> {
+protected:
+    CLinkNotice* Notice() const { return page->findChild<CLinkNotice*>("linkNotice"); }
+};
+
+TEST_P(SilentAtStart, NoticeInPlaceNoBoxWindowAliveThenLiveByItself) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1, 12)));
+    GetParam().confuse(*sim, link);
+    TabStatus& status = MakePage<TabStatus>();
+    {
+        Promptness loop;
+        status.OnActivate();
+        ASSERT_TRUE(PumpUntil([&] { return Notice()->isVisible(); }, 5000));
+        const uint64_t mark = sim->RequestCount();
+        PumpFor(2500);  // a listening round or more
+        EXPECT_LT(loop.worst, 150) << "the window thread was held " << loop.worst << " ms";
+        EXPECT_EQ(Polls(mark), 0) << "no polling before the controller answers";
+        EXPECT_LE(Count('A', 'B', mark), 2) << "listening, not hammering";
+    }
+    EXPECT_TRUE(Notice()->text().startsWith(kNoAnswer)) << Notice()->text().toStdString();
+    EXPECT_TRUE(Notice()->text().contains(
+        QStringLiteral("COM1 (%1)，9600 波特").arg(QString::fromStdString(sim->DevicePath()))))
+        << Notice()->text().toStdString();
+    EXPECT_FALSE(page->findChild<QLabel*>("runText")->isEnabled()) << "values greyed";
+    EXPECT_EQ(page->findChild<CLampCtrl*>("runLamp")->Column(), 2) << "no red fault lamp";
+    EXPECT_TRUE(ui.Shown().empty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+
+    GetParam().cure(*sim, link);
+    ASSERT_TRUE(PumpUntil([&] { return status.FloorCount() > 0; }, 6000));
+    EXPECT_EQ(status.FloorCount(), 12);
+    EXPECT_EQ(link.BoardType, 1);
+    EXPECT_TRUE(PumpUntil([&] { return Text("runText") == QStringLiteral("运行"); }, 3000));
+    EXPECT_FALSE(Notice()->isVisible());
+    EXPECT_TRUE(page->findChild<QLabel*>("runText")->isEnabled());
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SilentAtStart,
+    ::testing::Values(
+        SilentStartCase{"NothingAnswers",
+                        [](sim::Simulator& s, Link&) { s.InjectFault(sim::Fault{sim::FaultKind::kDrop}, 1000); },
+                        [](sim::Simulator& s, Link&) { s.ClearFaults(); }},
+        // The controller ignores requests that carry another code.
+        SilentStartCase{"WrongSpecialCode", [](sim::Simulator&, Link& l) { l.SpecialCode = 'B'; },
+                        [](sim::Simulator&, Link& l) { l.SpecialCode = 'A'; }}),
+    [](const ::testing::TestParamInfo<SilentStartCase>& info) { return info.param.name; });
+
+// One reply lost at one step of the start: the start runs again by itself
+// and the page comes to life with the controller's own board type.
+struct LostReplyCase {
+    const char* name;
+    const char* request;  // class, command and arguments whose reply is lost
+};
+
+class OneLostReplyAtStart : public StatusPage,
+                            public ::testing::WithParamInterface<LostReplyCase> {};
+
+TEST_P(OneLostReplyAtStart, StartRunsAgainAndThePageComesToLife) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1, 12)));
+    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop, 0, GetParam().request});
+    TabStatus& status = MakePage<TabStatus>();
     status.OnActivate();
-    EXPECT_TRUE(AwaitFloorCount(status));
-    EXPECT_TRUE(AwaitRequests('A', '3', 1, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return status.FloorCount() > 0; }, 8000));
+    EXPECT_EQ(link.BoardType, 1) << "not the board type of no answer";
+    EXPECT_EQ(status.FloorCount(), 12);
+    EXPECT_TRUE(AwaitRequests('A', '0', 1, 2000)) << "polling";
+    EXPECT_EQ(sim->PendingFaults(), 0) << "the reply was lost";
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OneLostReplyAtStart,
+                         ::testing::Values(LostReplyCase{"Version", "AB"},
+                                           LostReplyCase{"Probe", "A100"},
+                                           LostReplyCase{"VaneFloors", "A50B"}),
+                         [](const ::testing::TestParamInfo<LostReplyCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(StatusPage, FloorCountOfNoneIsNotAskedAgainOnEveryTick) {
+    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType1, 12)));
+    sim->SetParameter(11, 0);
+    sim->SetParameter(10, 0);
+    TabStatus& status = MakePage<TabStatus>();
+    status.OnActivate();
+    ASSERT_TRUE(AwaitRequests('A', '0', 1, 2000)) << "live with an empty call list";
+    const uint64_t mark = sim->RequestCount();
+    PumpFor(1000);
+    EXPECT_EQ(Count('A', '5', mark), 0) << "the count of 0 is not detected again and again";
+    EXPECT_GE(Polls(mark), 5);
+    EXPECT_EQ(status.FloorCount(), 0);
+    EXPECT_EQ(Calls().topLevelItemCount(), 0);
+}
+
+TEST_F(StatusPage, ValuesGreyWhenRepliesStopAndComeBackWithThem) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(PumpUntil([&] { return Text("runText") == QStringLiteral("运行"); }, 3000));
+    auto* notice = page->findChild<CLinkNotice*>("linkNotice");
+    auto* run = page->findChild<QLabel*>("runText");
+    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop}, 1000);
+    ASSERT_TRUE(PumpUntil([&] { return !run->isEnabled(); }, 3000)) << "greyed after a few polls";
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(kNoAnswer));
+    for (const char* name : {"floorName", "speedText", "modeText"})
+        EXPECT_FALSE(page->findChild<QLabel*>(name)->isEnabled()) << name;
+    EXPECT_EQ(page->findChild<CLampCtrl*>("runLamp")->Column(), 2);
+    sim->ClearFaults();
+    EXPECT_TRUE(PumpUntil([&] { return run->isEnabled(); }, 3000)) << "live again with the replies";
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+TEST_F(StatusPage, ValuesGreyWhenTheDeviceIsRemoved) {
+    TabStatus& status = Start(LiveOptions(sim::Board::kType1));
+    ASSERT_TRUE(AwaitFloorCount(status));
+    ASSERT_TRUE(PumpUntil([&] { return Text("runText") == QStringLiteral("运行"); }, 3000));
+    sim->Stop();  // the USB adapter pulled out
+    auto* run = page->findChild<QLabel*>("runText");
+    ASSERT_TRUE(PumpUntil([&] { return !run->isEnabled(); }, 3000));
+    auto* notice = page->findChild<CLinkNotice*>("linkNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().endsWith(QStringLiteral("未打开"))) << notice->text().toStdString();
+    for (const char* name : {"floorName", "speedText", "modeText", "doorLockText"})
+        EXPECT_FALSE(page->findChild<QLabel*>(name)->isEnabled()) << name;
+    EXPECT_FALSE(Calls().isEnabled());
 }
 
 // --- Live state ---

@@ -1,0 +1,38 @@
+#include "ui/link_notice.h"
+
+#include "link/link_context.h"
+#include "link/port_names.h"
+
+namespace zevido {
+
+QString NoAnswerText() {
+    return QStringLiteral("控制器无应答：请检查串口、波特率和专用码");
+}
+
+QString LineInForceText(const Link& link) {
+    const QString port = PortLabel(link.Port.PortNumber(), link.Port.DeviceName());
+    if (!link.Port.IsPortOpen()) return QStringLiteral("%1 未打开").arg(port);
+    return QStringLiteral("%1，%2 波特").arg(port).arg(link.Port.Baud());
+}
+
+CLinkNotice::CLinkNotice(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("linkNotice"));
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    // A warning colour that reads on the page's light background.
+    setStyleSheet(QStringLiteral("QLabel { color: #9c2a00; background: #fff4d6; "
+                                 "border: 1px solid #e0b050; padding: 3px; }"));
+    hide();
+}
+
+void CLinkNotice::Show(bool shown, const Link& link) {
+    if (!shown) {
+        if (!isHidden()) hide();
+        return;
+    }
+    const QString text = NoAnswerText() + QLatin1Char('\n') + LineInForceText(link);
+    if (this->text() != text) setText(text);
+    if (isHidden()) show();
+}
+
+}  // namespace zevido
