@@ -45,7 +45,10 @@ mkfifo "$control"
 # and other shells can write commands into it.
 exec 3<>"$control"
 
-"$build/sim/zevido-sim" --board "$board" --floors 12 --traffic 8 <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
+# Behind a link of its own, as a USB adapter's by-id name: after "unplug" and
+# "plug" (or a restart of the simulator) the program finds it again there.
+"$build/sim/zevido-sim" --board "$board" --floors 12 --traffic 8 --link "$demo/ttyZEVIDO-demo" \
+    <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
 sim=$!
 stop_sim() {
     kill "$sim" 2>/dev/null || true

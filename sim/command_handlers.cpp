@@ -219,7 +219,7 @@ std::optional<std::string> HandleWrite(ControllerState& s, const ParsedRequest& 
             if (!n || a.size() != 6) return std::nullopt;
             auto value = ParseWordLE(a, 2);
             const bool taken = value && *n < s.data.params.size() && !Refused(s);
-            if (taken) s.data.params[*n] = *value;
+            if (taken && !s.data.readOnlyParams.test(*n)) s.data.params[*n] = *value;
             return Reply(r, taken ? "F" : "0");
         }
         case '6':

@@ -29,6 +29,7 @@ const char kHelp[] =
     "  learning refuse|allow  refuse every shaft learning start\n"
     "  param N VALUE          set elevator parameter FN\n"
     "  doorparam N VALUE      set door machine parameter FN\n"
+    "  readonly N on|off      writes of FN are acknowledged but not stored\n"
     "  traffic SECONDS        a random passenger call every SECONDS (0: none)\n"
     "  advance MS             move model time on\n"
     "  status                 one line of live state\n"
@@ -133,6 +134,11 @@ std::string Execute(Simulator& s, const std::vector<std::string>& w) {
     long v = 0, v2 = 0;
     if (cmd == "help") return kHelp;
     if (cmd == "status") return Status(s);
+    if (cmd == "readonly" && w.size() == 3 && ToInt(w[1], 0, 255, &v) &&
+        (w[2] == "on" || w[2] == "off")) {
+        s.SetParameterReadOnly(static_cast<int>(v), w[2] == "on");
+        return "ok";
+    }
     if (cmd == "unplug" && w.size() == 1) {
         s.Unplug();
         return "ok";

@@ -16,6 +16,9 @@ namespace sim {
 struct ControllerData {
     std::vector<uint16_t> params;      // the board's set
     std::vector<uint16_t> doorParams;  // the door machine's 127
+    // Parameters whose writes are acknowledged but not stored, as on a
+    // controller whose parameter is locked by its own settings.
+    std::bitset<256> readOnlyParams;
     std::vector<FaultRecord> records;  // 20 long or 16 short, index = record number
     std::string elevatorId = "DT-0001";
     std::string telephone = "02188886666";

@@ -494,6 +494,12 @@ void Simulator::SetParameter(int n, uint16_t value) {
     });
 }
 
+void Simulator::SetParameterReadOnly(int n, bool readOnly) {
+    m_impl->Locked([&] {
+        if (n >= 0 && n < 256) m_impl->data.readOnlyParams.set(static_cast<size_t>(n), readOnly);
+    });
+}
+
 void Simulator::SetDoorParameter(int n, uint16_t value) {
     m_impl->Locked([&] {
         if (n >= 0 && static_cast<size_t>(n) < m_impl->data.doorParams.size()) {

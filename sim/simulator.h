@@ -83,6 +83,8 @@ public:
     // As 'F','3' would; false when the floor or the call is not accepted.
     bool RegisterCall(CallKind kind, int floor);
     void SetParameter(int n, uint16_t value);
+    // Writes of elevator parameter n are acknowledged but not stored.
+    void SetParameterReadOnly(int n, bool readOnly);
     void SetDoorParameter(int n, uint16_t value);
     // Passengers: a random car or hall call every `seconds` of model time
     // (the same sequence every run); 0 stops them.

@@ -1,0 +1,194 @@
+#include "cli/cli_args.h"
+
+#include <cstdlib>
+
+#include "link/link_settings.h"
+
+namespace zevido::cli {
+
+namespace {
+const char kHelp[] =
+    "Usage: zevido-cli [options] COMMAND\n"
+    "Talks to the elevator controller (or, with --door, its door machine) on one\n"
+    "serial port, for scripts and service benches. Results go to standard output,\n"
+    "one item a line, fields separated by tabs; messages and progress to standard\n"
+    "error.\n"
+    "\n"
+    "Commands:\n"
+    "  ports                      the ports COM1 to COM14: name, device, what the\n"
+    "                             system knows of it\n"
+    "  info                       board type, program name, elevator ID, telephone\n"
+    "                             number, run count and clock (key, tab, value)\n"
+    "  status [--watch [--count N]]\n"
+    "                             floor, mode, door and speed, one line each poll\n"
+    "                             (every second with --watch, until interrupted or\n"
+    "                             N lines)\n"
+    "  faults [--clear]           the stored fault records: number, code, floor,\n"
+    "                             time; --clear resets them\n"
+    "  params read [-o FILE.F] [--csv FILE]\n"
+    "                             every parameter: name (F20), value, text; also\n"
+    "                             into a parameter file and a CSV file\n"
+    "  params write FILE.F [--dry-run]\n"
+    "                             the differences against the controller, one line\n"
+    "                             each (name, controller's value, file's value);\n"
+    "                             writes only those and confirms each by reading it\n"
+    "                             back (name, old, new, ok or not confirmed);\n"
+    "                             --dry-run only shows them\n"
+    "\n"
+    "Options:\n"
+    "  --port COMn|DEVICE         the port: a COM number as the settings name it, or\n"
+    "                             a device path (needs no settings file)\n"
+    "  --baud N                   line speed (default: the stored elevator baud, or\n"
+    "                             with --door the stored door machine baud; else\n"
+    "                             9600, and 38400 for the door machine)\n"
+    "  --special-code C           the special code (default: the stored one, else the\n"
+    "                             build's default)\n"
+    "  --door                     talk to the door machine (params read and write)\n"
+    "  --password-file FILE       the controller's password (board type 1), first\n"
+    "                             line of FILE; without it the password is asked on\n"
+    "                             the terminal, never echoed. It is never taken from\n"
+    "                             the command line and never written anywhere.\n"
+    "  --yes                      no question before faults --clear and params write\n"
+    "                             (without it they ask on the terminal, and refuse\n"
+    "                             when there is none)\n"
+    "  --help                     this text\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  done\n"
+    "  1  the controller refused the command or could not do it\n"
+    "  2  bad command line\n"
+    "  3  no port: none given or stored, or it does not open\n"
+    "  4  no answer from the controller (or the door machine)\n"
+    "  5  access refused: no password, a wrong one, or the login was refused\n"
+    "  6  bad file: cannot be read, is no parameter file, or cannot be written\n"
+    "  7  a write that the read-back did not confirm (named on standard error)\n"
+    "  8  declined: the question was answered no, or there was no terminal to ask\n";
+
+bool ToInt(const std::string& text, long min, long max, long* value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || v < min || v > max) return false;
+    *value = v;
+    return true;
+}
+}  // namespace
+
+std::string CliHelpText() {
+    return kHelp;
+}
+
+bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::string* error) {
+    CliArgs result;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) {
+                *error = arg + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        std::string text;
+        long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            *parsed = CliArgs{};
+            return true;
+        } else if (arg == "--port") {
+            if (!value(&result.port)) return false;
+        } else if (arg == "--baud") {
+            if (!value(&text)) return false;
+            if (!ToInt(text, 1, 4000000, &number) || !IsListedBaud(static_cast<int>(number))) {
+                *error = "--baud " + text + ": not one of 1200 ... 115200";
+                return false;
+            }
+            result.baud = static_cast<int>(number);
+        } else if (arg == "--special-code") {
+            if (!value(&text)) return false;
+            if (text.size() != 1 || text[0] < 0x21 || text[0] > 0x7E) {
+                *error = "--special-code needs one printable character";
+                return false;
+            }
+            result.specialCode = text[0];
+        } else if (arg == "--door") {
+            result.door = true;
+        } else if (arg == "--password-file") {
+            if (!value(&result.passwordFile)) return false;
+        } else if (arg == "--password" || arg.rfind("--password=", 0) == 0) {
+            *error =
+                "a password is never taken from the command line: use --password-file FILE "
+                "or let zevido-cli ask on the terminal";
+            return false;
+        } else if (arg == "--yes" || arg == "-y") {
+            result.yes = true;
+        } else if (arg == "--watch") {
+            result.watch = true;
+        } else if (arg == "--count") {
+            if (!value(&text)) return false;
+            if (!ToInt(text, 1, 1000000000, &number)) {
+                *error = "--count needs a positive number";
+                return false;
+            }
+            result.count = static_cast<int>(number);
+        } else if (arg == "--clear") {
+            result.clear = true;
+        } else if (arg == "-o" || arg == "--output") {
+            if (!value(&result.outFile)) return false;
+        } else if (arg == "--csv") {
+            if (!value(&result.csvFile)) return false;
+        } else if (arg == "--dry-run" || arg == "-n") {
+            result.dryRun = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            *error = "unknown option " + arg;
+            return false;
+        } else {
+            words.push_back(arg);
+        }
+    }
+    auto operands = [&](size_t expected) {
+        if (words.size() == expected) return true;
+        *error = "wrong number of operands for " + words[0];
+        return false;
+    };
+    if (words.empty()) {
+        *error = "no command (try --help)";
+        return false;
+    }
+    const std::string& command = words[0];
+    if (command == "ports" && operands(1)) {
+        result.command = Command::Ports;
+    } else if (command == "info" && operands(1)) {
+        result.command = Command::Info;
+    } else if (command == "status" && operands(1)) {
+        result.command = Command::Status;
+    } else if (command == "faults" && operands(1)) {
+        result.command = Command::Faults;
+    } else if (command == "params" && words.size() >= 2 && words[1] == "read" && operands(2)) {
+        result.command = Command::ParamsRead;
+    } else if (command == "params" && words.size() >= 2 && words[1] == "write" && operands(3)) {
+        result.command = Command::ParamsWrite;
+        result.inFile = words[2];
+    } else {
+        if (error->empty()) *error = "unknown command " + command + " (try --help)";
+        return false;
+    }
+    // Options that belong to another command are a mistake worth saying.
+    const bool statusOptions = result.watch || result.count > 0;
+    const bool readOptions = !result.outFile.empty() || !result.csvFile.empty();
+    if ((statusOptions && result.command != Command::Status) ||
+        (result.count > 0 && !result.watch) ||
+        (result.clear && result.command != Command::Faults) ||
+        (readOptions && result.command != Command::ParamsRead) ||
+        (result.dryRun && result.command != Command::ParamsWrite) ||
+        (result.door && result.command != Command::ParamsRead &&
+         result.command != Command::ParamsWrite)) {
+        *error = "an option that does not go with " + command + " (try --help)";
+        return false;
+    }
+    *parsed = result;
+    return true;
+}
+
+}  // namespace zevido::cli

@@ -1,0 +1,37 @@
+#pragma once
+// zevido-cli's command line: global options anywhere, one command, its
+// operands and options.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zevido::cli {
+
+enum class Command { Help, Ports, Info, Status, Faults, ParamsRead, ParamsWrite };
+
+struct CliArgs {
+    Command command = Command::Help;
+    std::string port;  // "COMn" or a device path; empty: the stored port
+    std::optional<int> baud;
+    std::optional<char> specialCode;
+    bool door = false;  // the door machine, at the door machine baud
+    std::string passwordFile;
+    bool yes = false;  // no question before --clear and write
+    // status
+    bool watch = false;
+    int count = 0;  // --watch: stop after so many lines; 0: until interrupted
+    // faults
+    bool clear = false;
+    // params
+    std::string outFile, csvFile, inFile;
+    bool dryRun = false;
+};
+
+// Parses argv; false with `error` set for a bad command line.
+bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::string* error);
+
+// The --help text: commands, options, exit codes.
+std::string CliHelpText();
+
+}  // namespace zevido::cli

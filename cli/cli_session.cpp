@@ -1,0 +1,176 @@
+#include "cli/cli_session.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "cli/exit_codes.h"
+#include "cli/password_input.h"
+#include "link/exchange.h"
+#include "link/link_replies.h"
+#include "link/port_names.h"
+#include "link/settings_store.h"
+
+namespace zevido::cli {
+
+namespace {
+// The version query of the pages, with one more try: a script has nobody
+// to press 刷新.
+constexpr ExchangeTiming kVersionQuery{50, 30, 2};
+// Without stored settings the door machine runs at the speed the settings
+// dialog offers for it.
+constexpr int kDefaultDoorBaud = 38400;
+
+// "COM3" (any case) gives 3; anything else is a device path.
+int ComNumber(const std::string& port) {
+    if (port.size() < 4 || (port.compare(0, 3, "COM") != 0 && port.compare(0, 3, "com") != 0))
+        return 0;
+    int n = 0;
+    for (size_t i = 3; i < port.size(); ++i) {
+        if (port[i] < '0' || port[i] > '9' || n > 99) return 0;
+        n = n * 10 + (port[i] - '0');
+    }
+    return n;
+}
+}  // namespace
+
+CliSession::CliSession(const CliArgs& args) : m_args(args) {
+    m_link.SetUi(this);
+}
+
+CliSession::~CliSession() {
+    Progress("");
+    m_link.SetUi(nullptr);
+}
+
+int CliSession::Open() {
+    const std::optional<LinkSettings> stored = LoadLinkSettings();
+    if (stored) {
+        m_settings = *stored;
+    } else {
+        m_settings.port = 0;
+        m_settings.doorBaud = kDefaultDoorBaud;
+    }
+    if (m_args.specialCode) m_settings.specialCode = *m_args.specialCode;
+    int& baud = m_args.door ? m_settings.doorBaud : m_settings.elevatorBaud;
+    if (m_args.baud) baud = *m_args.baud;
+
+    QString device;
+    QString refused;
+    if (!m_args.port.empty()) {
+        const int n = ComNumber(m_args.port);
+        if (n > 0) {
+            m_settings.port = n;
+            device = DeviceForPort(n, &refused);
+        } else {
+            device = QString::fromStdString(m_args.port);
+        }
+    } else if (m_settings.port > 0) {
+        device = DeviceForPort(m_settings.port, &refused);
+    } else {
+        Error("no port: give --port COMn or a device, or store one in the settings dialog");
+        return kExitNoPort;
+    }
+    if (device.isEmpty()) {
+        Error(refused.isEmpty() ? "no device for port " + m_args.port + " on this system"
+                                : refused.toStdString());
+        return kExitNoPort;
+    }
+    m_link.SpecialCode = m_settings.specialCode;
+    m_link.DoorMode = m_args.door ? 1 : 0;
+    if (!m_link.OpenDevice(m_settings, baud, device)) {
+        Error(m_link.Port.LastOpenError().toStdString());
+        return kExitNoPort;
+    }
+    return kExitOk;
+}
+
+bool CliSession::QueryBoard() {
+    if (!Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery)) return false;
+    const std::string version = VersionText(m_link.RxFrame);
+    if (!version.empty()) m_link.BoardType = BoardTypeFromVersion(version);
+    return true;
+}
+
+int CliSession::EnsureAccess() {
+    if (m_link.BoardType != 1 || m_link.DoorMode == 1) return kExitOk;
+    m_commFailed = false;
+    m_loginFailed = false;
+    if (QueryAccess(m_link) != 0) return kExitOk;
+    if (m_commFailed && !m_loginFailed) return kExitNoAnswer;
+    if (!m_loginFailed) Error("access refused by the controller");
+    return kExitAccessRefused;
+}
+
+bool CliSession::Confirm(const std::string& question) {
+    if (m_args.yes) return true;
+    Progress("");
+    if (AskOnTerminal(question)) return true;
+    Error("not confirmed (give --yes to run without the question)");
+    return false;
+}
+
+void CliSession::Error(const std::string& text) {
+    std::fprintf(stderr, "zevido-cli: %s\n", text.c_str());
+}
+
+void CliSession::Progress(const std::string& text) {
+    if (!ProgressToTerminal()) return;
+    if (text.empty()) {
+        if (m_progressShown) std::fputs("\r\033[K", stderr);
+        m_progressShown = false;
+        return;
+    }
+    std::fprintf(stderr, "\r\033[K%s", text.c_str());
+    m_progressShown = true;
+}
+
+void CliSession::ShowMessage(const QString& text) {
+    Progress("");
+    if (text.startsWith(QStringLiteral("通讯失败"))) m_commFailed = true;
+    Error(text.toStdString());
+}
+
+void CliSession::ShowCommError(const QString& text) {
+    Progress("");
+    Error(text.trimmed().toStdString());
+}
+
+void CliSession::RunLogin() {
+    Progress("");
+    std::optional<std::string> text;
+    if (!m_args.passwordFile.empty()) {
+        text = ReadPasswordFile(m_args.passwordFile);
+        if (!text) {
+            Error("cannot read the password file " + m_args.passwordFile);
+            m_loginFailed = true;
+            return;
+        }
+    } else {
+        text = AskPasswordOnTerminal("请输入密码: ");
+        if (!text) {
+            Error("the controller is locked: give --password-file FILE or run on a terminal");
+            m_loginFailed = true;
+            return;
+        }
+    }
+    unsigned long password = 0;
+    if (!ParsePassword(*text, &password)) {
+        Error("the password is not a decimal number");
+        m_loginFailed = true;
+        return;
+    }
+    switch (Login(m_link, password)) {
+        case LoginResult::Accepted:
+            return;
+        case LoginResult::Refused:
+            Error("wrong password: access refused");
+            m_loginFailed = true;
+            return;
+        case LoginResult::NoAnswer:
+            Error("no answer to the login");
+            m_commFailed = true;
+            return;
+    }
+}
+
+}  // namespace zevido::cli

@@ -1,0 +1,54 @@
+#pragma once
+// One run of zevido-cli on the line: the settings it resolves (command line,
+// then the user's stored settings, then the defaults), the link it opens,
+// and what the link asks of a user (messages go to standard error, the
+// login takes the password from its file or the terminal).
+
+#include <string>
+
+#include "cli/cli_args.h"
+#include "link/link_context.h"
+
+namespace zevido::cli {
+
+class CliSession : public LinkUi {
+public:
+    explicit CliSession(const CliArgs& args);
+    ~CliSession() override;
+
+    // Opens the port; kExitOk or the exit code of the failure (said on
+    // standard error).
+    int Open();
+    Link& GetLink() { return m_link; }
+    const LinkSettings& Settings() const { return m_settings; }
+
+    // Refreshes the board type from the program version (two tries); false
+    // when the controller does not answer.
+    bool QueryBoard();
+    // Access for a protected command on board type 1 (the access query, the
+    // login when locked); kExitOk or why not.
+    int EnsureAccess();
+    // --yes, or a yes on the terminal; says why on standard error when not.
+    bool Confirm(const std::string& question);
+
+    // Standard error, "zevido-cli: " first.
+    static void Error(const std::string& text);
+    // A progress line on standard error when it is a terminal, overwritten by
+    // the next; Progress("") ends it.
+    void Progress(const std::string& text);
+
+    // LinkUi.
+    void ShowMessage(const QString& text) override;
+    void ShowCommError(const QString& text) override;
+    void RunLogin() override;
+
+private:
+    const CliArgs& m_args;
+    Link m_link;
+    LinkSettings m_settings;
+    bool m_commFailed = false;   // an exchange of the link said "通讯失败"
+    bool m_loginFailed = false;  // no password, or it was refused
+    bool m_progressShown = false;
+};
+
+}  // namespace zevido::cli

@@ -1,0 +1,51 @@
+// zevido-cli: the controller link from a shell, for scripts and service
+// benches. `zevido-cli --help` lists the commands, options and exit codes.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_session.h"
+#include "cli/exit_codes.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zevido"));
+    using namespace zevido::cli;
+
+    std::vector<std::string> words(argv + 1, argv + argc);
+    CliArgs args;
+    std::string error;
+    if (!ParseCliArgs(words, &args, &error)) {
+        CliSession::Error(error);
+        return kExitUsage;
+    }
+    switch (args.command) {
+        case Command::Help:
+            std::fputs(CliHelpText().c_str(), stdout);
+            return kExitOk;
+        case Command::Ports:
+            return RunPorts();
+        default:
+            break;
+    }
+    CliSession session(args);
+    if (const int code = session.Open()) return code;
+    switch (args.command) {
+        case Command::Info:
+            return RunInfo(session);
+        case Command::Status:
+            return RunStatus(session, args);
+        case Command::Faults:
+            return RunFaults(session, args);
+        case Command::ParamsRead:
+            return RunParamsRead(session, args);
+        case Command::ParamsWrite:
+            return RunParamsWrite(session, args);
+        default:
+            return kExitUsage;
+    }
+}

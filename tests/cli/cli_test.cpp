@@ -1,0 +1,372 @@
+// zevido-cli as scripts run it: a child process without a terminal, on the
+// simulator's pseudo-terminal, its standard output parsed and its exit code
+// checked.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include "pages/params/param_file_codec.h"
+#include "sim/simulator.h"
+#include "tests/link/pty_peer.h"
+#include "tests/link/test_env.h"
+
+namespace zevido::test {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QStringList lines;  // standard output, one entry a line
+    QString errors;     // standard error
+};
+
+// Fields of each line, split at tabs.
+std::vector<QStringList> Fields(const CliRun& run) {
+    std::vector<QStringList> fields;
+    for (const QString& line : run.lines) fields.push_back(line.split(QLatin1Char('\t')));
+    return fields;
+}
+
+// "key\tvalue" lines as a map.
+std::map<QString, QString> KeyValues(const CliRun& run) {
+    std::map<QString, QString> values;
+    for (const QStringList& f : Fields(run))
+        if (f.size() == 2) values[f[0]] = f[1];
+    return values;
+}
+
+std::vector<uint8_t> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+sim::Options SimOptions(sim::Board board, bool locked = false) {
+    sim::Options options;
+    options.board = board;
+    options.locked = locked;
+    options.password = 1234;
+    options.manualTime = true;
+    options.clock = "261224103045";
+    return options;
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (sim) sim->Stop();
+    }
+    void StartSim(const sim::Options& options) {
+        sim = std::make_unique<sim::Simulator>(options);
+        ASSERT_TRUE(sim->Start()) << sim->Error();
+    }
+    QString Device() const { return QString::fromStdString(sim->DevicePath()); }
+
+    // Runs zevido-cli with `args` in a session of its own: no controlling
+    // terminal, as from cron or a pipeline.
+    CliRun Run(QStringList args, int timeoutMs = 60000) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.Folder());
+        process.setProcessEnvironment(env);
+        process.setChildProcessModifier([] { ::setsid(); });
+        process.start(QStringLiteral(ZEVIDO_CLI_PROGRAM), args);
+        CliRun run;
+        if (!process.waitForStarted(5000) || !process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished(1000);
+            ADD_FAILURE() << "zevido-cli did not finish: " << args.join(' ').toStdString();
+            return run;
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.lines = QString::fromUtf8(process.readAllStandardOutput())
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.errors = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+    CliRun RunOnSim(QStringList args) { return Run(QStringList{"--port", Device()} + args); }
+    int RequestsOf(char cls, char cmd) const {
+        int count = 0;
+        for (const sim::Request& r : sim->Requests()) count += r.cls == cls && r.cmd == cmd;
+        return count;
+    }
+    QString PasswordFile(const char* text) {
+        const QString path = config.Folder() + QStringLiteral("/password");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return path;
+    }
+
+    TestConfig config;
+    std::unique_ptr<sim::Simulator> sim;
+};
+
+TEST_F(Cli, PortsListsTheStoredDevice) {
+    StartSim(SimOptions(sim::Board::kType1));
+    config.SetDevice(2, Device());
+    const CliRun run = Run({"ports"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    bool found = false;
+    for (const QStringList& f : Fields(run)) {
+        ASSERT_EQ(f.size(), 3) << f.join('|').toStdString();
+        found = found || (f[0] == QStringLiteral("COM2") && f[1] == Device());
+    }
+    EXPECT_TRUE(found) << run.lines.join('\n').toStdString();
+}
+
+struct InfoCase {
+    const char* name;
+    sim::Board board;
+    int boardType;
+    const char* program;
+    bool hasIdAndTelephone;
+};
+
+class CliInfo : public Cli, public ::testing::WithParamInterface<InfoCase> {};
+
+TEST_P(CliInfo, GivesTheControllersIdentityAndClock) {
+    const InfoCase& c = GetParam();
+    StartSim(SimOptions(c.board));
+    sim->AdvanceTime(0);
+    const CliRun run = RunOnSim({"info"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    std::map<QString, QString> info = KeyValues(run);
+    EXPECT_EQ(info[QStringLiteral("board_type")], QString::number(c.boardType));
+    EXPECT_EQ(info[QStringLiteral("program")], QString::fromLatin1(c.program));
+    EXPECT_EQ(info[QStringLiteral("run_count")], QString::number(sim->RunCount()));
+    EXPECT_EQ(info[QStringLiteral("clock")], QStringLiteral("26-12-24 10:30:45"));
+    if (c.hasIdAndTelephone) {
+        EXPECT_EQ(info[QStringLiteral("id")], QString::fromStdString(sim->ElevatorId()));
+        EXPECT_EQ(info[QStringLiteral("telephone")], QString::fromStdString(sim->Telephone()));
+    } else {
+        EXPECT_EQ(info.count(QStringLiteral("telephone")), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CliInfo,
+    ::testing::Values(InfoCase{"Board1", sim::Board::kType1, 1, "N32-MB V3.02", false},
+                      InfoCase{"Board0", sim::Board::kType0Long, 0, "MB32-E V4.10", true},
+                      InfoCase{"Board3", sim::Board::kType3, 3, "REZ-32 V1.05", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, StatusWatchGivesOneLinePerPoll) {
+    StartSim(SimOptions(sim::Board::kType1));
+    sim->SetMode(sim::Mode::kInspection);
+    const CliRun run = RunOnSim({"status", "--watch", "--count", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 2);
+    for (const QStringList& f : Fields(run)) {
+        ASSERT_EQ(f.size(), 5) << f.join('|').toStdString();
+        EXPECT_EQ(f[0], QStringLiteral("floor=1"));
+        EXPECT_EQ(f[1], QStringLiteral("mode=inspection"));
+        EXPECT_EQ(f[2], QStringLiteral("door=closed"));
+        EXPECT_EQ(f[3], QStringLiteral("speed=0.00"));
+    }
+    EXPECT_EQ(RequestsOf('A', '0'), 2);
+}
+
+TEST_F(Cli, FaultsAreListedAndClearedOnlyWhenConfirmed) {
+    StartSim(SimOptions(sim::Board::kType0Long));
+    sim->AddFaultRecord(42, 7);
+    std::vector<std::pair<QString, QString>> expected;  // code, floor
+    for (const sim::FaultRecord& r : sim->FaultRecords())
+        if (r.code != 0) expected.push_back({QString::number(r.code), QString::number(r.floor)});
+    ASSERT_EQ(expected.size(), 3u);
+
+    const CliRun list = RunOnSim({"faults"});
+    ASSERT_EQ(list.exitCode, 0) << list.errors.toStdString();
+    const std::vector<QStringList> rows = Fields(list);
+    ASSERT_EQ(rows.size(), expected.size()) << list.lines.join('\n').toStdString();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 4);
+        EXPECT_EQ(rows[i][1], expected[i].first);
+        EXPECT_EQ(rows[i][2], expected[i].second);
+    }
+    EXPECT_EQ(rows[0][0], QStringLiteral("0"));
+    EXPECT_EQ(rows[0][1], QStringLiteral("42")) << "newest first";
+
+    // No terminal to ask: refused, nothing sent.
+    const CliRun refused = RunOnSim({"faults", "--clear"});
+    EXPECT_EQ(refused.exitCode, 8);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("--yes"))) << refused.errors.toStdString();
+    EXPECT_EQ(RequestsOf('F', 'R'), 0);
+    EXPECT_EQ(sim->FaultRecords()[0].code, 42);
+
+    const CliRun cleared = RunOnSim({"faults", "--clear", "--yes"});
+    EXPECT_EQ(cleared.exitCode, 0) << cleared.errors.toStdString();
+    for (const sim::FaultRecord& r : sim->FaultRecords()) EXPECT_EQ(r.code, 0);
+}
+
+TEST_F(Cli, LockedControllerTakesThePasswordFromItsFileOnly) {
+    StartSim(SimOptions(sim::Board::kType1, true));
+    const CliRun wrong =
+        RunOnSim({"faults", "--clear", "--yes", "--password-file", PasswordFile("4321\n")});
+    EXPECT_EQ(wrong.exitCode, 5) << wrong.errors.toStdString();
+    EXPECT_TRUE(wrong.errors.contains(QStringLiteral("access refused")));
+    EXPECT_FALSE(wrong.errors.contains(QStringLiteral("4321"))) << "the password is never shown";
+    EXPECT_EQ(RequestsOf('F', 'R'), 0);
+    EXPECT_NE(sim->FaultRecords()[0].code, 0);
+
+    const CliRun none = RunOnSim({"faults", "--clear", "--yes"});
+    EXPECT_EQ(none.exitCode, 5) << "no terminal to ask on";
+    EXPECT_TRUE(none.errors.contains(QStringLiteral("--password-file")));
+
+    const CliRun right =
+        RunOnSim({"faults", "--clear", "--yes", "--password-file", PasswordFile("1234\n")});
+    EXPECT_EQ(right.exitCode, 0) << right.errors.toStdString();
+    for (const sim::FaultRecord& r : sim->FaultRecords()) EXPECT_EQ(r.code, 0);
+}
+
+TEST_F(Cli, ParamsReadWritesTheFileAndTheCsv) {
+    StartSim(SimOptions(sim::Board::kType0Short));  // 114 parameters
+    sim->SetParameter(20, 4321);
+    const QString file = config.Folder() + QStringLiteral("/backup.F");
+    const QString csv = config.Folder() + QStringLiteral("/backup.csv");
+    const CliRun run = RunOnSim({"params", "read", "-o", file, "--csv", csv});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 114);
+    const std::vector<uint8_t> bytes = FileBytes(file);
+    const DecodedParamFile decoded = DecodeParamFile(bytes.data(), bytes.size());
+    ASSERT_EQ(decoded.records.size(), 114u);
+    EXPECT_EQ(decoded.leftoverBytes, 0u);
+    for (size_t n = 0; n < decoded.records.size(); ++n) {
+        const QStringList f = run.lines[static_cast<int>(n)].split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 3);
+        EXPECT_EQ(f[0], QStringLiteral("F%1").arg(n));
+        EXPECT_EQ(decoded.records[n].number, n);
+        EXPECT_EQ(f[1], QString::number(decoded.records[n].value));
+    }
+    EXPECT_EQ(decoded.records[20].value, 4321);
+    EXPECT_EQ(decoded.records[11].value, sim->Parameter(11));
+    QFile text(csv);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QStringList csvLines = QString::fromUtf8(text.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csvLines.size(), 115);
+    EXPECT_EQ(csvLines[0], QStringLiteral("parameter,value,text"));
+    EXPECT_TRUE(csvLines[21].startsWith(QStringLiteral("F20,4321,")));
+}
+
+class CliWrite : public Cli {
+protected:
+    void SetUp() override {
+        StartSim(SimOptions(sim::Board::kType2));
+        before20 = sim->Parameter(20);
+        before21 = sim->Parameter(21);
+        before22 = sim->Parameter(22);
+        file = config.Folder() + QStringLiteral("/changes.F");
+        // F20 and F22 differ from the controller, F21 does not.
+        WriteBytes(file, EncodeParamFile({{20, static_cast<uint16_t>(before20 + 5)},
+                                          {21, before21},
+                                          {22, static_cast<uint16_t>(before22 + 1)}}));
+    }
+    uint16_t before20 = 0, before21 = 0, before22 = 0;
+    QString file;
+};
+
+TEST_F(CliWrite, DryRunShowsTheDifferencesAndSendsNoWrite) {
+    const CliRun run = RunOnSim({"params", "write", file, "--dry-run"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines,
+              (QStringList{QStringLiteral("F20\t%1\t%2").arg(before20).arg(before20 + 5),
+                           QStringLiteral("F22\t%1\t%2").arg(before22).arg(before22 + 1)}));
+    EXPECT_EQ(RequestsOf('F', '5'), 0) << "a dry run writes nothing";
+    EXPECT_EQ(RequestsOf('A', '5'), 3);
+    EXPECT_EQ(sim->Parameter(20), before20);
+}
+
+TEST_F(CliWrite, WriteThatIsNotConfirmedExitsNonZeroAndNamesIt) {
+    sim->SetParameterReadOnly(22, true);
+    const CliRun run = RunOnSim({"params", "write", file, "--yes"});
+    EXPECT_EQ(run.exitCode, 7) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("F22"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("F20")));
+    EXPECT_TRUE(run.lines.contains(
+        QStringLiteral("written\tF20\t%1\t%2\tok").arg(before20).arg(before20 + 5)));
+    EXPECT_TRUE(run.lines.contains(
+        QStringLiteral("written\tF22\t%1\t%2\tnot confirmed").arg(before22).arg(before22 + 1)));
+    EXPECT_EQ(sim->Parameter(20), before20 + 5);
+    EXPECT_EQ(sim->Parameter(22), before22);
+    // Only the differences are written (F21 never).
+    for (const sim::Request& r : sim->Requests()) {
+        if (r.cls == 'F' && r.cmd == '5') {
+            EXPECT_NE(r.args.substr(0, 2), "15") << r.args;
+        }
+    }
+}
+
+TEST_F(CliWrite, WriteWithoutYesAndWithoutATerminalIsDeclined) {
+    const CliRun run = RunOnSim({"params", "write", file});
+    EXPECT_EQ(run.exitCode, 8);
+    EXPECT_EQ(RequestsOf('F', '5'), 0);
+}
+
+TEST_F(Cli, DoorMachineIsReachedAtItsBaud) {
+    StartSim(SimOptions(sim::Board::kType1));
+    const uint16_t before = sim->DoorParameter(5);
+    const QString file = config.Folder() + QStringLiteral("/door.F");
+    WriteBytes(file, EncodeParamFile({{5, static_cast<uint16_t>(before + 1)}}));
+    const CliRun run = RunOnSim({"--door", "params", "write", file, "--yes"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines,
+              (QStringList{QStringLiteral("F5\t%1\t%2").arg(before).arg(before + 1),
+                           QStringLiteral("written\tF5\t%1\t%2\tok").arg(before).arg(before + 1)}));
+    EXPECT_EQ(sim->DoorParameter(5), before + 1);
+    for (const sim::Request& r : sim->Requests()) {
+        EXPECT_EQ(r.baud, 38400);
+        EXPECT_EQ(r.listener, sim::Listener::kDoorMachine);
+    }
+}
+
+TEST_F(Cli, EveryFailureHasItsMessageAndExitCode) {
+    StartSim(SimOptions(sim::Board::kType1));
+    PtyPeer silent;  // a line on which nobody answers
+    const QString bad = config.Folder() + QStringLiteral("/bad.F");
+    WriteBytes(bad, {1, 0, 2});
+    struct Case {
+        const char* what;
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"no port at all", {"info"}, 3, "no port"},
+        {"a device that is not there",
+         {"--port", "/nonexistent/ttyZ", "info"},
+         3,
+         "/nonexistent/ttyZ"},
+        {"nobody answers",
+         {"--port", QString::fromStdString(silent.SlavePath()), "info"},
+         4,
+         "does not answer"},
+        {"a file that is no parameter file",
+         {"--port", Device(), "params", "write", bad},
+         6,
+         "not a parameter file"},
+        {"a file that is not there",
+         {"--port", Device(), "params", "write", config.Folder() + "/missing.F"},
+         6,
+         "cannot read"},
+        {"a password on the command line", {"--password", "1234", "info"}, 2, "never taken"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message)))
+            << c.what << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.lines.isEmpty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zevido::test
