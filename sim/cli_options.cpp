@@ -25,6 +25,8 @@ const char kUsage[] =
     "  --door-baud N          door machine line speed (default 38400); at any other\n"
     "                         speed nobody answers\n"
     "  --turnaround-ms N      pause before each reply (default 5)\n"
+    "  --paced-requests       answer only once a real UART would have sent the whole\n"
+    "                         request at the line speed\n"
     "  --password N           login password for 'C','1' (default 1234)\n"
     "  --locked               start locked: 'A','X' answers 0 until a login\n"
     "  --access-level N       level granted, 1..9 (default 3)\n"
@@ -64,6 +66,10 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
         if (arg == "--version") return CliResult::kVersion;
         if (arg == "--locked") {
             options->locked = true;
+            continue;
+        }
+        if (arg == "--paced-requests") {
+            options->pacedRequests = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -26,6 +26,10 @@ struct Options {
     int baud = 9600;             // elevator controller answers at this line speed
     int doorBaud = 38400;        // door machine answers at this one; silent at others
     int turnaroundMs = 5;        // pause between a request's ETX and the reply
+    // A pseudo-terminal hands a request over at once; with this set the reply
+    // waits as long as a UART at the line speed would have taken to send the
+    // request (10 bits a character), as on a real line.
+    bool pacedRequests = false;
     uint16_t password = 1234;    // 'C','1' login; only the low 16 bits count
     bool locked = false;         // 'A','X' answers '0' until a login succeeds
     int accessLevel = 3;         // level granted by 'A','X' and a login, 1..9

@@ -152,6 +152,7 @@ struct Simulator::Impl {
     void SendEventIfDue();
     bool Send(const std::string& bytes, int baud);
     void Pause(int ms);
+    void PauseFor(std::chrono::steady_clock::duration length);
     void Record(Request request);
 
     Options options;
@@ -193,7 +194,11 @@ void Simulator::Impl::Record(Request request) {
 }
 
 void Simulator::Impl::Pause(int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    PauseFor(std::chrono::milliseconds(ms));
+}
+
+void Simulator::Impl::PauseFor(std::chrono::steady_clock::duration length) {
+    const auto until = std::chrono::steady_clock::now() + length;
     while (!stop.load() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
             std::chrono::milliseconds(20), until - std::chrono::steady_clock::now()));
@@ -294,6 +299,10 @@ void Simulator::Impl::HandleFrame(const std::string& frame) {
     requestArrived.notify_all();
     if (!reply) return;
 
+    if (options.pacedRequests && baud > 0) {
+        PauseFor(
+            std::chrono::microseconds(static_cast<int64_t>(frame.size()) * 10 * 1000000 / baud));
+    }
     Pause(options.turnaroundMs);
     const std::vector<ReplyPart> parts = ApplyFault(*reply, fault);
     std::string note = fault ? std::string("fault: ") + FaultName(fault->kind) : std::string();
