@@ -98,6 +98,7 @@ void CMainDlg::Initialise() {
         return;
     }
     m_link.SpecialCode = settings->specialCode;
+    m_link.FastLine = settings->fastLine;
     if (m_link.OpenPort(*settings, settings->elevatorBaud)) {
         m_tabs->CreatePages();
         return;

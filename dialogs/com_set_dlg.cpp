@@ -1,5 +1,6 @@
 #include "dialogs/com_set_dlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_stopBits(List(this, "stopBits")),
       m_parity(List(this, "parity")),
       m_specialCode(List(this, "specialCode")),
+      m_fastLine(new QCheckBox(tr("快速通讯"), this)),
       m_portProblem(new QLabel(this)),
       m_unavailable(new QLabel(this)),
       m_ok(new QPushButton(tr("确定"), this)),
@@ -84,6 +86,10 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     auto* code = new QGroupBox(tr("专用码"), this);
     auto* codeForm = new QFormLayout(code);
     codeForm->addRow(tr("专用码："), m_specialCode);
+    m_fastLine->setObjectName(QStringLiteral("fastLine"));
+    m_fastLine->setToolTip(
+        tr("收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）"));
+    codeForm->addRow(m_fastLine);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
@@ -174,6 +180,7 @@ void CComSetDlg::ShowSettings() {
     m_parity->setCurrentIndex(shown.parity == 'N' ? 0 : shown.parity == 'O' ? 1 : 2);
     m_specialCode->setCurrentIndex(-1);
     m_specialCode->setEditText(QString(QChar::fromLatin1(shown.specialCode)));
+    m_fastLine->setChecked(shown.fastLine);
 }
 
 QList<int> CComSetDlg::ListedPorts() const {
@@ -201,6 +208,7 @@ void CComSetDlg::OnOk() {
     settings.dataBits = m_dataBits->currentIndex() == 0 ? 7 : 8;
     settings.stopBits = m_stopBits->currentIndex() + 1;
     settings.specialCode = static_cast<char>(code[0].unicode());
+    settings.fastLine = m_fastLine->isChecked();
 
     // A store that cannot be written says why and keeps the dialog open, so
     // that the user does not restart into the old settings unawares.

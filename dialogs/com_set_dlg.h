@@ -31,6 +31,7 @@
 #include "link/link_context.h"
 #include "ui/ui_services.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -67,6 +68,7 @@ private:
     QComboBox* m_stopBits;
     QComboBox* m_parity;
     QComboBox* m_specialCode;
+    QCheckBox* m_fastLine;
     QLabel* m_portProblem;
     QLabel* m_unavailable;  // ports whose device exists but refused, with why
     struct PortProblem {

@@ -18,7 +18,7 @@ namespace zevido {
 
 namespace {
 constexpr int kPauseBeforeCardMs = 1000;
-constexpr ReplyWait kCardWait{500, 20};
+constexpr ReplyWait kCardWait{500, 20, true};
 constexpr int kCardTries = 2;
 constexpr ReplyWait kRunCardWait{50, 20};
 constexpr int kTickMs = 50;

@@ -68,6 +68,12 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     bar->addWidget(m_class);
     bar->addWidget(m_command);
     bar->addStretch();
+    // The mode in force, so that timings read in the view make sense.
+    auto* mode = new QLabel(m_link.FastLine ? QStringLiteral("快速通讯：开")
+                                            : QStringLiteral("快速通讯：关"),
+                            this);
+    mode->setObjectName(QStringLiteral("lineMode"));
+    bar->addWidget(mode);
     bar->addWidget(m_count);
     bar->addWidget(m_pause);
     bar->addWidget(m_clear);

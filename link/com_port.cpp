@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "link/fast_line.h"
+#include "link/link_pause.h"
 #include "link/open_error_text.h"
 #include "link/port_names.h"
 
@@ -91,21 +93,27 @@ bool CComPort::WriteFrame(const char* text, size_t count) {
     return ok;
 }
 
-size_t CComPort::ReadReply(char* buffer, size_t count) {
-    constexpr size_t kMaxStored = 1023;
-    size_t limit = count < kMaxStored ? count : kMaxStored;
-    size_t stored = 0;
-    buffer[0] = '\0';
-    if (limit == 0 || !m_port.isOpen()) return 0;
+namespace {
+constexpr size_t kMaxStored = 1023;
+}  // namespace
 
-    // The budget of the slices is kept, but the wait ends as soon as the
-    // reply is complete instead of sleeping through each slice. It runs the
-    // event loop without user input (see link_pause.h), so the window paints;
-    // this port's own readyRead hands nothing on meanwhile.
-    m_inReadReply = true;
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 budget = kReplySlices * kSliceMs;
+size_t CComPort::StoreAvailable(char* buffer, size_t limit, size_t stored, bool* complete) {
+    while (stored < limit && m_port.bytesAvailable() > 0) {
+        char c;
+        if (m_port.read(&c, 1) != 1) break;
+        buffer[stored++] = c;
+        if (c == '\x03') {
+            *complete = true;
+            return stored;
+        }
+    }
+    if (stored >= limit) *complete = true;
+    return stored;
+}
+
+void CComPort::WaitForBytes(int ms) {
+    // It runs the event loop without user input (see link_pause.h), so the
+    // window paints; this port's own readyRead hands nothing on meanwhile.
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -115,28 +123,68 @@ size_t CComPort::ReadReply(char* buffer, size_t count) {
         connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
     const QMetaObject::Connection closing =
         connect(&m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    bool complete = false;
-    while (!complete && m_port.isOpen()) {
-        while (stored < limit && m_port.bytesAvailable() > 0) {
-            char c;
-            if (m_port.read(&c, 1) != 1) break;
-            buffer[stored++] = c;
-            if (c == '\x03') {
-                complete = true;
-                break;
-            }
-        }
-        if (stored >= limit) complete = true;
-        qint64 left = budget - clock.elapsed();
-        if (complete || left <= 0) break;
-        // A slice at most: inside a readyRead handler up the stack (a box
-        // over a delivery), QSerialPort does not emit readyRead again, and
-        // the bytes then only show in bytesAvailable.
-        deadline.start(static_cast<int>(qMin<qint64>(left, kSliceMs)));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    // A slice at most: inside a readyRead handler up the stack (a box over a
+    // delivery), QSerialPort does not emit readyRead again, and the bytes
+    // then only show in bytesAvailable.
+    deadline.start(qMin(ms, kSliceMs));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(arrived);
     disconnect(closing);
+}
+
+size_t CComPort::ContinueReply(char* buffer, size_t limit, size_t stored, bool complete) {
+    // The budget of the slices is kept, but the wait ends as soon as the
+    // reply is complete instead of sleeping through each slice.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 budget = kReplySlices * kSliceMs;
+    while (!complete && m_port.isOpen()) {
+        stored = StoreAvailable(buffer, limit, stored, &complete);
+        const qint64 left = budget - clock.elapsed();
+        if (complete || left <= 0) break;
+        WaitForBytes(static_cast<int>(left));
+    }
+    return stored;
+}
+
+size_t CComPort::ReadReply(char* buffer, size_t count) {
+    return ReadReplyEarly(buffer, count, 0, -1);
+}
+
+size_t CComPort::ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs) {
+    const size_t limit = count < kMaxStored ? count : kMaxStored;
+    buffer[0] = '\0';
+    if (limit == 0 || !m_port.isOpen()) return 0;
+    m_inReadReply = true;
+    size_t stored = 0;
+    bool complete = false;
+    if (guardUs >= 0) {
+        // The settle time, ended early by a whole frame and the quiet guard
+        // after its last character. A frame that is not whole by then is
+        // read on as without the fast line, from what came so far.
+        QElapsedTimer settle;
+        settle.start();
+        qint64 lastByteNs = -1;
+        while (m_port.isOpen() && settle.elapsed() < settleMs) {
+            const size_t before = stored;
+            if (!complete) stored = StoreAvailable(buffer, limit, stored, &complete);
+            if (stored > before) lastByteNs = settle.nsecsElapsed();
+            if (complete && HoldsWholeFrame(buffer, stored)) {
+                const qint64 quietUs = (settle.nsecsElapsed() - lastByteNs) / 1000;
+                if (quietUs >= guardUs) break;
+                WaitWithoutInput(static_cast<int>((guardUs - quietUs + 999) / 1000));
+                continue;
+            }
+            // A cut reply, or one whose checksum fails, waits out the settle
+            // time as it would without the fast line.
+            if (complete) {
+                WaitWithoutInput(static_cast<int>(settleMs - settle.elapsed()));
+                break;
+            }
+            WaitForBytes(static_cast<int>(settleMs - settle.elapsed()));
+        }
+    }
+    stored = ContinueReply(buffer, limit, stored, complete);
     m_inReadReply = false;
     buffer[stored] = '\0';
     if (m_tap) m_tap->Observe(TrafficDirection::Read, buffer, stored);

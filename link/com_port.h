@@ -10,6 +10,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 #include "link/traffic_tap.h"
@@ -49,6 +50,13 @@ public:
     // stores more than `count` nor more than 1023; NUL-terminates `buffer`
     // (at least count + 1 characters, or 1024) and returns the count stored.
     size_t ReadReply(char* buffer, size_t count);
+    // The fast line's read: waits up to `settleMs` first, but a whole,
+    // checksum-good frame followed by `guardUs` of quiet ends the wait and
+    // the read at once; otherwise ReadReply goes on from what came. A
+    // negative `guardUs` skips that wait (ReadReply).
+    size_t ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs);
+    // The line speed in force.
+    int Baud() const { return m_port.baudRate(); }
     // Takes every byte that has arrived and not been handed on, without
     // handing it on: for the owner to keep across a write's purge.
     QByteArray TakePending();
@@ -78,6 +86,13 @@ signals:
 
 private:
     void OnReadyRead();
+    // Stores waiting bytes after `stored`, up to the first ETX or `limit`
+    // (either sets `complete`); the new count stored.
+    size_t StoreAvailable(char* buffer, size_t limit, size_t stored, bool* complete);
+    // The budget of the slices from here on.
+    size_t ContinueReply(char* buffer, size_t limit, size_t stored, bool complete);
+    // Runs the event loop until bytes arrive or `ms` (one slice at most) pass.
+    void WaitForBytes(int ms);
     void OnError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "link/fast_line.h"
 #include "link/hex_codec.h"
 #include "link/link_pause.h"
 #include "link/link_replies.h"
@@ -31,6 +32,10 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait) {
     BusyScope busy(link);
     BuildRequest(link.TxFrame, request);
     WriteTxFrame(link);
+    if (link.FastLine && !wait.keepsSettle) {
+        return link.Port.ReadReplyEarly(link.RxFrame.Buffer(), wait.count, wait.settleMs,
+                                        FastLineGuardUs(link.Port.Baud()));
+    }
     WaitWithoutInput(wait.settleMs);
     return link.Port.ReadReply(link.RxFrame.Buffer(), wait.count);
 }

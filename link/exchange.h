@@ -15,6 +15,9 @@ namespace zevido {
 struct ReplyWait {
     int settleMs;  // after the write, before the reply is read
     size_t count;  // characters read at most
+    // The whole settle time is the controller's, not the reply's (a reset's
+    // 5 s, an IC card's 500 ms): the fast line never shortens it.
+    bool keepsSettle = false;
 };
 
 // A reply wait and how often the request is written until a reply passes.
@@ -34,7 +37,9 @@ struct ExchangeTiming {
 bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing);
 
 // One try without any check: write, settle, read. The count of characters
-// read (0 when nothing came); the reply is in `RxFrame`.
+// read (0 when nothing came); the reply is in `RxFrame`. On the fast line
+// (`Link::FastLine`) the settle ends once a whole reply is in and the line
+// has been quiet for the guard (link/fast_line.h).
 size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait);
 
 // An asynchronous request: builds it into `TxFrame` and writes it. Refused

@@ -64,6 +64,9 @@ public:
     int BoardType = 0;    // 0..3
     int AccessLevel = 0;  // 0 = no access
     int DoorMode = 0;     // 1 while the line runs at the door machine baud
+    // The fast line (a setting, off by default): exchanges end their settle
+    // wait once the whole reply is in. See link/fast_line.h.
+    bool FastLine = false;
     CComPort Port;
     FramePath Frames{*this};
     // Every frame written, read or assembled, for the traffic monitor.

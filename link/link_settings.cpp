@@ -47,6 +47,7 @@ LinkSettings DecodeLinkSettings(const StoredLinkValues& stored) {
 
     const std::string code = stored.specialcode.value_or("");
     s.specialCode = (!code.empty() && code[0] != '\0') ? code[0] : kDefaultSpecialCode;
+    s.fastLine = stored.fastline.value_or("") == "1";
     return s;
 }
 

@@ -27,11 +27,13 @@ struct LinkSettings {
     int elevatorBaud = 9600;
     int doorBaud = 9600;  // the elevator baud where none is stored
     char specialCode = kDefaultSpecialCode;
+    bool fastLine = false;  // `fastline`: "1" on; off when missing or anything else
 };
 
 // The stored values as read; a value that is missing is std::nullopt.
 struct StoredLinkValues {
     std::optional<std::string> comwhole, combaud, comdoorbaud, specialcode;
+    std::optional<std::string> fastline = std::nullopt;
 };
 
 // Damaged values load to a defined result: an empty or non-digit port gives

@@ -24,6 +24,7 @@ std::optional<LinkSettings> LoadLinkSettings() {
     stored.combaud = Read(key, "combaud");
     stored.comdoorbaud = Read(key, "comdoorbaud");
     stored.specialcode = Read(key, "specialcode");
+    stored.fastline = Read(key, "fastline");
     key.Close();
     return DecodeLinkSettings(stored);
 }
@@ -49,8 +50,10 @@ bool StoreLinkSettings(const LinkSettings& settings, QString* why) {
     key.WriteString(QStringLiteral("comwhole"), QString::fromStdString(*whole));
     key.WriteString(QStringLiteral("combaud"), QString::number(settings.elevatorBaud));
     key.WriteString(QStringLiteral("comdoorbaud"), QString::number(settings.doorBaud));
-    if (!key.WriteString(QStringLiteral("specialcode"),
-                         QString(QChar::fromLatin1(settings.specialCode))))
+    key.WriteString(QStringLiteral("specialcode"),
+                    QString(QChar::fromLatin1(settings.specialCode)));
+    if (!key.WriteString(QStringLiteral("fastline"),
+                         settings.fastLine ? QStringLiteral("1") : QStringLiteral("0")))
         return fail(unwritable);
     return true;
 }

@@ -38,7 +38,7 @@ constexpr int kReReadTries = 2;
 // The door machine takes 'F','R','3' whatever the elevator's board type; it
 // is the reset command of board type 0.
 constexpr int kDoorResetBoardType = 0;
-constexpr ReplyWait kDoorReset{5000, 40};
+constexpr ReplyWait kDoorReset{5000, 40, true};
 
 const char kResetFailed[] = "复位F参数失败";
 const char kResetQuestion[] = "确定要将门机参数复位吗？";

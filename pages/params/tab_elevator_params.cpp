@@ -17,7 +17,7 @@ namespace zevido {
 
 namespace {
 constexpr ReplyWait kProbe{50, 80};
-constexpr ReplyWait kReset{5000, 40};
+constexpr ReplyWait kReset{5000, 40, true};
 const char kCommFailed[] = "通讯失败，请刷新!";
 const char kResetFailed[] = "复位F参数失败";
 

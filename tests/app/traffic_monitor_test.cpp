@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -95,6 +96,17 @@ TEST_F(TrafficMonitorQuiet, ExchangeReadsAreShownAndSilenceIsNamed) {
     EXPECT_EQ(silence.frame, QStringLiteral("(无应答)"));
     EXPECT_EQ(silence.checksum, QString());
     EXPECT_EQ(silence.replyTime, QString());
+}
+
+TEST_F(TrafficMonitorQuiet, SaysWhetherTheFastLineIsInForce) {
+    const auto* mode = monitor->findChild<QLabel*>(QStringLiteral("lineMode"));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->text(), QStringLiteral("快速通讯：关"));
+    link.FastLine = true;
+    CTrafficMonitorDlg fast(link, ui);
+    EXPECT_EQ(fast.findChild<QLabel*>(QStringLiteral("lineMode"))->text(),
+              QStringLiteral("快速通讯：开"));
+    link.FastLine = false;
 }
 
 TEST_F(TrafficMonitor, PollAndItsReplyAppearDecoded) {

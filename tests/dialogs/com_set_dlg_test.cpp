@@ -3,6 +3,7 @@
 
 #include "dialogs/com_set_dlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -50,6 +51,11 @@ TEST_F(SettingsDialog, OkStoresTheValuesShowsTheRestartMessageAndEndsTheProgram)
         Choose(dialog, "stopBits", QStringLiteral("2"));
         Choose(dialog, "parity", QStringLiteral("奇"));
         List(dialog, "specialCode")->setEditText(QStringLiteral("k"));
+        auto* fast = dialog.findChild<QCheckBox*>(QStringLiteral("fastLine"));
+        ASSERT_NE(fast, nullptr);
+        EXPECT_EQ(fast->text(), QStringLiteral("快速通讯"));
+        EXPECT_FALSE(fast->isChecked()) << "off while nothing is stored";
+        fast->setChecked(true);
         Click(dialog, "ok");
         EXPECT_TRUE(Finished(dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -60,6 +66,7 @@ TEST_F(SettingsDialog, OkStoresTheValuesShowsTheRestartMessageAndEndsTheProgram)
     EXPECT_EQ(config.Read(QStringLiteral("combaud")), QStringLiteral("19200"));
     EXPECT_EQ(config.Read(QStringLiteral("comdoorbaud")), QStringLiteral("38400"));
     EXPECT_EQ(config.Read(QStringLiteral("specialcode")), QStringLiteral("k"));
+    EXPECT_EQ(config.Read(QStringLiteral("fastline")), QStringLiteral("1"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("请重新启动程序，方能生效")});
     EXPECT_TRUE(Window().CloseRequested());
     EXPECT_TRUE(PumpUntil([&] { return !Window().isVisible(); }, 1000)) << "the program ends";

@@ -64,6 +64,17 @@ TEST(Login, GrantedLevelFromReply) {
     EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1\x03")), -1);
 }
 
+TEST(LinkSettings, FastLineOnlyWhenStoredAsOne) {
+    StoredLinkValues stored{"1N81", "9600", "9600", "A"};
+    EXPECT_FALSE(DecodeLinkSettings(stored).fastLine) << "missing";
+    for (const char* text : {"0", "", "yes", "11"}) {
+        stored.fastline = text;
+        EXPECT_FALSE(DecodeLinkSettings(stored).fastLine) << text;
+    }
+    stored.fastline = "1";
+    EXPECT_TRUE(DecodeLinkSettings(stored).fastLine);
+}
+
 TEST(LinkSettings, DecodesStoredValues) {
     StoredLinkValues stored{"3O72", "19200", "38400", "k"};
     LinkSettings s = DecodeLinkSettings(stored);

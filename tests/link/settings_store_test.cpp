@@ -31,6 +31,13 @@ TEST(SettingsStore, StoredValuesAreWrittenAndReadBack) {
     EXPECT_EQ(loaded->port, 3);
     EXPECT_EQ(loaded->specialCode, 'k');
     EXPECT_EQ(loaded->elevatorBaud, 19200);
+    EXPECT_FALSE(loaded->fastLine) << "off unless chosen";
+    EXPECT_EQ(key.ReadString(QStringLiteral("fastline")), QStringLiteral("0"));
+
+    s.fastLine = true;
+    ASSERT_TRUE(StoreLinkSettings(s));
+    EXPECT_EQ(key.ReadString(QStringLiteral("fastline")), QStringLiteral("1"));
+    EXPECT_TRUE(LoadLinkSettings()->fastLine);
 }
 
 TEST(SettingsStore, SettingsThatCannotTravelAreRefused) {
