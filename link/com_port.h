@@ -55,8 +55,6 @@ public:
     // the read at once; otherwise ReadReply goes on from what came. A
     // negative `guardUs` skips that wait (ReadReply).
     size_t ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs);
-    // The line speed in force.
-    int Baud() const { return m_port.baudRate(); }
     // Takes every byte that has arrived and not been handed on, without
     // handing it on: for the owner to keep across a write's purge.
     QByteArray TakePending();
