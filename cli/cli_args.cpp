@@ -44,6 +44,8 @@ const char kHelp[] =
     "  --special-code C           the special code (default: the stored one, else the\n"
     "                             build's default)\n"
     "  --door                     talk to the door machine (params read and write)\n"
+    "  --fast                     the fast line: each exchange goes on once the whole\n"
+    "                             reply is in (default: the stored setting, else off)\n"
     "  --password-file FILE       the controller's password (board type 1), first\n"
     "                             line of FILE; without it the password is asked on\n"
     "                             the terminal, never echoed. It is never taken from\n"
@@ -114,6 +116,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
             result.specialCode = text[0];
         } else if (arg == "--door") {
             result.door = true;
+        } else if (arg == "--fast") {
+            result.fast = true;
         } else if (arg == "--password-file") {
             if (!value(&result.passwordFile)) return false;
         } else if (arg == "--password" || arg.rfind("--password=", 0) == 0) {

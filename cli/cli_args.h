@@ -16,6 +16,7 @@ struct CliArgs {
     std::optional<int> baud;
     std::optional<char> specialCode;
     bool door = false;  // the door machine, at the door machine baud
+    bool fast = false;  // the fast line, whatever the settings say
     std::string passwordFile;
     bool yes = false;  // no question before --clear and write
     // status

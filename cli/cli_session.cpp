@@ -76,6 +76,7 @@ int CliSession::Open() {
         return kExitNoPort;
     }
     m_link.SpecialCode = m_settings.specialCode;
+    m_link.FastLine = m_args.fast || m_settings.fastLine;
     m_link.DoorMode = m_args.door ? 1 : 0;
     if (!m_link.OpenDevice(m_settings, baud, device)) {
         Error(m_link.Port.LastOpenError().toStdString());

@@ -56,6 +56,9 @@ TEST(CliArgs, CommandsAndOptions) {
     EXPECT_EQ(parsed.specialCode, 'k');
     EXPECT_EQ(parsed.inFile, "a.F");
     EXPECT_TRUE(parsed.yes);
+    EXPECT_FALSE(parsed.fast);
+    ASSERT_TRUE(ParseCliArgs({"--fast", "params", "read"}, &parsed, &error));
+    EXPECT_TRUE(parsed.fast);
 }
 
 TEST(CliArgs, HelpNamesEveryExitCode) {

@@ -256,6 +256,11 @@ TEST_F(Cli, ParamsReadWritesTheFileAndTheCsv) {
     ASSERT_EQ(csvLines.size(), 115);
     EXPECT_EQ(csvLines[0], QStringLiteral("parameter,value,text"));
     EXPECT_TRUE(csvLines[21].startsWith(QStringLiteral("F20,4321,")));
+
+    // The fast line reads the same list.
+    const CliRun fast = RunOnSim({"--fast", "params", "read"});
+    ASSERT_EQ(fast.exitCode, 0) << fast.errors.toStdString();
+    EXPECT_EQ(fast.lines, run.lines);
 }
 
 class CliWrite : public Cli {
