@@ -46,9 +46,11 @@ mkfifo "$control"
 exec 3<>"$control"
 
 # Behind a link of its own, as a USB adapter's by-id name: after "unplug" and
-# "plug" (or a restart of the simulator) the program finds it again there.
+# "plug" (or a restart of the simulator) the program finds it again there. A
+# second line to the same controller serves zevido-cli while the window holds
+# the first.
 "$build/sim/zevido-sim" --board "$board" --floors 12 --traffic 8 --link "$demo/ttyZEVIDO-demo" \
-    <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
+    --service-link "$demo/ttyZEVIDO-cli" <&3 >"$demo/sim.out" 2>"$demo/sim.err" &
 sim=$!
 stop_sim() {
     kill "$sim" 2>/dev/null || true

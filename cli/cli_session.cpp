@@ -62,7 +62,10 @@ int CliSession::Open() {
             m_settings.port = n;
             device = DeviceForPort(n, &refused);
         } else {
+            // A relative path is the user's, from where they are: the port
+            // would take a bare name for one under /dev.
             device = QString::fromStdString(m_args.port);
+            if (device.contains(QLatin1Char('/'))) device = QFileInfo(device).absoluteFilePath();
         }
     } else if (m_settings.port > 0) {
         device = DeviceForPort(m_settings.port, &refused);

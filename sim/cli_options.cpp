@@ -40,6 +40,9 @@ const char kUsage[] =
     "  --link PATH            keep a symbolic link PATH to the device while it is\n"
     "                         plugged in (see the commands unplug and plug); the\n"
     "                         first line of output is then PATH\n"
+    "  --service-link PATH    a second line to the same controller behind the link\n"
+    "                         PATH, for a second program while the first holds the\n"
+    "                         main line\n"
     "  --version              print the version and exit\n"
     "  --help                 this text\n"
     "\n";
@@ -124,6 +127,8 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
             options->transcriptPath = value;
         } else if (arg == "--link") {
             options->linkPath = value;
+        } else if (arg == "--service-link") {
+            options->serviceLinkPath = value;
         } else {
             *error = "unknown option: " + arg;
             return CliResult::kError;

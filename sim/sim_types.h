@@ -44,6 +44,10 @@ struct Options {
     // while it is plugged in, and is removed when it is unplugged, as
     // /dev/serial/by-id names follow a USB adapter.
     std::string linkPath;
+    // Non-empty: a second pseudo-terminal to the same controller, behind a
+    // symbolic link at this path, for a second program (zevido-cli) while the
+    // first holds the main line. Fault events go out on the main line only.
+    std::string serviceLinkPath;
 };
 
 // Who a request reached, decided by the line speed in force when it arrived.

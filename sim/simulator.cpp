@@ -148,9 +148,10 @@ struct Simulator::Impl {
     }
 
     void Serve();
-    void HandleFrame(const std::string& frame);
+    // Answers a frame that came on `on`, on the same line.
+    void HandleFrame(const std::string& frame, PtyLine& on);
     void SendEventIfDue();
-    bool Send(const std::string& bytes, int baud);
+    bool Send(const std::string& bytes, int baud, PtyLine& on);
     void Pause(int ms);
     void PauseFor(std::chrono::steady_clock::duration length);
     void Record(Request request);
@@ -164,6 +165,9 @@ struct Simulator::Impl {
 
     PtyLine line;
     FrameAssembler assembler;
+    // A second line to the same controller (Options::serviceLinkPath).
+    PtyLine serviceLine;
+    FrameAssembler serviceAssembler;
     TranscriptLog transcript;
     std::deque<Fault> faults;
     std::deque<int> eventQueue;
@@ -205,8 +209,8 @@ void Simulator::Impl::PauseFor(std::chrono::steady_clock::duration length) {
     }
 }
 
-bool Simulator::Impl::Send(const std::string& bytes, int baud) {
-    return line.WritePaced(bytes, baud, stop);
+bool Simulator::Impl::Send(const std::string& bytes, int baud, PtyLine& on) {
+    return on.WritePaced(bytes, baud, stop);
 }
 
 void Simulator::Impl::Serve() {
@@ -224,7 +228,14 @@ void Simulator::Impl::Serve() {
             break;
         }
         for (int i = 0; i < got && !stop.load(); ++i) {
-            if (auto frame = assembler.Push(buffer[i])) HandleFrame(*frame);
+            if (auto frame = assembler.Push(buffer[i])) HandleFrame(*frame, line);
+        }
+        if (!serviceLine.IsOpen()) continue;
+        // The second line is looked at without waiting; a line gone there
+        // leaves the main line served.
+        const int more = serviceLine.Read(buffer, sizeof buffer, 0);
+        for (int i = 0; i < more && !stop.load(); ++i) {
+            if (auto frame = serviceAssembler.Push(buffer[i])) HandleFrame(*frame, serviceLine);
         }
     }
     running = false;
@@ -246,11 +257,11 @@ void Simulator::Impl::SendEventIfDue() {
         ++data.eventsSent;
         transcript.Add("evt", baud, frame);
     }
-    Send(frame, baud);
+    Send(frame, baud, line);
 }
 
-void Simulator::Impl::HandleFrame(const std::string& frame) {
-    const int baud = line.LineSpeed();
+void Simulator::Impl::HandleFrame(const std::string& frame, PtyLine& on) {
+    const int baud = on.LineSpeed();
     std::optional<std::string> reply;
     std::optional<Fault> fault;
     {
@@ -310,7 +321,7 @@ void Simulator::Impl::HandleFrame(const std::string& frame) {
     for (const ReplyPart& part : parts) {
         if (part.delayMs > 0) Pause(part.delayMs);
         if (stop.load()) return;
-        Send(part.bytes, baud);
+        Send(part.bytes, baud, on);
         sent += part.bytes;
     }
     std::lock_guard<std::mutex> lock(mutex);
@@ -342,6 +353,18 @@ bool Simulator::Start() {
             opened = false;
         }
     }
+    if (opened && !m_options.serviceLinkPath.empty() && !m_impl->serviceLine.IsOpen()) {
+        ::unlink(m_options.serviceLinkPath.c_str());
+        if (!m_impl->serviceLine.OpenPty(m_options.baud, &error)) {
+            opened = false;
+        } else if (::symlink(m_impl->serviceLine.Path().c_str(),
+                             m_options.serviceLinkPath.c_str()) != 0) {
+            error = "symlink " + m_options.serviceLinkPath + ": " + std::strerror(errno);
+            m_impl->serviceLine.Close();
+            opened = false;
+        }
+        if (!opened) m_impl->line.Close();
+    }
     if (!opened) {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         m_impl->error = error;
@@ -355,7 +378,7 @@ bool Simulator::Start() {
     return true;
 }
 
-void Simulator::Stop() {
+void Simulator::StopServing() {
     m_impl->stop = true;
     if (m_impl->thread.joinable()) m_impl->thread.join();
     m_impl->running = false;
@@ -363,9 +386,15 @@ void Simulator::Stop() {
     if (!m_options.linkPath.empty()) ::unlink(m_options.linkPath.c_str());
 }
 
+void Simulator::Stop() {
+    StopServing();
+    m_impl->serviceLine.Close();
+    if (!m_options.serviceLinkPath.empty()) ::unlink(m_options.serviceLinkPath.c_str());
+}
+
 void Simulator::Unplug() {
     if (!m_impl->running.load()) return;
-    Stop();
+    StopServing();
     m_impl->unplugged = true;
 }
 

@@ -33,15 +33,15 @@ public:
     // Options::baud and starts the serving thread. False with Error() set when
     // the line cannot be opened.
     bool Start();
-    // Ends the serving thread and closes the line (and removes
-    // Options::linkPath). Safe to call twice.
+    // Ends the serving thread and closes the lines (and removes
+    // Options::linkPath and Options::serviceLinkPath). Safe to call twice.
     void Stop();
     bool Running() const;
-    // A USB adapter pulled out and plugged in again: Unplug closes the line
-    // as Stop does (the program's side sees it hang up) but keeps the whole
-    // controller state; Plug opens a new pseudo-terminal (or the device
-    // again) and points Options::linkPath at it. Plug is false with Error()
-    // set when the line cannot be opened.
+    // A USB adapter pulled out and plugged in again: Unplug closes the main
+    // line as Stop does (the program's side sees it hang up) but keeps the
+    // whole controller state and the service line, unserved until Plug; Plug opens a new
+    // pseudo-terminal (or the device again) and points Options::linkPath at it. Plug is false with
+    // Error() set when the line cannot be opened.
     void Unplug();
     bool Plug();
     bool Unplugged() const;
@@ -136,6 +136,9 @@ public:
     int AccessLevel() const;  // what 'A','X' would answer now (0 = locked)
 
 private:
+    // Ends the serving thread and closes the main line (not the service line).
+    void StopServing();
+
     struct Impl;
     Options m_options;
     std::unique_ptr<Impl> m_impl;

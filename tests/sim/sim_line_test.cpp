@@ -251,6 +251,36 @@ TEST_F(SimLine, UnplugAndPlugMoveTheLinkAndKeepTheState) {
     ::rmdir(folder);
 }
 
+TEST_F(SimLine, ServiceLineReachesTheSameController) {
+    sim->Stop();
+    client.reset();
+    char folder[] = "/tmp/zevido-sim-service-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    Options options;
+    options.manualTime = true;
+    options.serviceLinkPath = std::string(folder) + "/ttySERVICE";
+    Simulator twoLines(options);
+    ASSERT_TRUE(twoLines.Start()) << twoLines.Error();
+    {
+        WireClient main(twoLines.DevicePath());
+        WireClient service(options.serviceLinkPath);
+        ASSERT_TRUE(main.IsOpen());
+        ASSERT_TRUE(service.IsOpen());
+        // A write on one line is read on the other: one controller.
+        const std::string written =
+            service.Ask(Req("FFF514"
+                            "3930"));
+        EXPECT_EQ(Data(written), "F") << EscapeForTest(written);
+        const std::string read = main.Ask(Req("FFA514"));
+        ASSERT_EQ(Data(read).size(), 6u) << EscapeForTest(read);
+        EXPECT_EQ(WordLE(Data(read), 2), 0x3039u);
+        EXPECT_NE(service.Ask(Req("FFAB")).find("N32-MB"), std::string::npos);
+    }
+    twoLines.Stop();
+    EXPECT_EQ(::access(options.serviceLinkPath.c_str(), F_OK), -1);
+    ::rmdir(folder);
+}
+
 TEST_F(SimLine, CarRunsOnRealTimeAtTheSpeedFactor) {
     sim->Stop();
     Options options;
