@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/params/param_compare.h"
 #include "ui/ui_services.h"
 
 class QCheckBox;
@@ -21,13 +22,10 @@ class QTableWidget;
 
 namespace zevido {
 
-struct CompareEntry {
-    int number = 0;
-    QString label;  // "F12", as the page names the parameter
+// A compare row with the names the page gives its parameter.
+struct CompareEntry : CompareRow {
+    QString label;  // "F12"
     QString text;
-    std::optional<uint16_t> controller;  // none: not in the controller's list
-    std::optional<uint16_t> other;       // none: not in the other list
-    bool Differs() const { return controller && other && *controller != *other; }
 };
 
 // The value as the page shows it (a display code row as its byte, say).

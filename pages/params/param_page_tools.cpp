@@ -167,16 +167,22 @@ std::optional<uint16_t> ParamPageTools::ShownValue(int row) const {
 
 void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
                                  bool shownValues) {
-    const std::map<int, uint16_t> theirs = ByNumber(other);
-    std::vector<CompareEntry> entries;
+    std::map<int, uint16_t> ours;
+    std::map<int, int> rowOfNumber;
     for (int row = 0; row < m_list.RowCount(); ++row) {
+        const int number = m_list.LabelNumber(row);
+        rowOfNumber[number] = row;
+        const std::optional<uint16_t> value = shownValues ? ShownValue(row) : m_list.RawValue(row);
+        if (value) ours[number] = *value;
+    }
+    std::vector<CompareEntry> entries;
+    for (const CompareRow& compared : CompareParams(ours, ByNumber(other))) {
         CompareEntry e;
-        e.number = m_list.LabelNumber(row);
-        e.label = m_list.Label(row);
-        e.text = m_list.Description(row);
-        e.controller = shownValues ? ShownValue(row) : m_list.RawValue(row);
-        const auto it = theirs.find(e.number);
-        if (it != theirs.end()) e.other = it->second;
+        static_cast<CompareRow&>(e) = compared;
+        const auto row = rowOfNumber.find(compared.number);
+        e.label = row != rowOfNumber.end() ? m_list.Label(row->second)
+                                           : QStringLiteral("F%1").arg(compared.number);
+        if (row != rowOfNumber.end()) e.text = m_list.Description(row->second);
         entries.push_back(e);
     }
     const auto rowOf = [this](int number) {

@@ -14,11 +14,11 @@ using test::ScriptedUi;
 // Four parameters, three of them differing from the file.
 std::vector<CompareEntry> Entries() {
     return {
-        {1, "F1", "开门时间", 30, 30},
-        {2, "F2", "关门时间", 40, 45},
-        {3, "F3", "额定速度", 1000, 1750},
-        {4, "F4", "楼层数", 12, 16},
-        {5, "F5", "只在文件中", std::nullopt, 7},
+        {{1, 30, 30}, "F1", "开门时间"},
+        {{2, 40, 45}, "F2", "关门时间"},
+        {{3, 1000, 1750}, "F3", "额定速度"},
+        {{4, 12, 16}, "F4", "楼层数"},
+        {{5, std::nullopt, 7}, "F5", "只在文件中"},
     };
 }
 
