@@ -75,17 +75,17 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Time:
-            return QStringLiteral("时间(ms)");
+            return tr("时间(ms)");
         case Direction:
-            return QStringLiteral("方向");
+            return tr("方向");
         case Command:
-            return QStringLiteral("命令");
+            return tr("命令");
         case Checksum:
-            return QStringLiteral("校验");
+            return tr("校验");
         case ReplyTime:
-            return QStringLiteral("应答(ms)");
+            return tr("应答(ms)");
         case Frame:
-            return QStringLiteral("帧");
+            return tr("帧");
         default:
             return {};
     }

@@ -28,12 +28,12 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
       m_view(new QTableView(this)),
       m_class(new QComboBox(this)),
       m_command(new QComboBox(this)),
-      m_pause(new QPushButton(QStringLiteral("暂停"), this)),
-      m_clear(new QPushButton(QStringLiteral("清除"), this)),
-      m_save(new QPushButton(QStringLiteral("保存"), this)),
+      m_pause(new QPushButton(tr("暂停"), this)),
+      m_clear(new QPushButton(tr("清除"), this)),
+      m_save(new QPushButton(tr("保存"), this)),
       m_count(new QLabel(this)) {
     setObjectName(QStringLiteral("CTrafficMonitorDlg"));
-    setWindowTitle(QStringLiteral("通讯监视"));
+    setWindowTitle(tr("通讯监视"));
     setModal(false);
     setFont(DialogFont());
     m_class->setObjectName(QStringLiteral("class"));
@@ -44,10 +44,10 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     m_save->setObjectName(QStringLiteral("save"));
     m_view->setObjectName(QStringLiteral("frames"));
 
-    m_class->addItem(QStringLiteral("全部类别"), QString());
+    m_class->addItem(tr("全部类别"), QString());
     for (char c : kClasses)
         m_class->addItem(QString(QChar::fromLatin1(c)), QString(QChar::fromLatin1(c)));
-    m_command->addItem(QStringLiteral("全部命令"), QString());
+    m_command->addItem(tr("全部命令"), QString());
 
     m_view->setModel(m_shown);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,9 +69,7 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     bar->addWidget(m_command);
     bar->addStretch();
     // The mode in force, so that timings read in the view make sense.
-    auto* mode = new QLabel(m_link.FastLine ? QStringLiteral("快速通讯：开")
-                                            : QStringLiteral("快速通讯：关"),
-                            this);
+    auto* mode = new QLabel(m_link.FastLine ? tr("快速通讯：开") : tr("快速通讯：关"), this);
     mode->setObjectName(QStringLiteral("lineMode"));
     bar->addWidget(mode);
     bar->addWidget(m_count);
@@ -90,7 +88,7 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     connect(m_clear, &QPushButton::clicked, this, &CTrafficMonitorDlg::Clear);
     connect(m_save, &QPushButton::clicked, this, &CTrafficMonitorDlg::Save);
     connect(m_shown, &QAbstractItemModel::rowsInserted, this,
-            [this] { m_count->setText(QStringLiteral("%1 帧").arg(m_shown->rowCount())); });
+            [this] { m_count->setText(tr("%1 帧").arg(m_shown->rowCount())); });
 }
 
 CTrafficMonitorDlg::~CTrafficMonitorDlg() {
@@ -108,21 +106,21 @@ void CTrafficMonitorDlg::OnTraffic(TrafficDirection direction, const char* bytes
 void CTrafficMonitorDlg::SetPaused(bool paused) {
     m_paused = paused;
     if (m_pause->isChecked() != paused) m_pause->setChecked(paused);
-    m_pause->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+    m_pause->setText(paused ? tr("继续") : tr("暂停"));
     UpdateListening();
 }
 
 void CTrafficMonitorDlg::Clear() {
     m_model->Clear();
-    m_count->setText(QStringLiteral("0 帧"));
+    m_count->setText(tr("0 帧"));
 }
 
 bool CTrafficMonitorDlg::Save() {
-    const QString path = m_ui.GetSaveFileName(
-        QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"));
+    const QString path =
+        m_ui.GetSaveFileName(tr("保存"), tr("文本文件 (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty()) return false;
     if (SaveTo(path)) return true;
-    m_ui.ShowMessage(QStringLiteral("无法写入文件 %1").arg(path));
+    m_ui.ShowMessage(tr("无法写入文件 %1").arg(path));
     return false;
 }
 
@@ -175,7 +173,7 @@ void CTrafficMonitorDlg::ApplyFilter() {
         // The command list follows the class: only its codes are offered.
         QSignalBlocker quiet(m_command);
         m_command->clear();
-        m_command->addItem(QStringLiteral("全部命令"), QString());
+        m_command->addItem(tr("全部命令"), QString());
         QSet<QString> codes;
         for (const TrafficRecord& record : m_model->Store().Records()) {
             const QString code = QString::fromStdString(record.code);
@@ -193,7 +191,7 @@ void CTrafficMonitorDlg::ApplyFilter() {
         filter.cls = cls[0].toLatin1();
     }
     m_shown->SetFilter(filter);
-    m_count->setText(QStringLiteral("%1 帧").arg(m_shown->rowCount()));
+    m_count->setText(tr("%1 帧").arg(m_shown->rowCount()));
 }
 
 }  // namespace zevido

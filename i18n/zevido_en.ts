@@ -5792,6 +5792,10 @@
     <context>
         <name>zevido::CComSetDlg</name>
         <message>
+            <source>不能打开的串口：</source>
+            <translation>Ports that do not open:</translation>
+        </message>
+        <message>
             <source>确定</source>
             <translation>OK</translation>
         </message>
@@ -6045,6 +6049,88 @@
         <message>
             <source>串口及专用码设置</source>
             <translation>Port Settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CTrafficMonitorDlg</name>
+        <message>
+            <source>暂停</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>通讯监视</source>
+            <translation>Traffic Monitor</translation>
+        </message>
+        <message>
+            <source>全部类别</source>
+            <translation>All classes</translation>
+        </message>
+        <message>
+            <source>全部命令</source>
+            <translation>All commands</translation>
+        </message>
+        <message>
+            <source>快速通讯：开</source>
+            <translation>Fast line: on</translation>
+        </message>
+        <message>
+            <source>快速通讯：关</source>
+            <translation>Fast line: off</translation>
+        </message>
+        <message>
+            <source>%1 帧</source>
+            <translation>%1 frames</translation>
+        </message>
+        <message>
+            <source>继续</source>
+            <translation>Resume</translation>
+        </message>
+        <message>
+            <source>0 帧</source>
+            <translation>0 frames</translation>
+        </message>
+        <message>
+            <source>文本文件 (*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <source>无法写入文件 %1</source>
+            <translation>Cannot write the file %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TrafficModel</name>
+        <message>
+            <source>时间(ms)</source>
+            <translation>Time (ms)</translation>
+        </message>
+        <message>
+            <source>方向</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>命令</source>
+            <translation>Command</translation>
+        </message>
+        <message>
+            <source>校验</source>
+            <translation>Checksum</translation>
+        </message>
+        <message>
+            <source>应答(ms)</source>
+            <translation>Reply (ms)</translation>
+        </message>
+        <message>
+            <source>帧</source>
+            <translation>Frame</translation>
         </message>
     </context>
 </TS>
