@@ -38,18 +38,6 @@ void IdleFor(int ms) {
     loop.exec();
 }
 
-// The simulator behind a link of its own for each test: serial port lock
-// files are named after the device's last path element, and tests run side
-// by side. The simulator removes the link when it stops.
-sim::Options LinkedSim() {
-    static int count = 0;
-    sim::Options options = DefaultSimOptions();
-    options.linkPath = QDir::temp()
-                           .filePath(QStringLiteral("ttyZEVIDO%1_%2").arg(getpid()).arg(++count))
-                           .toStdString();
-    return options;
-}
-
 // Counts its activations.
 class CountingPage : public CPage {
 public:
@@ -63,7 +51,7 @@ private:
 
 class Reconnect : public ShellOnSim {
 protected:
-    Reconnect() : ShellOnSim(LinkedSim()) {}
+    Reconnect() : ShellOnSim(LinkedSimOptions()) {}
     void SetUp() override {
         ShellOnSim::SetUp();
         // The program's pages; the door machine page counts its activations.

@@ -3,7 +3,9 @@
 // private settings store and scripted UI services.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QTabBar>
 #include <memory>
 
@@ -11,8 +13,8 @@
 #include "app/page_tab_ctrl.h"
 #include "app/shell_link_ui.h"
 #include "sim/simulator.h"
-#include "tests/ui/support/scripted_ui.h"
 #include "tests/link/test_env.h"
+#include "tests/ui/support/scripted_ui.h"
 
 namespace zevido::test {
 
@@ -22,6 +24,20 @@ inline sim::Options DefaultSimOptions() {
     options.baud = 9600;
     options.doorBaud = 38400;
     options.specialCode = 'A';
+    return options;
+}
+
+// The simulator behind a link of its own (a path that names the line, as
+// /dev/serial/by-id names a USB adapter), so that it can be unplugged and
+// plugged in again behind the same name. Serial port lock files are named
+// after the device's last path element, and tests run side by side: each
+// gets its own. The simulator removes the link when it stops.
+inline sim::Options LinkedSimOptions() {
+    static int count = 0;
+    sim::Options options = DefaultSimOptions();
+    options.linkPath = QDir::temp()
+                           .filePath(QStringLiteral("ttyZEVIDO%1_%2").arg(getpid()).arg(++count))
+                           .toStdString();
     return options;
 }
 
