@@ -323,8 +323,18 @@ TEST_F(MainWindowPages, ShutdownClosesTheLineBeforeThePagesGo) {
     for (int i = 0; i < kPageCount; ++i) EXPECT_FALSE(log.portOpenAtDeletion[i]) << "page " << i;
 }
 
-TEST_F(MainWindow, UnpluggedDeviceGivesOneNoticeAndTheSettingsDialogRecovers) {
-    StoreSettings();
+// The line behind a path of its own that goes away with the simulator: a
+// bare /dev/pts/N would be handed to the next pseudo-terminal another test
+// opens, and the window would rightly reconnect to that one.
+class MainWindowOnLink : public ShellOnSim {
+protected:
+    MainWindowOnLink() : ShellOnSim(LinkedSimOptions()) {}
+};
+
+TEST_F(MainWindowOnLink, UnpluggedDeviceGivesOneNoticeAndTheSettingsDialogRecovers) {
+    config.SetDevice(1, QString::fromStdString(sim.GetOptions().linkPath));
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
     Window().Initialise();
     ASSERT_TRUE(link.Port.IsPortOpen());
     QStringList notices;
