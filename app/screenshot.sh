@@ -9,3 +9,5 @@ build=${1:-build}
 bash app/demo.sh "$build" --screenshot docs/screenshot.png
 bash app/demo.sh "$build" --page 1 --board 0 --screenshot docs/screenshot-general.png
 bash app/demo.sh "$build" --page 4 --screenshot docs/screenshot-faults.png
+bash app/demo.sh "$build" --page 6 --screenshot docs/screenshot-common.png
+bash app/demo.sh "$build" --page 7 --screenshot docs/screenshot-door.png
