@@ -95,16 +95,18 @@ void CMainDlg::Initialise() {
     std::optional<LinkSettings> settings = LoadLinkSettings();
     if (!settings) {
         RunLinkSettings();
-        return;
+    } else {
+        m_link.SpecialCode = settings->specialCode;
+        m_link.FastLine = settings->fastLine;
+        if (!m_link.OpenPort(*settings, settings->elevatorBaud)) {
+            m_ui.ShowMessage(tr(kPortFailed));
+            RunLinkSettings();
+        }
     }
-    m_link.SpecialCode = settings->specialCode;
-    m_link.FastLine = settings->fastLine;
-    if (m_link.OpenPort(*settings, settings->elevatorBaud)) {
-        m_tabs->CreatePages();
-        return;
-    }
-    m_ui.ShowMessage(tr(kPortFailed));
-    RunLinkSettings();
+    // The pages come in every case, after the dialog: a window without
+    // them would leave no way to the settings but a restart. On a line that
+    // did not open, the status page says so and keeps its settings button.
+    if (!m_closeRequested) m_tabs->CreatePages();
 }
 
 void CMainDlg::OpenTrafficMonitor() {

@@ -33,8 +33,9 @@ public:
     ~CMainDlg() override;
 
     // Loads the settings, opens the line and creates the pages; without
-    // settings, or when the line does not open, runs the settings dialog and
-    // stays without pages.
+    // settings, or when the line does not open, runs the settings dialog
+    // first. The pages are made unless the dialog stored new settings (the
+    // program then ends).
     void Initialise();
 
     CPageTabCtrl* Tabs() const { return m_tabs; }

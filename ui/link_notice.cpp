@@ -10,6 +10,7 @@ QString NoAnswerText() {
 }
 
 QString LineInForceText(const Link& link) {
+    if (link.Port.PortNumber() < 1) return QStringLiteral("串口未打开");
     const QString port = PortLabel(link.Port.PortNumber(), link.Port.DeviceName());
     if (!link.Port.IsPortOpen()) return QStringLiteral("%1 未打开").arg(port);
     return QStringLiteral("%1，%2 波特").arg(port).arg(link.Port.Baud());

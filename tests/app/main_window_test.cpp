@@ -2,7 +2,9 @@
 // delivery of replies to the current page, timer 1, shutdown and the loss of
 // the device.
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -20,15 +22,31 @@ const QString kSettingsTitle = QStringLiteral("串口及专用码设置");
 
 using MainWindow = ShellOnSim;
 
-TEST_F(MainWindow, FirstStartWithoutSettingsShowsTheDialogAndNoPages) {
+TEST_F(MainWindow, FirstStartWithoutSettingsShowsTheDialogThenThePages) {
     Window().Initialise();
     EXPECT_EQ(ui.Dialogs(), QStringList{kSettingsTitle});
     EXPECT_TRUE(ui.Messages().isEmpty());
-    EXPECT_FALSE(Tabs().PagesCreated());
-    EXPECT_EQ(Tabs().TabBar()->count(), 0);
-    EXPECT_EQ(Tabs().CurrentPage(), nullptr);
+    EXPECT_TRUE(Tabs().PagesCreated()) << "a window without pages is a dead end";
+    EXPECT_EQ(Tabs().TabBar()->count(), kPageCount);
+    EXPECT_EQ(Tabs().CurrentPageIndex(), 0);
     EXPECT_FALSE(link.Port.IsPortOpen()) << "Cancel without stored settings leaves the line closed";
     EXPECT_FALSE(Window().CloseRequested());
+}
+
+TEST_F(MainWindow, SettingsStoredFromTheStartDialogEndTheProgramWithoutPages) {
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
+    config.SetDevice(2, SimDevice());
+    ui.QueueDialog([](QDialog& dialog) {
+        auto* port = dialog.findChild<QComboBox*>(QStringLiteral("port"));
+        ASSERT_NE(port, nullptr);
+        port->setCurrentIndex(port->findData(2));
+        Click(dialog, "ok");
+    });
+    Window().Initialise();
+    EXPECT_TRUE(Window().CloseRequested()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Tabs().PagesCreated()) << "no page starts on a program that is ending";
 }
 
 TEST_F(MainWindow, WithSettingsTheEightCaptionsAppearInOrder) {
@@ -56,8 +74,48 @@ TEST_F(MainWindow, PortThatDoesNotOpenAtStartGivesTheMessageThenTheDialog) {
     EXPECT_EQ(ui.Shown()[0].text, kPortFailed);
     EXPECT_EQ(ui.Shown()[1].kind, ShownItem::Kind::Dialog);
     EXPECT_EQ(ui.MaxOpenDepth(), 2) << "only the dialog's own message on top of it";
-    EXPECT_FALSE(Tabs().PagesCreated());
+    EXPECT_TRUE(Tabs().PagesCreated());
     EXPECT_FALSE(link.Port.IsPortOpen());
+}
+
+TEST_F(MainWindow, CancelAfterAFailedStartLeavesThePagesAndAWorkingSettingsButton) {
+    pages = nullptr;  // the program's own
+    config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
+                         QStringLiteral("A"));
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyZ"));
+    Window().show();
+    Window().Initialise();  // the message, the dialog, 取消 (re-opening fails again)
+    EXPECT_EQ(Captions(), (QStringList{"电梯状态", "一般参数", "井道数据", "I/O状态", "故障代码",
+                                       "电梯参数", "常用参数", "门机参数"}));
+    ASSERT_EQ(Window().CurrentPageIndex(), 0);
+    CPage* status = Tabs().Page(0);
+    auto* notice = status->findChild<QLabel*>(QStringLiteral("linkNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return notice->isVisible(); }, 3000));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("COM1 (/nonexistent/ttyZ) 未打开")))
+        << notice->text().toStdString();
+    const size_t boxes = ui.Shown().size();
+
+    // The device is there now: the page's own button, 取消, and the page
+    // comes to life by itself.
+    config.SetDevice(1, SimDevice());
+    auto* button = status->findChild<QPushButton*>(QStringLiteral("settingsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    button->click();
+    EXPECT_EQ(ui.Dialogs().size(), 2) << "the settings dialog from the page";
+    EXPECT_TRUE(link.Port.IsPortOpen());
+    const uint64_t mark = sim.RequestCount();
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            for (const sim::Request& r : sim.Requests())
+                if (r.index >= mark && r.cls == 'A' && r.cmd == '0') return true;
+            return false;
+        },
+        6000))
+        << "the status page polls";
+    EXPECT_TRUE(PumpUntil([&] { return !notice->isVisible(); }, 2000));
+    EXPECT_EQ(ui.Shown().size(), boxes + 1) << "only the dialog";
 }
 
 TEST_F(MainWindow, DoorPageRunsTheLineAtTheDoorBaud) {
@@ -364,7 +422,17 @@ TEST_F(MainWindowOnLink, UnpluggedDeviceGivesOneNoticeAndTheSettingsDialogRecove
 }
 
 TEST_F(MainWindow, ReturnPressesNoButtonOnAnyPage) {
-    pages = nullptr;  // the program's own, with their buttons
+    // The program's own pages with their buttons; the two parameter pages,
+    // whose first load reads for seconds, as plain pages with a button of
+    // the page base.
+    int plainPresses = 0;
+    pages = [&plainPresses](int index, const PageContext& context) -> CPage* {
+        if (index != 5 && index != kDoorPageIndex) return CPageTabCtrl::MakeDefaultPage(index, context);
+        auto* page = new CPage(context, index);
+        auto* button = new QPushButton(QStringLiteral("刷新"), page);
+        QObject::connect(button, &QPushButton::clicked, [&plainPresses] { ++plainPresses; });
+        return page;
+    };
     StoreSettings();
     Window().show();
     Window().Initialise();
@@ -390,6 +458,7 @@ TEST_F(MainWindow, ReturnPressesNoButtonOnAnyPage) {
         }
     }
     EXPECT_GT(buttons, 0);
+    EXPECT_EQ(plainPresses, 0);
     EXPECT_TRUE(ui.Dialogs().isEmpty()) << "the settings button was not pressed";
     EXPECT_TRUE(Window().isVisible());
     EXPECT_FALSE(Window().CloseRequested());
