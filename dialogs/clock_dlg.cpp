@@ -24,8 +24,12 @@ struct EditSpec {
 
 // In the order OK reads them.
 const EditSpec kSpecs[] = {
-    {"year", "年", 99, 0, 0}, {"month", "月", 12, 0, 1},  {"day", "日", 31, 0, 2},
-    {"hour", "时", 23, 1, 0}, {"minute", "分", 59, 1, 1}, {"second", "秒", 59, 1, 2},
+    {"year", QT_TRANSLATE_NOOP("zevido::CClockDlg", "年"), 99, 0, 0},
+    {"month", QT_TRANSLATE_NOOP("zevido::CClockDlg", "月"), 12, 0, 1},
+    {"day", QT_TRANSLATE_NOOP("zevido::CClockDlg", "日"), 31, 0, 2},
+    {"hour", QT_TRANSLATE_NOOP("zevido::CClockDlg", "时"), 23, 1, 0},
+    {"minute", QT_TRANSLATE_NOOP("zevido::CClockDlg", "分"), 59, 1, 1},
+    {"second", QT_TRANSLATE_NOOP("zevido::CClockDlg", "秒"), 59, 1, 2},
 };
 
 unsigned& FieldOf(ClockFields& f, int edit) {
@@ -47,7 +51,7 @@ CClockDlg::CClockDlg(UiServices& ui, QWidget* parent) : QDialog(parent), m_ui(ui
         edit->setFixedSize(DluX(15), DluY(14));
         m_edits[e] = edit;
         grid->addWidget(edit, kSpecs[e].row, 2 * kSpecs[e].column);
-        grid->addWidget(new QLabel(QString::fromUtf8(kSpecs[e].label), this), kSpecs[e].row,
+        grid->addWidget(new QLabel(tr(kSpecs[e].label), this), kSpecs[e].row,
                         2 * kSpecs[e].column + 1);
     }
     m_ok = new QPushButton(QStringLiteral("OK"), this);

@@ -32,23 +32,23 @@ CCompareDlg::CCompareDlg(UiServices& ui, const QString& otherName,
       m_format(std::move(format)),
       m_write(std::move(write)),
       m_table(new QTableWidget(this)),
-      m_onlyDifferences(new QCheckBox(QStringLiteral("只看不同"), this)),
+      m_onlyDifferences(new QCheckBox(tr("只看不同"), this)),
       m_summary(new QLabel(this)) {
     setObjectName(QStringLiteral("CCompareDlg"));
-    setWindowTitle(QStringLiteral("参数对比"));
+    setWindowTitle(tr("参数对比"));
     setFont(DialogFont());
     m_table->setObjectName(QStringLiteral("compareTable"));
     m_table->setColumnCount(kColumns);
-    m_table->setHorizontalHeaderLabels({QString(), QStringLiteral("编号"), QStringLiteral("说明"),
-                                        QStringLiteral("控制器"), otherName});
+    m_table->setHorizontalHeaderLabels(
+        {QString(), tr("编号"), tr("说明"), tr("控制器"), otherName});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setSectionResizeMode(kText, QHeaderView::Stretch);
     m_onlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
-    auto* writeButton = new QPushButton(QStringLiteral("写入选中"), this);
+    auto* writeButton = new QPushButton(tr("写入选中"), this);
     writeButton->setObjectName(QStringLiteral("writeTicked"));
     writeButton->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("cancel"));
     close->setAutoDefault(false);
 
@@ -90,7 +90,7 @@ void CCompareDlg::Fill() {
             m_table->item(row, c)->setBackground(e.Differs() ? QBrush(kDiffers) : QBrush());
     }
     m_table->resizeColumnToContents(kTick);
-    m_summary->setText(QStringLiteral("%1 个参数不同").arg(DifferenceCount()));
+    m_summary->setText(tr("%1 个参数不同").arg(DifferenceCount()));
     SetOnlyDifferences(m_onlyDifferences->isChecked());
 }
 
@@ -134,13 +134,13 @@ void CCompareDlg::WriteTicked() {
     for (size_t row = 0; row < m_entries.size(); ++row)
         if (Ticked(static_cast<int>(row))) ticked.push_back(row);
     if (ticked.empty()) {
-        m_ui.ShowMessage(QStringLiteral("请先勾选要写入的参数"), UiServices::Icon::Information);
+        m_ui.ShowMessage(tr("请先勾选要写入的参数"), UiServices::Icon::Information);
         return;
     }
     QStringList confirmed, unconfirmed;
     {
-        std::unique_ptr<ProgressTask> progress = m_ui.BeginProgress(
-            QStringLiteral("写入选中的参数"), static_cast<int>(ticked.size()), true);
+        std::unique_ptr<ProgressTask> progress =
+            m_ui.BeginProgress(tr("写入选中的参数"), static_cast<int>(ticked.size()), true);
         int done = 0;
         for (size_t row : ticked) {
             if (progress->Cancelled()) break;
@@ -154,16 +154,15 @@ void CCompareDlg::WriteTicked() {
     }
     Fill();
     QString report;
-    if (!confirmed.isEmpty())
-        report += QStringLiteral("已写入并确认：%1").arg(confirmed.join(QStringLiteral("、")));
+    if (!confirmed.isEmpty()) report += tr("已写入并确认：%1").arg(confirmed.join(tr("、")));
     if (!unconfirmed.isEmpty()) {
         if (!report.isEmpty()) report += QLatin1Char('\n');
-        report += QStringLiteral("未能确认：%1").arg(unconfirmed.join(QStringLiteral("、")));
+        report += tr("未能确认：%1").arg(unconfirmed.join(tr("、")));
     }
     const int skipped = static_cast<int>(ticked.size()) - confirmed.size() - unconfirmed.size();
     if (skipped > 0) {
         if (!report.isEmpty()) report += QLatin1Char('\n');
-        report += QStringLiteral("已取消，%1 个参数未写入").arg(skipped);
+        report += tr("已取消，%1 个参数未写入").arg(skipped);
     }
     m_ui.ShowMessage(
         report, unconfirmed.isEmpty() ? UiServices::Icon::Information : UiServices::Icon::Warning);

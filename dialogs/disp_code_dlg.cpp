@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "i18n/shown_text.h"
 #include "pages/params/display_code_choice.h"
 #include "pages/params/display_codes.h"
 #include "ui/look.h"
@@ -13,7 +14,7 @@
 namespace zevido {
 
 namespace {
-const char kRefused[] = "请从列表中选择显示代码";
+const char kRefused[] = QT_TRANSLATE_NOOP("zevido::CDispCodeDlg", "请从列表中选择显示代码");
 }
 
 CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
@@ -34,7 +35,7 @@ CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(8);
     for (const DisplayCode& entry : DisplayCodeList())
-        m_combo->addItem(QString::fromUtf8(entry.text), static_cast<int>(entry.code));
+        m_combo->addItem(ShownDisplayCode(entry.text), static_cast<int>(entry.code));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);
     m_cancel->setObjectName(QStringLiteral("cancel"));
@@ -76,7 +77,7 @@ void CDispCodeDlg::OnOk() {
     }
     const std::optional<int> code = CodeForTypedText(typed.toStdString());
     if (!code) {
-        m_ui.ShowMessage(QString::fromUtf8(kRefused));
+        m_ui.ShowMessage(tr(kRefused));
         return;
     }
     m_code = *code;

@@ -37,18 +37,17 @@ CFloorLockDlg::CFloorLockDlg(Link& link, UiServices& ui, bool enabled, QWidget* 
       m_link(link),
       m_ui(ui),
       m_enabled(enabled),
-      m_switch(new QCheckBox(QStringLiteral("开通时间段封锁功能"), this)),
+      m_switch(new QCheckBox(tr("开通时间段封锁功能"), this)),
       m_list(new QTableWidget(0, 3, this)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CFloorLockDlg"));
-    setWindowTitle(QStringLiteral("时间段楼层封锁功能设置"));
+    setWindowTitle(tr("时间段楼层封锁功能设置"));
     setFont(ShellDlgFont());
     m_switch->setObjectName(QStringLiteral("switch"));
     m_switch->setChecked(enabled);
     m_list->setObjectName(QStringLiteral("periods"));
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("楼层"), QStringLiteral("起始时间"), QStringLiteral("终止时间")});
+    m_list->setHorizontalHeaderLabels({tr("楼层"), tr("起始时间"), tr("终止时间")});
     m_list->setColumnWidth(0, 40);
     m_list->setColumnWidth(1, 80);
     m_list->setColumnWidth(2, 80);

@@ -29,13 +29,13 @@ CICDlg::CICDlg(Link& link, UiServices& ui, QWidget* parent)
       m_link(link),
       m_ui(ui),
       m_card(new QLineEdit(QStringLiteral("0"), this)),
-      m_valid(new QRadioButton(QStringLiteral("有效"), this)),
-      m_invalid(new QRadioButton(QStringLiteral("无效"), this)),
-      m_init(new QPushButton(QStringLiteral("初始化"), this)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_valid(new QRadioButton(tr("有效"), this)),
+      m_invalid(new QRadioButton(tr("无效"), this)),
+      m_init(new QPushButton(tr("初始化"), this)),
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CICDlg"));
-    setWindowTitle(QStringLiteral("IC卡设置"));
+    setWindowTitle(tr("IC卡设置"));
     setFont(ShellDlgFont());
     m_card->setObjectName(QStringLiteral("card"));
     m_valid->setObjectName(QStringLiteral("valid"));
@@ -47,7 +47,7 @@ CICDlg::CICDlg(Link& link, UiServices& ui, QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* cardRow = new QHBoxLayout;
-    cardRow->addWidget(new QLabel(QStringLiteral("授权卡号："), this));
+    cardRow->addWidget(new QLabel(tr("授权卡号："), this));
     cardRow->addWidget(m_card);
     auto* validity = new QHBoxLayout;
     validity->addWidget(m_valid);
@@ -96,17 +96,15 @@ void CICDlg::OnAuthorise() {
             accepted = CardWriteAccepted(m_link.RxFrame, read);
         }
     }
-    m_ui.ShowMessage(accepted ? QStringLiteral("修改成功")
-                              : QStringLiteral("修改失败，请再按确定!"));
+    m_ui.ShowMessage(accepted ? tr("修改成功") : tr("修改失败，请再按确定!"));
 }
 
 void CICDlg::OnInitialise() {
-    if (!m_ui.Confirm(QStringLiteral("初始化将授权全部IC卡（1至%1号），确定吗？").arg(kLastCard)))
-        return;
+    if (!m_ui.Confirm(tr("初始化将授权全部IC卡（1至%1号），确定吗？").arg(kLastCard))) return;
     StopRun();
     m_counter = 1;
     m_runStartMs = QDateTime::currentMSecsSinceEpoch();
-    m_progress = m_ui.BeginProgress(QStringLiteral("IC卡初始化"), kLastCard, true);
+    m_progress = m_ui.BeginProgress(tr("IC卡初始化"), kLastCard, true);
     ShowProgress();
     m_timer.start();
 }
@@ -123,9 +121,9 @@ void CICDlg::ShowProgress() {
     if (done > 0) {
         const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - m_runStartMs;
         const qint64 remaining = elapsed * (kLastCard - done) / done / 1000;
-        left = QStringLiteral("，剩余约 %1 分 %2 秒").arg(remaining / 60).arg(remaining % 60);
+        left = tr("，剩余约 %1 分 %2 秒").arg(remaining / 60).arg(remaining % 60);
     }
-    m_progress->SetLabel(QStringLiteral("卡 %1 / %2%3").arg(m_counter).arg(kLastCard).arg(left));
+    m_progress->SetLabel(tr("卡 %1 / %2%3").arg(m_counter).arg(kLastCard).arg(left));
     m_progress->SetValue(done);
 }
 
@@ -139,7 +137,7 @@ void CICDlg::Tick() {
     }
     if (m_counter > kLastCard) {
         StopRun();
-        m_ui.ShowMessage(QStringLiteral("初始化成功！"));
+        m_ui.ShowMessage(tr("初始化成功！"));
         return;
     }
     size_t read;
@@ -149,7 +147,7 @@ void CICDlg::Tick() {
     }
     if (!CardWriteAccepted(m_link.RxFrame, read)) {
         StopRun();
-        m_ui.ShowMessage(QStringLiteral("修改失败！"));
+        m_ui.ShowMessage(tr("修改失败！"));
         return;
     }
     ++m_counter;

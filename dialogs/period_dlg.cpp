@@ -22,14 +22,14 @@ CPeriodDlg::CPeriodDlg(UiServices& ui, unsigned startHour, unsigned startMinute,
     : QDialog(parent),
       m_ui(ui),
       m_values{startHour, startMinute, endHour, endMinute},
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CPeriodDlg"));
-    setWindowTitle(QStringLiteral("楼层时间段设置"));
+    setWindowTitle(tr("楼层时间段设置"));
     setFont(ShellDlgFont());
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("起始时间："), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("终止时间："), this), 1, 0);
+    grid->addWidget(new QLabel(tr("起始时间："), this), 0, 0);
+    grid->addWidget(new QLabel(tr("终止时间："), this), 1, 0);
     for (int i = 0; i < 4; ++i) {
         m_edits[i] = new QLineEdit(QString::number(m_values[i]), this);
         m_edits[i]->setObjectName(QString::fromLatin1(kNames[i]));

@@ -15,12 +15,11 @@ CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots,
                                          QWidget* parent)
     : QDialog(parent), m_snapshots(std::move(snapshots)), m_list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("CSnapshotChooserDlg"));
-    setWindowTitle(QStringLiteral("对比…"));
+    setWindowTitle(tr("对比…"));
     setFont(DialogFont());
     m_list->setObjectName(QStringLiteral("snapshots"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("电梯编号"), QStringLiteral("读取时间"),
-                             QStringLiteral("程序名称"), QStringLiteral("参数")});
+    m_list->setHeaderLabels({tr("电梯编号"), tr("读取时间"), tr("程序名称"), tr("参数")});
     for (const SnapshotSummary& s : m_snapshots) {
         auto* item = new QTreeWidgetItem(
             {s.origin.elevatorId.isEmpty() ? QStringLiteral("—") : s.origin.elevatorId,
@@ -30,19 +29,18 @@ CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots,
         m_list->addTopLevelItem(item);
     }
     for (int c = 0; c < 4; ++c) m_list->resizeColumnToContents(c);
-    auto* ok = new QPushButton(QStringLiteral("对比"), this);
+    auto* ok = new QPushButton(tr("对比"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setEnabled(!m_snapshots.empty());
-    auto* file = new QPushButton(QStringLiteral("参数文件…"), this);
+    auto* file = new QPushButton(tr("参数文件…"), this);
     file->setObjectName(QStringLiteral("file"));
     file->setVisible(offerFile);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(m_snapshots.empty() ? QStringLiteral("参数历史中没有记录")
-                                                     : QStringLiteral("选择一次读取记录："),
-                                 this));
+    layout->addWidget(new QLabel(
+        m_snapshots.empty() ? tr("参数历史中没有记录") : tr("选择一次读取记录："), this));
     layout->addWidget(m_list, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(file);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "i18n/shown_text.h"
+
 namespace zevido {
 
 namespace {
@@ -26,7 +28,7 @@ void TrafficModel::Add(TrafficDirection direction, const std::string& bytes, int
     const QString code = Text(record.code);
     if (!code.isEmpty() && !m_codes.contains(code)) {
         m_codes.insert(code);
-        emit CodeSeen(code, Text(record.meaning));
+        emit CodeSeen(code, ShownCommandMeaning(record.meaning));
     }
 }
 
@@ -57,15 +59,19 @@ QVariant TrafficModel::data(const QModelIndex& index, int role) const {
         case Time:
             return QString::number(record.atMs);
         case Direction:
-            return QString::fromUtf8(DirectionText(record.direction));
+            return ShownTrafficText(DirectionText(record.direction));
         case Command:
-            return Text(CommandText(record));
+            return record.meaning.empty()
+                       ? Text(record.code)
+                       : Text(record.code) + QLatin1Char(' ') + ShownCommandMeaning(record.meaning);
         case Checksum:
-            return QString::fromUtf8(VerdictText(record.verdict));
+            return ShownTrafficText(VerdictText(record.verdict));
         case ReplyTime:
             return record.sinceRequestMs ? QString::number(*record.sinceRequestMs) : QString();
         case Frame:
-            return Text(FrameColumnText(record));
+            // The frame as it went on the wire, never translated.
+            return record.text.empty() ? ShownTrafficText(FrameColumnText(record))
+                                       : Text(record.text);
         default:
             return {};
     }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/traffic_model.h"
+#include "i18n/shown_text.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -179,7 +180,7 @@ void CTrafficMonitorDlg::ApplyFilter() {
             const QString code = QString::fromStdString(record.code);
             if (code.isEmpty() || codes.contains(code)) continue;
             codes.insert(code);
-            OnCodeSeen(code, QString::fromStdString(record.meaning));
+            OnCodeSeen(code, ShownCommandMeaning(record.meaning));
         }
     }
     TrafficFilter filter;

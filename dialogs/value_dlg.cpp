@@ -12,7 +12,7 @@
 namespace zevido {
 
 namespace {
-const char kRefused[] = "请输入-32768到65535之间的整数";
+const char kRefused[] = QT_TRANSLATE_NOOP("zevido::CValueDlg", "请输入-32768到65535之间的整数");
 }
 
 CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
@@ -63,7 +63,7 @@ void CValueDlg::SetValueText(const QString& text) {
 void CValueDlg::OnOk() {
     const std::optional<uint16_t> value = ParseValueEntry(m_edit->text().toStdString());
     if (!value) {
-        m_ui.ShowMessage(QString::fromUtf8(kRefused));
+        m_ui.ShowMessage(tr(kRefused));
         m_edit->selectAll();
         m_edit->setFocus();
         return;

@@ -1,5 +1,6 @@
 #include "history/param_history.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -101,13 +102,19 @@ bool ParamHistory::Open(const QString& path) {
     m_error.clear();
     const QFileInfo file(path);
     if (!QDir().mkpath(file.absolutePath()))
-        return Fail(QStringLiteral("无法建立参数历史文件夹 %1").arg(file.absolutePath()), {});
+        return Fail(QCoreApplication::translate("zevido::ParamHistory", "无法建立参数历史文件夹 %1")
+                        .arg(file.absolutePath()),
+                    {});
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    if (!m_db.isValid()) return Fail(QStringLiteral("没有 SQLite 数据库驱动"), {});
+    if (!m_db.isValid())
+        return Fail(QCoreApplication::translate("zevido::ParamHistory", "没有 SQLite 数据库驱动"),
+                    {});
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(QString::fromLatin1(kConnectOptions));
     if (!m_db.open())
-        return Fail(QStringLiteral("无法打开参数历史 %1").arg(path), m_db.lastError().text());
+        return Fail(
+            QCoreApplication::translate("zevido::ParamHistory", "无法打开参数历史 %1").arg(path),
+            m_db.lastError().text());
     m_open = true;
     if (!Migrate()) return false;
     return true;
@@ -120,17 +127,24 @@ bool ParamHistory::Migrate() {
     // locked by another program, read-only or not a database at all fails
     // here, before anything else is tried.
     if (!Run(q, QStringLiteral("BEGIN IMMEDIATE")))
-        return Fail(QStringLiteral("参数历史 %1 无法写入").arg(file), q.lastError().text());
+        return Fail(
+            QCoreApplication::translate("zevido::ParamHistory", "参数历史 %1 无法写入").arg(file),
+            q.lastError().text());
     auto rollback = [&](const QString& why) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Fail(QStringLiteral("参数历史 %1 已损坏").arg(file), why);
+        return Fail(
+            QCoreApplication::translate("zevido::ParamHistory", "参数历史 %1 已损坏").arg(file),
+            why);
     };
     if (!Run(q, QStringLiteral("PRAGMA user_version")) || !q.next())
         return rollback(q.lastError().text());
     const int version = q.value(0).toInt();
     if (version > kSchemaVersion) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Fail(QStringLiteral("参数历史 %1 来自更新的程序版本").arg(file), {});
+        return Fail(
+            QCoreApplication::translate("zevido::ParamHistory", "参数历史 %1 来自更新的程序版本")
+                .arg(file),
+            {});
     }
     for (int v = version; v < kSchemaVersion; ++v) {
         for (const QString& statement :
@@ -185,7 +199,8 @@ std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
     if (!ok || !m_db.commit()) {
         const QString why = (v.lastError().isValid() ? v.lastError() : q.lastError()).text();
         m_db.rollback();
-        if (!why.isEmpty()) Fail(QStringLiteral("参数历史无法写入"), why);
+        if (!why.isEmpty())
+            Fail(QCoreApplication::translate("zevido::ParamHistory", "参数历史无法写入"), why);
         return std::nullopt;
     }
     return id;
@@ -208,7 +223,8 @@ bool ParamHistory::AddWrite(const ConfirmedWrite& w) {
     q.addBindValue(w.newValue);
     // A single statement is its own transaction.
     if (q.exec()) return true;
-    return Fail(QStringLiteral("参数历史无法写入"), q.lastError().text());
+    return Fail(QCoreApplication::translate("zevido::ParamHistory", "参数历史无法写入"),
+                q.lastError().text());
 }
 
 std::vector<SnapshotSummary> ParamHistory::ListSnapshots(const QString& page) const {

@@ -1,15 +1,21 @@
 // zevido-dump-texts FILE: writes the texts of the core tables as translation
 // markers that lupdate reads beside the sources, so that the string table,
 // the status page's texts and the bit-field labels get their entries in the
-// .ts files: context "TextTable" with the string id as the disambiguation,
-// "StatusTexts" and "BitLabels" by text. Run by i18n/update_translations.sh.
+// .ts files: context "TextTable" with the string id as the disambiguation;
+// "StatusTexts", "BitLabels", "ShaftItems", "CommandMeanings",
+// "TrafficTexts" and "DisplayCodes" (those in Chinese) by text. Run by i18n/update_translations.sh.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 
+#include "link/command_meanings.h"
+#include "link/traffic_record.h"
+#include "pages/monitor/shaft_data.h"
 #include "pages/monitor/status_texts.h"
 #include "pages/params/bit_labels.h"
+#include "pages/params/display_codes.h"
 #include "pages/params/text_table.h"
 
 namespace {
@@ -48,6 +54,13 @@ void StatusTexts(std::set<std::string>* texts) {
     texts->erase("");
 }
 
+void Write(std::FILE* out, const char* context, const std::set<std::string>& texts) {
+    for (const std::string& text : texts) {
+        if (text.empty()) continue;
+        std::fprintf(out, "QT_TRANSLATE_NOOP(\"%s\", %s)\n", context, Quoted(text).c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,9 +82,40 @@ int main(int argc, char** argv) {
     }
     std::set<std::string> status;
     StatusTexts(&status);
-    for (const std::string& text : status) {
-        std::fprintf(out, "QT_TRANSLATE_NOOP(\"StatusTexts\", %s)\n", Quoted(text).c_str());
+    Write(out, "StatusTexts", status);
+
+    std::set<std::string> shaft;
+    for (int floor = 1; floor <= 64; ++floor) shaft.insert(zevido::ShaftFloorLabel(floor));
+    for (int board = 0; board <= 3; ++board) {
+        const zevido::ShaftItems items = zevido::ShaftExtraItems(board);
+        for (size_t i = 0; i < items.count; ++i) shaft.insert(items.items[i].label);
     }
+    Write(out, "ShaftItems", shaft);
+
+    std::set<std::string> meanings;
+    for (const zevido::CommandMeaning* m = zevido::kCommandMeanings; m->cls; ++m) {
+        meanings.insert(m->text);
+    }
+    Write(out, "CommandMeanings", meanings);
+
+    using zevido::ChecksumVerdict;
+    using zevido::TrafficDirection;
+    Write(
+        out, "TrafficTexts",
+        {zevido::DirectionText(TrafficDirection::Written),
+         zevido::DirectionText(TrafficDirection::Read), zevido::VerdictText(ChecksumVerdict::Good),
+         zevido::VerdictText(ChecksumVerdict::Bad), zevido::FrameColumnText({})});
+
+    // Display codes are mostly digits and letters, shown as they are.
+    std::set<std::string> codes;
+    for (const zevido::DisplayCode& entry : zevido::DisplayCodeList()) {
+        const std::string text = entry.text;
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) codes.insert(text);
+    }
+    Write(out, "DisplayCodes", codes);
+
     std::set<std::string> labels;
     for (size_t k = 0; k < zevido::kBitLabelKeyCount; ++k) {
         for (const std::string& label : zevido::ChooseBitLabels(zevido::kBitLabelKeys[k].text)) {
@@ -79,8 +123,6 @@ int main(int argc, char** argv) {
         }
     }
     for (const std::string& label : zevido::ChooseBitLabels("")) labels.insert(label);
-    for (const std::string& label : labels) {
-        std::fprintf(out, "QT_TRANSLATE_NOOP(\"BitLabels\", %s)\n", Quoted(label).c_str());
-    }
+    Write(out, "BitLabels", labels);
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -21,9 +21,31 @@ QString ShownStatusText(const char* text) {
     return QCoreApplication::translate("StatusTexts", text);
 }
 
+namespace {
+QString ShownIn(const char* context, const std::string& text) {
+    if (text.empty()) return QString();
+    return QCoreApplication::translate(context, text.c_str());
+}
+}  // namespace
+
 QString ShownBitLabel(const std::string& label) {
-    if (label.empty()) return QString();
-    return QCoreApplication::translate("BitLabels", label.c_str());
+    return ShownIn("BitLabels", label);
+}
+
+QString ShownShaftLabel(const std::string& label) {
+    return ShownIn("ShaftItems", label);
+}
+
+QString ShownCommandMeaning(const std::string& meaning) {
+    return ShownIn("CommandMeanings", meaning);
+}
+
+QString ShownTrafficText(const std::string& text) {
+    return ShownIn("TrafficTexts", text);
+}
+
+QString ShownDisplayCode(const std::string& text) {
+    return ShownIn("DisplayCodes", text);
 }
 
 }  // namespace zevido

@@ -5,6 +5,7 @@
 // is looked up here, in the translation of the current language.
 
 #include <QString>
+#include <string>
 
 namespace zevido {
 
@@ -16,5 +17,17 @@ QString ShownStatusText(const char* text);
 
 // A label of the bit-field editor (pages/params/bit_labels.h).
 QString ShownBitLabel(const std::string& label);
+
+// A row label of the shaft data page (pages/monitor/shaft_data.h).
+QString ShownShaftLabel(const std::string& label);
+
+// The meaning of a command (link/command_meanings.h) and the traffic
+// monitor's direction, checksum and no-reply texts (link/traffic_record.h).
+QString ShownCommandMeaning(const std::string& meaning);
+QString ShownTrafficText(const std::string& text);
+
+// A floor display code's text (pages/params/display_codes.h): digits and
+// letters stay, the Chinese ones are translated.
+QString ShownDisplayCode(const std::string& text);
 
 }  // namespace zevido

@@ -8,7 +8,10 @@
 # ones with Qt Linguist (linguist i18n/zevido_en.ts) or in the file itself.
 #
 # --check leaves the file alone: it lists the texts of the sources that have
-# no finished translation yet, and exits 1 when there is one.
+# no finished translation yet, and exits 1 when there is one. It also lists,
+# for a look by hand, Chinese string literals of the files that include Qt
+# that no translation marker holds on their line (the continuation line of a
+# marked text shows too).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 build=${1:?usage: update_translations.sh BUILD_DIR [--check]}
@@ -35,6 +38,14 @@ fi
     -source-language zh_CN -target-language en -I . \
     "${folders[@]}" "$core_texts" -ts "$ts"
 if [ "$check" = "--check" ]; then
+    # Only files that include Qt: the core's tables are translated by id.
+    qt_files=$(grep -rl --include=*.cpp '#include <Q' "${folders[@]}" || true)
+    unmarked=$(for f in $qt_files; do grep -HnP '"[^"]*\p{Han}[^"]*"' "$f"; done |
+        grep -vP ':\s*//|\btr\(|QT_TRANSLATE_NOOP|translate\(' || true)
+    if [ -n "$unmarked" ]; then
+        echo "Chinese literals without a translation marker (window code):"
+        echo "$unmarked"
+    fi
     exec "$build/i18n/zevido-ts-check" "$ts"
 fi
 "$build/i18n/zevido-ts-check" "$ts" || true

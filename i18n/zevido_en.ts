@@ -701,6 +701,458 @@
         </message>
     </context>
     <context>
+        <name>CComPort</name>
+        <message>
+            <source>串口设备 %1 不存在</source>
+            <translation>Serial device %1 does not exist</translation>
+        </message>
+        <message>
+            <source>串口 %1 无法打开</source>
+            <translation>Serial port %1 cannot be opened</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandMeanings</name>
+        <message>
+            <source>I/O状态查询</source>
+            <translation>I/O status query</translation>
+        </message>
+        <message>
+            <source>IC卡授权</source>
+            <translation>IC card authorisation</translation>
+        </message>
+        <message>
+            <source>井道数据查询</source>
+            <translation>Shaft datum query</translation>
+        </message>
+        <message>
+            <source>井道自学习</source>
+            <translation>Shaft learning</translation>
+        </message>
+        <message>
+            <source>写参数</source>
+            <translation>Write parameter</translation>
+        </message>
+        <message>
+            <source>写楼层锁定时段</source>
+            <translation>Write floor lock period</translation>
+        </message>
+        <message>
+            <source>参数复位</source>
+            <translation>Parameter reset</translation>
+        </message>
+        <message>
+            <source>呼梯查询</source>
+            <translation>Call query</translation>
+        </message>
+        <message>
+            <source>复位</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>密码登录</source>
+            <translation>Password login</translation>
+        </message>
+        <message>
+            <source>故障事件</source>
+            <translation>Fault event</translation>
+        </message>
+        <message>
+            <source>故障确认</source>
+            <translation>Fault acknowledgement</translation>
+        </message>
+        <message>
+            <source>故障记录复位</source>
+            <translation>Fault record reset</translation>
+        </message>
+        <message>
+            <source>故障记录查询</source>
+            <translation>Fault record query</translation>
+        </message>
+        <message>
+            <source>时钟查询</source>
+            <translation>Clock query</translation>
+        </message>
+        <message>
+            <source>权限查询</source>
+            <translation>Access query</translation>
+        </message>
+        <message>
+            <source>楼层锁定时段查询</source>
+            <translation>Floor lock period query</translation>
+        </message>
+        <message>
+            <source>状态查询</source>
+            <translation>Status query</translation>
+        </message>
+        <message>
+            <source>电梯编号查询</source>
+            <translation>Elevator ID query</translation>
+        </message>
+        <message>
+            <source>电话号码/运行次数查询</source>
+            <translation>Telephone number / run count query</translation>
+        </message>
+        <message>
+            <source>登记呼梯</source>
+            <translation>Register call</translation>
+        </message>
+        <message>
+            <source>程序版本查询</source>
+            <translation>Program version query</translation>
+        </message>
+        <message>
+            <source>设置时钟</source>
+            <translation>Set clock</translation>
+        </message>
+        <message>
+            <source>设置电梯编号</source>
+            <translation>Set elevator ID</translation>
+        </message>
+        <message>
+            <source>设置电话号码</source>
+            <translation>Set telephone number</translation>
+        </message>
+        <message>
+            <source>读参数</source>
+            <translation>Read parameter</translation>
+        </message>
+        <message>
+            <source>运行次数复位</source>
+            <translation>Run count reset</translation>
+        </message>
+        <message>
+            <source>运行次数查询</source>
+            <translation>Run count query</translation>
+        </message>
+        <message>
+            <source>速度查询</source>
+            <translation>Speed query</translation>
+        </message>
+    </context>
+    <context>
+        <name>DisplayCodes</name>
+        <message>
+            <source>出口</source>
+            <translation>Exit</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShaftItems</name>
+        <message>
+            <source>10楼</source>
+            <translation>Floor 10</translation>
+        </message>
+        <message>
+            <source>11楼</source>
+            <translation>Floor 11</translation>
+        </message>
+        <message>
+            <source>12楼</source>
+            <translation>Floor 12</translation>
+        </message>
+        <message>
+            <source>13楼</source>
+            <translation>Floor 13</translation>
+        </message>
+        <message>
+            <source>14楼</source>
+            <translation>Floor 14</translation>
+        </message>
+        <message>
+            <source>15楼</source>
+            <translation>Floor 15</translation>
+        </message>
+        <message>
+            <source>16楼</source>
+            <translation>Floor 16</translation>
+        </message>
+        <message>
+            <source>17楼</source>
+            <translation>Floor 17</translation>
+        </message>
+        <message>
+            <source>18楼</source>
+            <translation>Floor 18</translation>
+        </message>
+        <message>
+            <source>19楼</source>
+            <translation>Floor 19</translation>
+        </message>
+        <message>
+            <source>1层上强慢开关位置</source>
+            <translation>Up slowdown switch 1 position</translation>
+        </message>
+        <message>
+            <source>1层下强慢开关位置</source>
+            <translation>Down slowdown switch 1 position</translation>
+        </message>
+        <message>
+            <source>1楼</source>
+            <translation>Floor 1</translation>
+        </message>
+        <message>
+            <source>20楼</source>
+            <translation>Floor 20</translation>
+        </message>
+        <message>
+            <source>21楼</source>
+            <translation>Floor 21</translation>
+        </message>
+        <message>
+            <source>22楼</source>
+            <translation>Floor 22</translation>
+        </message>
+        <message>
+            <source>23楼</source>
+            <translation>Floor 23</translation>
+        </message>
+        <message>
+            <source>24楼</source>
+            <translation>Floor 24</translation>
+        </message>
+        <message>
+            <source>25楼</source>
+            <translation>Floor 25</translation>
+        </message>
+        <message>
+            <source>26楼</source>
+            <translation>Floor 26</translation>
+        </message>
+        <message>
+            <source>27楼</source>
+            <translation>Floor 27</translation>
+        </message>
+        <message>
+            <source>28楼</source>
+            <translation>Floor 28</translation>
+        </message>
+        <message>
+            <source>29楼</source>
+            <translation>Floor 29</translation>
+        </message>
+        <message>
+            <source>2层上强慢开关位置</source>
+            <translation>Up slowdown switch 2 position</translation>
+        </message>
+        <message>
+            <source>2层下强慢开关位置</source>
+            <translation>Down slowdown switch 2 position</translation>
+        </message>
+        <message>
+            <source>2楼</source>
+            <translation>Floor 2</translation>
+        </message>
+        <message>
+            <source>30楼</source>
+            <translation>Floor 30</translation>
+        </message>
+        <message>
+            <source>31楼</source>
+            <translation>Floor 31</translation>
+        </message>
+        <message>
+            <source>32楼</source>
+            <translation>Floor 32</translation>
+        </message>
+        <message>
+            <source>33楼</source>
+            <translation>Floor 33</translation>
+        </message>
+        <message>
+            <source>34楼</source>
+            <translation>Floor 34</translation>
+        </message>
+        <message>
+            <source>35楼</source>
+            <translation>Floor 35</translation>
+        </message>
+        <message>
+            <source>36楼</source>
+            <translation>Floor 36</translation>
+        </message>
+        <message>
+            <source>37楼</source>
+            <translation>Floor 37</translation>
+        </message>
+        <message>
+            <source>38楼</source>
+            <translation>Floor 38</translation>
+        </message>
+        <message>
+            <source>39楼</source>
+            <translation>Floor 39</translation>
+        </message>
+        <message>
+            <source>3层上强慢开关位置</source>
+            <translation>Up slowdown switch 3 position</translation>
+        </message>
+        <message>
+            <source>3层下强慢开关位置</source>
+            <translation>Down slowdown switch 3 position</translation>
+        </message>
+        <message>
+            <source>3楼</source>
+            <translation>Floor 3</translation>
+        </message>
+        <message>
+            <source>40楼</source>
+            <translation>Floor 40</translation>
+        </message>
+        <message>
+            <source>41楼</source>
+            <translation>Floor 41</translation>
+        </message>
+        <message>
+            <source>42楼</source>
+            <translation>Floor 42</translation>
+        </message>
+        <message>
+            <source>43楼</source>
+            <translation>Floor 43</translation>
+        </message>
+        <message>
+            <source>44楼</source>
+            <translation>Floor 44</translation>
+        </message>
+        <message>
+            <source>45楼</source>
+            <translation>Floor 45</translation>
+        </message>
+        <message>
+            <source>46楼</source>
+            <translation>Floor 46</translation>
+        </message>
+        <message>
+            <source>47楼</source>
+            <translation>Floor 47</translation>
+        </message>
+        <message>
+            <source>48楼</source>
+            <translation>Floor 48</translation>
+        </message>
+        <message>
+            <source>49楼</source>
+            <translation>Floor 49</translation>
+        </message>
+        <message>
+            <source>4层上强慢开关位置</source>
+            <translation>Up slowdown switch 4 position</translation>
+        </message>
+        <message>
+            <source>4层下强慢开关位置</source>
+            <translation>Down slowdown switch 4 position</translation>
+        </message>
+        <message>
+            <source>4楼</source>
+            <translation>Floor 4</translation>
+        </message>
+        <message>
+            <source>50楼</source>
+            <translation>Floor 50</translation>
+        </message>
+        <message>
+            <source>51楼</source>
+            <translation>Floor 51</translation>
+        </message>
+        <message>
+            <source>52楼</source>
+            <translation>Floor 52</translation>
+        </message>
+        <message>
+            <source>53楼</source>
+            <translation>Floor 53</translation>
+        </message>
+        <message>
+            <source>54楼</source>
+            <translation>Floor 54</translation>
+        </message>
+        <message>
+            <source>55楼</source>
+            <translation>Floor 55</translation>
+        </message>
+        <message>
+            <source>56楼</source>
+            <translation>Floor 56</translation>
+        </message>
+        <message>
+            <source>57楼</source>
+            <translation>Floor 57</translation>
+        </message>
+        <message>
+            <source>58楼</source>
+            <translation>Floor 58</translation>
+        </message>
+        <message>
+            <source>59楼</source>
+            <translation>Floor 59</translation>
+        </message>
+        <message>
+            <source>5楼</source>
+            <translation>Floor 5</translation>
+        </message>
+        <message>
+            <source>60楼</source>
+            <translation>Floor 60</translation>
+        </message>
+        <message>
+            <source>61楼</source>
+            <translation>Floor 61</translation>
+        </message>
+        <message>
+            <source>62楼</source>
+            <translation>Floor 62</translation>
+        </message>
+        <message>
+            <source>63楼</source>
+            <translation>Floor 63</translation>
+        </message>
+        <message>
+            <source>64楼</source>
+            <translation>Floor 64</translation>
+        </message>
+        <message>
+            <source>6楼</source>
+            <translation>Floor 6</translation>
+        </message>
+        <message>
+            <source>7楼</source>
+            <translation>Floor 7</translation>
+        </message>
+        <message>
+            <source>8楼</source>
+            <translation>Floor 8</translation>
+        </message>
+        <message>
+            <source>9楼</source>
+            <translation>Floor 9</translation>
+        </message>
+        <message>
+            <source>单层上强慢开关位置</source>
+            <translation>Up one-floor slowdown switch position</translation>
+        </message>
+        <message>
+            <source>单层下强慢开关位置</source>
+            <translation>Down one-floor slowdown switch position</translation>
+        </message>
+        <message>
+            <source>双层上强慢开关位置</source>
+            <translation>Up two-floor slowdown switch position</translation>
+        </message>
+        <message>
+            <source>双层下强慢开关位置</source>
+            <translation>Down two-floor slowdown switch position</translation>
+        </message>
+        <message>
+            <source>平层开关中心距</source>
+            <translation>Levelling switch centre distance</translation>
+        </message>
+        <message>
+            <source>平层插板长度平层开关间距之和</source>
+            <translation>Levelling vane length plus levelling switch spacing</translation>
+        </message>
+    </context>
+    <context>
         <name>StatusTexts</name>
         <message>
             <source>关门</source>
@@ -5759,26 +6211,60 @@
         </message>
     </context>
     <context>
+        <name>TrafficTexts</name>
+        <message>
+            <source>(无应答)</source>
+            <translation>(no reply)</translation>
+        </message>
+        <message>
+            <source>发送</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>接收</source>
+            <translation>Received</translation>
+        </message>
+        <message>
+            <source>正确</source>
+            <translation>Good</translation>
+        </message>
+        <message>
+            <source>错误</source>
+            <translation>Bad</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CClockDlg</name>
+        <message>
+            <source>年</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>月</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>日</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>时</source>
+            <translation>Hour</translation>
+        </message>
+        <message>
+            <source>分</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
+            <source>秒</source>
+            <translation>Second</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CComPort</name>
         <message>
             <source>没有这个串口</source>
             <translation>No such serial port</translation>
-        </message>
-        <message>
-            <source>串口设备 %1 不存在</source>
-            <translation>Serial device %1 does not exist</translation>
-        </message>
-        <message>
-            <source>没有权限打开 %1：请把用户加入 dialout 组后重新登录</source>
-            <translation>No permission to open %1: add the user to the dialout group and log in again</translation>
-        </message>
-        <message>
-            <source>串口 %1 已被其他程序占用</source>
-            <translation>Serial port %1 is in use by another program</translation>
-        </message>
-        <message>
-            <source>串口 %1 无法打开</source>
-            <translation>Serial port %1 cannot be opened</translation>
         </message>
         <message>
             <source>串口错误,请检查！</source>
@@ -5871,6 +6357,201 @@
             <source>串口初始化失败，请重新设置</source>
             <translation>Serial port initialisation failed, please set it up again</translation>
         </message>
+        <message>
+            <source>快速通讯</source>
+            <translation>Fast line</translation>
+        </message>
+        <message>
+            <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
+            <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CCompareDlg</name>
+        <message>
+            <source>只看不同</source>
+            <translation>Differences only</translation>
+        </message>
+        <message>
+            <source>参数对比</source>
+            <translation>Compare Parameters</translation>
+        </message>
+        <message>
+            <source>编号</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>控制器</source>
+            <translation>Controller</translation>
+        </message>
+        <message>
+            <source>写入选中</source>
+            <translation>Write Ticked</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>%1 个参数不同</source>
+            <translation>%1 parameters differ</translation>
+        </message>
+        <message>
+            <source>请先勾选要写入的参数</source>
+            <translation>Tick the parameters to write first</translation>
+        </message>
+        <message>
+            <source>写入选中的参数</source>
+            <translation>Writing the ticked parameters</translation>
+        </message>
+        <message>
+            <source>已写入并确认：%1</source>
+            <translation>Written and confirmed: %1</translation>
+        </message>
+        <message>
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>未能确认：%1</source>
+            <translation>Not confirmed: %1</translation>
+        </message>
+        <message>
+            <source>已取消，%1 个参数未写入</source>
+            <translation>Cancelled, %1 parameters not written</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CDataList</name>
+        <message>
+            <source>编号</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>故障码</source>
+            <translation>Fault Code</translation>
+        </message>
+        <message>
+            <source>楼层</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>井道数据</source>
+            <translation>Shaft Datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CDispCodeDlg</name>
+        <message>
+            <source>请从列表中选择显示代码</source>
+            <translation>Choose a display code from the list</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CFloorLockDlg</name>
+        <message>
+            <source>开通时间段封锁功能</source>
+            <translation>Time-period floor lock on</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>时间段楼层封锁功能设置</source>
+            <translation>Time-Period Floor Lock</translation>
+        </message>
+        <message>
+            <source>楼层</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>起始时间</source>
+            <translation>Start Time</translation>
+        </message>
+        <message>
+            <source>终止时间</source>
+            <translation>End Time</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CICDlg</name>
+        <message>
+            <source>有效</source>
+            <translation>Valid</translation>
+        </message>
+        <message>
+            <source>无效</source>
+            <translation>Invalid</translation>
+        </message>
+        <message>
+            <source>初始化</source>
+            <translation>Initialise</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>IC卡设置</source>
+            <translation>IC Card</translation>
+        </message>
+        <message>
+            <source>授权卡号：</source>
+            <translation>Card number:</translation>
+        </message>
+        <message>
+            <source>修改成功</source>
+            <translation>Changed</translation>
+        </message>
+        <message>
+            <source>修改失败，请再按确定!</source>
+            <translation>Change failed, press OK again!</translation>
+        </message>
+        <message>
+            <source>初始化将授权全部IC卡（1至%1号），确定吗？</source>
+            <translation>Initialising authorises every IC card (1 to %1). Go ahead?</translation>
+        </message>
+        <message>
+            <source>IC卡初始化</source>
+            <translation>IC card initialisation</translation>
+        </message>
+        <message>
+            <source>，剩余约 %1 分 %2 秒</source>
+            <translation>, about %1 min %2 s left</translation>
+        </message>
+        <message>
+            <source>卡 %1 / %2%3</source>
+            <translation>Card %1 / %2%3</translation>
+        </message>
+        <message>
+            <source>初始化成功！</source>
+            <translation>Initialisation done!</translation>
+        </message>
+        <message>
+            <source>修改失败！</source>
+            <translation>Change failed!</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CLoginDlg</name>
@@ -5919,136 +6600,84 @@
         </message>
     </context>
     <context>
-        <name>zevido::Exchange</name>
+        <name>zevido::CParamList</name>
         <message>
-            <source>通讯失败,请刷新!</source>
-            <translation>Communication failed, please refresh!</translation>
+            <source>编号</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>参数</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Description</translation>
         </message>
     </context>
     <context>
-        <name>zevido::PageCaptions</name>
-        <message>
-            <source>电梯状态</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>一般参数</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>井道数据</source>
-            <translation>Shaft</translation>
-        </message>
-        <message>
-            <source>I/O状态</source>
-            <translation>I/O</translation>
-        </message>
-        <message>
-            <source>故障代码</source>
-            <translation>Faults</translation>
-        </message>
-        <message>
-            <source>电梯参数</source>
-            <translation>Parameters</translation>
-        </message>
-        <message>
-            <source>常用参数</source>
-            <translation>Common</translation>
-        </message>
-        <message>
-            <source>门机参数</source>
-            <translation>Door Machine</translation>
-        </message>
-    </context>
-    <context>
-        <name>zevido::QtUiServices</name>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
+        <name>zevido::CPeriodDlg</name>
         <message>
             <source>确定</source>
             <translation>OK</translation>
         </message>
         <message>
-            <source>是</source>
-            <translation>Yes</translation>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
         <message>
-            <source>否</source>
-            <translation>No</translation>
-        </message>
-    </context>
-    <context>
-        <name>zevido::SerialGroupNotice</name>
-        <message>
-            <source>用户 %1 已加入串口设备所属的 %2 组，但本次登录还没有生效：请注销后重新登录。</source>
-            <translation>User %1 has been added to the group %2 that owns the serial devices, but this login does not have it yet: log out and log in again.</translation>
+            <source>楼层时间段设置</source>
+            <translation>Floor Time Period</translation>
         </message>
         <message>
-            <source>用户 %1 不在串口设备所属的 %2 组中，打不开串口。请在终端运行 sudo usermod -aG %2 %1 ，然后注销并重新登录。</source>
-            <translation>User %1 is not in the group %2 that owns the serial devices, so no port will open. Run sudo usermod -aG %2 %1 in a terminal, then log out and log in again.</translation>
+            <source>起始时间：</source>
+            <translation>Start time:</translation>
+        </message>
+        <message>
+            <source>终止时间：</source>
+            <translation>End time:</translation>
         </message>
     </context>
     <context>
-        <name>zevido::SettingsStore</name>
+        <name>zevido::CSnapshotChooserDlg</name>
         <message>
-            <source>端口 COM%1 无法保存</source>
-            <translation>Port COM%1 cannot be stored</translation>
+            <source>对比…</source>
+            <translation>Compare…</translation>
         </message>
         <message>
-            <source>专用码不能为空</source>
-            <translation>The special code cannot be empty</translation>
+            <source>电梯编号</source>
+            <translation>Elevator ID</translation>
         </message>
         <message>
-            <source>设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）</source>
-            <translation>The settings were not saved: %1 cannot be written (read-only file, no permission, or disk full)</translation>
+            <source>读取时间</source>
+            <translation>Read at</translation>
         </message>
         <message>
-            <source>设置中的设备名 %1 超过 %2 字节，不是有效的设备路径</source>
-            <translation>The device name %1 in the settings is longer than %2 bytes and is not a valid device path</translation>
-        </message>
-    </context>
-    <context>
-        <name>zevido::TabIO</name>
-        <message>
-            <source>主板输入(X):</source>
-            <translation>Main board inputs (X):</translation>
+            <source>程序名称</source>
+            <translation>Program</translation>
         </message>
         <message>
-            <source>轿厢板输入(TX):</source>
-            <translation>Car board inputs (TX):</translation>
+            <source>参数</source>
+            <translation>Parameters</translation>
         </message>
         <message>
-            <source>主板输出(Y):</source>
-            <translation>Main board outputs (Y):</translation>
+            <source>对比</source>
+            <translation>Compare</translation>
         </message>
         <message>
-            <source>轿厢板输出(TY):</source>
-            <translation>Car board outputs (TY):</translation>
-        </message>
-    </context>
-    <context>
-        <name>zevido::TabStatus</name>
-        <message>
-            <source>楼层</source>
-            <translation>Floor</translation>
+            <source>参数文件…</source>
+            <translation>Parameter File…</translation>
         </message>
         <message>
-            <source>指令</source>
-            <translation>Car</translation>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
         <message>
-            <source>上召↑</source>
-            <translation>Up ↑</translation>
+            <source>参数历史中没有记录</source>
+            <translation>The parameter history holds no reads</translation>
         </message>
         <message>
-            <source>下召↓</source>
-            <translation>Down ↓</translation>
-        </message>
-        <message>
-            <source>串口及专用码设置</source>
-            <translation>Port Settings</translation>
+            <source>选择一次读取记录：</source>
+            <translation>Choose a read:</translation>
         </message>
     </context>
     <context>
@@ -6104,6 +6733,619 @@
         <message>
             <source>无法写入文件 %1</source>
             <translation>Cannot write the file %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CValueDlg</name>
+        <message>
+            <source>请输入-32768到65535之间的整数</source>
+            <translation>Enter a whole number from -32768 to 65535</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::Exchange</name>
+        <message>
+            <source>通讯失败,请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::PageCaptions</name>
+        <message>
+            <source>电梯状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>一般参数</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>井道数据</source>
+            <translation>Shaft</translation>
+        </message>
+        <message>
+            <source>I/O状态</source>
+            <translation>I/O</translation>
+        </message>
+        <message>
+            <source>故障代码</source>
+            <translation>Faults</translation>
+        </message>
+        <message>
+            <source>电梯参数</source>
+            <translation>Parameters</translation>
+        </message>
+        <message>
+            <source>常用参数</source>
+            <translation>Common</translation>
+        </message>
+        <message>
+            <source>门机参数</source>
+            <translation>Door Machine</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ParamEditing</name>
+        <message>
+            <source>请在一般参数中修改电话号码</source>
+            <translation>Change the telephone number on the General page</translation>
+        </message>
+        <message>
+            <source>通讯失败，请再点击一次!</source>
+            <translation>Communication failed, click once more!</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ParamFiles</name>
+        <message>
+            <source>门机参数</source>
+            <translation>Door machine parameters</translation>
+        </message>
+        <message>
+            <source>门机参数(*.F)</source>
+            <translation>Door machine parameters (*.F)</translation>
+        </message>
+        <message>
+            <source>电梯参数</source>
+            <translation>Elevator parameters</translation>
+        </message>
+        <message>
+            <source>电梯参数(*.F)</source>
+            <translation>Elevator parameters (*.F)</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>原文件未改动。</source>
+            <translation>The original file is unchanged.</translation>
+        </message>
+        <message>
+            <source>文件“%1”是只读的，参数未保存。</source>
+            <translation>The file “%1” is read-only; the parameters were not saved. </translation>
+        </message>
+        <message>
+            <source>无法保存文件“%1”：%2。</source>
+            <translation>Cannot save the file “%1”: %2. </translation>
+        </message>
+        <message>
+            <source>保存文件“%1”失败：%2。</source>
+            <translation>Saving the file “%1” failed: %2. </translation>
+        </message>
+        <message>
+            <source>无法打开文件“%1”：%2。没有发送任何参数。</source>
+            <translation>Cannot open the file “%1”: %2. No parameter was sent.</translation>
+        </message>
+        <message>
+            <source>无法读取文件“%1”：%2。没有发送任何参数。</source>
+            <translation>Cannot read the file “%1”: %2. No parameter was sent.</translation>
+        </message>
+        <message>
+            <source>文件“%1”中没有参数。没有发送任何参数。</source>
+            <translation>The file “%1” holds no parameters. No parameter was sent.</translation>
+        </message>
+        <message>
+            <source>导入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>正在导入参数…</source>
+            <translation>Importing parameters…</translation>
+        </message>
+        <message>
+            <source>导入参数：第%1条，共%2条</source>
+            <translation>Importing parameter %1 of %2</translation>
+        </message>
+        <message>
+            <source>写F%1参数失败</source>
+            <translation>Writing F%1 failed</translation>
+        </message>
+        <message>
+            <source>导入已取消：文件的%1条记录中已处理%2条。</source>
+            <translation>Import cancelled: %2 of the file's %1 records were handled.</translation>
+        </message>
+        <message>
+            <source>文件“%1”末尾不完整的记录（%2字节）未导入。</source>
+            <translation>The incomplete record at the end of “%1” (%2 bytes) was not imported.</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ParamHistory</name>
+        <message>
+            <source>无法建立参数历史文件夹 %1</source>
+            <translation>Cannot create the parameter history folder %1</translation>
+        </message>
+        <message>
+            <source>没有 SQLite 数据库驱动</source>
+            <translation>No SQLite database driver</translation>
+        </message>
+        <message>
+            <source>无法打开参数历史 %1</source>
+            <translation>Cannot open the parameter history %1</translation>
+        </message>
+        <message>
+            <source>参数历史 %1 无法写入</source>
+            <translation>The parameter history %1 cannot be written</translation>
+        </message>
+        <message>
+            <source>参数历史 %1 已损坏</source>
+            <translation>The parameter history %1 is damaged</translation>
+        </message>
+        <message>
+            <source>参数历史 %1 来自更新的程序版本</source>
+            <translation>The parameter history %1 comes from a newer program version</translation>
+        </message>
+        <message>
+            <source>参数历史无法写入</source>
+            <translation>The parameter history cannot be written</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ParamPageTools</name>
+        <message>
+            <source>对比…</source>
+            <translation>Compare…</translation>
+        </message>
+        <message>
+            <source>导出…</source>
+            <translation>Export…</translation>
+        </message>
+        <message>
+            <source>搜索参数</source>
+            <translation>Search parameters</translation>
+        </message>
+        <message>
+            <source>本次已写入，原值 %1</source>
+            <translation>Written in this session, was %1</translation>
+        </message>
+        <message>
+            <source>与上次读取不同（%1），上次为 %2</source>
+            <translation>Differs from the last read (%1), was %2</translation>
+        </message>
+        <message>
+            <source>请先读取参数</source>
+            <translation>Read the parameters first</translation>
+        </message>
+        <message>
+            <source>文件</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>导出参数</source>
+            <translation>Export Parameters</translation>
+        </message>
+        <message>
+            <source>CSV 文件 (*.csv);;PDF 文件 (*.pdf)</source>
+            <translation>CSV files (*.csv);;PDF files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>参数</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>数值</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>无法写入 %1：%2</source>
+            <translation>Cannot write %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ParamWorkbench</name>
+        <message>
+            <source>
+参数历史已关闭，其余功能照常使用。</source>
+            <translation>The parameter history is closed; everything else works as usual.</translation>
+        </message>
+        <message>
+            <source>参数历史</source>
+            <translation>Parameter History</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::QtUiServices</name>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>是</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>否</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ReportPdf</name>
+        <message>
+            <source>电梯参数调试记录</source>
+            <translation>Elevator Parameter Commissioning Record</translation>
+        </message>
+        <message>
+            <source>电梯编号</source>
+            <translation>Elevator ID</translation>
+        </message>
+        <message>
+            <source>程序名称</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>主板类型</source>
+            <translation>Board type</translation>
+        </message>
+        <message>
+            <source>参数组</source>
+            <translation>Parameter set</translation>
+        </message>
+        <message>
+            <source>日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>参数</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>数值</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>故障记录</source>
+            <translation>Fault Records</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>故障码</source>
+            <translation>Fault Code</translation>
+        </message>
+        <message>
+            <source>楼层</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>无法写入 %1</source>
+            <translation>Cannot write %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::SerialGroupNotice</name>
+        <message>
+            <source>用户 %1 已加入串口设备所属的 %2 组，但本次登录还没有生效：请注销后重新登录。</source>
+            <translation>User %1 has been added to the group %2 that owns the serial devices, but this login does not have it yet: log out and log in again.</translation>
+        </message>
+        <message>
+            <source>用户 %1 不在串口设备所属的 %2 组中，打不开串口。请在终端运行 sudo usermod -aG %2 %1 ，然后注销并重新登录。</source>
+            <translation>User %1 is not in the group %2 that owns the serial devices, so no port will open. Run sudo usermod -aG %2 %1 in a terminal, then log out and log in again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::SettingsStore</name>
+        <message>
+            <source>端口 COM%1 无法保存</source>
+            <translation>Port COM%1 cannot be stored</translation>
+        </message>
+        <message>
+            <source>专用码不能为空</source>
+            <translation>The special code cannot be empty</translation>
+        </message>
+        <message>
+            <source>设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）</source>
+            <translation>The settings were not saved: %1 cannot be written (read-only file, no permission, or disk full)</translation>
+        </message>
+        <message>
+            <source>设置中的设备名 %1 超过 %2 字节，不是有效的设备路径</source>
+            <translation>The device name %1 in the settings is longer than %2 bytes and is not a valid device path</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::Tab4</name>
+        <message>
+            <source>通讯失败，请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>井道自学习发出，若电梯启动，则正在进行自学习</source>
+            <translation>Shaft learning sent: if the elevator starts, the learning run is under way</translation>
+        </message>
+        <message>
+            <source>不具备井道自学习条件。请将电梯置于自动运行状态下，并将轿厢移到基层，然后再试一次</source>
+            <translation>Shaft learning is not possible now. Put the elevator in automatic operation, move the car to the bottom floor and try again</translation>
+        </message>
+        <message>
+            <source>自学习</source>
+            <translation>Learn</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>正在读取井道数据</source>
+            <translation>Reading the shaft data</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::Tab8</name>
+        <message>
+            <source>复位F参数失败</source>
+            <translation>Resetting the F parameters failed</translation>
+        </message>
+        <message>
+            <source>确定要将门机参数复位吗？</source>
+            <translation>Reset the door machine parameters?</translation>
+        </message>
+        <message>
+            <source>正在读取门机参数…</source>
+            <translation>Reading the door machine parameters…</translation>
+        </message>
+        <message>
+            <source>对比…</source>
+            <translation>Compare…</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>导入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>复位</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>读取门机参数：F%1 / F%2</source>
+            <translation>Reading door machine parameters: F%1 / F%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::Tab9</name>
+        <message>
+            <source>通讯失败，请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TabElevParam</name>
+        <message>
+            <source>通讯失败，请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>复位F参数失败</source>
+            <translation>Resetting the F parameters failed</translation>
+        </message>
+        <message>
+            <source>IC卡授权</source>
+            <translation>IC card authorisation</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>导入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>复位</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>对比…</source>
+            <translation>Compare…</translation>
+        </message>
+        <message>
+            <source>读取参数</source>
+            <translation>Reading parameters</translation>
+        </message>
+        <message>
+            <source>确定复位全部F参数吗？</source>
+            <translation>Reset all F parameters?</translation>
+        </message>
+        <message>
+            <source>复位F参数，请稍候…</source>
+            <translation>Resetting the F parameters, please wait…</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TabFault</name>
+        <message>
+            <source>通讯失败，请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>复位电梯故障记录命令发出成功</source>
+            <translation>The fault record reset was sent</translation>
+        </message>
+        <message>
+            <source>复位电梯故障记录命令发出失败</source>
+            <translation>Sending the fault record reset failed</translation>
+        </message>
+        <message>
+            <source>复位将清除控制器中保存的全部故障记录。确定复位吗?</source>
+            <translation>The reset clears every fault record the controller holds. Reset?</translation>
+        </message>
+        <message>
+            <source>复位</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>正在读取故障记录</source>
+            <translation>Reading the fault records</translation>
+        </message>
+        <message>
+            <source>故障码 %1 无说明</source>
+            <translation>No explanation for fault code %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TabGeneral</name>
+        <message>
+            <source>程序版本读取错误,请刷新!</source>
+            <translation>Reading the program version failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>电梯ID读取错误,请刷新!</source>
+            <translation>Reading the elevator ID failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>运行次数读取错误,请刷新!</source>
+            <translation>Reading the run count failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>电话号码修改成功</source>
+            <translation>Telephone number changed</translation>
+        </message>
+        <message>
+            <source>电话号码修改失败</source>
+            <translation>Changing the telephone number failed</translation>
+        </message>
+        <message>
+            <source>运行次数将复位为0。确定复位吗?</source>
+            <translation>The run count will be reset to 0. Reset?</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>复位</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>设置时钟</source>
+            <translation>Set clock</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>程序名称:</source>
+            <translation>Program:</translation>
+        </message>
+        <message>
+            <source>电梯ID:</source>
+            <translation>Elevator ID:</translation>
+        </message>
+        <message>
+            <source>电话号码:</source>
+            <translation>Telephone:</translation>
+        </message>
+        <message>
+            <source>运行次数:</source>
+            <translation>Run count:</translation>
+        </message>
+        <message>
+            <source>正在读取一般参数</source>
+            <translation>Reading the general information</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TabIO</name>
+        <message>
+            <source>主板输入(X):</source>
+            <translation>Main board inputs (X):</translation>
+        </message>
+        <message>
+            <source>轿厢板输入(TX):</source>
+            <translation>Car board inputs (TX):</translation>
+        </message>
+        <message>
+            <source>主板输出(Y):</source>
+            <translation>Main board outputs (Y):</translation>
+        </message>
+        <message>
+            <source>轿厢板输出(TY):</source>
+            <translation>Car board outputs (TY):</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::TabStatus</name>
+        <message>
+            <source>楼层</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>指令</source>
+            <translation>Car</translation>
+        </message>
+        <message>
+            <source>上召↑</source>
+            <translation>Up ↑</translation>
+        </message>
+        <message>
+            <source>下召↓</source>
+            <translation>Down ↓</translation>
+        </message>
+        <message>
+            <source>串口及专用码设置</source>
+            <translation>Port Settings</translation>
         </message>
     </context>
     <context>

@@ -12,7 +12,7 @@ CDataList::CDataList(std::initializer_list<DataColumn> columns, QWidget* parent)
     auto* heading = new QTreeWidgetItem;
     int c = 0;
     for (const DataColumn& column : columns) {
-        heading->setText(c, QString::fromUtf8(column.heading));
+        heading->setText(c, tr(column.heading));
         heading->setTextAlignment(c, Qt::AlignCenter);
         ++c;
     }

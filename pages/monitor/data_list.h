@@ -10,7 +10,7 @@
 namespace zevido {
 
 struct DataColumn {
-    const char* heading;  // UTF-8
+    const char* heading;  // QT_TRANSLATE_NOOP("zevido::CDataList", ...): shown translated
     int widthPx;
 };
 

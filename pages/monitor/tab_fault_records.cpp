@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "i18n/shown_text.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/data_list.h"
@@ -21,10 +22,11 @@ namespace {
 constexpr ReplyWait kRecordRead{50, 80};
 constexpr ReplyWait kResetWait{50, 20};
 constexpr int kRecordTries = 2;
-const char kCommFailed[] = "通讯失败，请刷新!";
-const char kResetDone[] = "复位电梯故障记录命令发出成功";
-const char kResetFailed[] = "复位电梯故障记录命令发出失败";
-const char kResetQuestion[] = "复位将清除控制器中保存的全部故障记录。确定复位吗?";
+const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::TabFault", "通讯失败，请刷新!");
+const char kResetDone[] = QT_TRANSLATE_NOOP("zevido::TabFault", "复位电梯故障记录命令发出成功");
+const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabFault", "复位电梯故障记录命令发出失败");
+const char kResetQuestion[] =
+    QT_TRANSLATE_NOOP("zevido::TabFault", "复位将清除控制器中保存的全部故障记录。确定复位吗?");
 
 enum Column { kNumber, kCode, kFloor, kTime };
 
@@ -33,8 +35,8 @@ Request RecordRequest(int index, bool longForm) {
     return Request::WithChar('A', '1', "0123456789ABCDEF"[index & 0xF]);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(DluX(41), DluY(14));
     return button;
@@ -43,12 +45,16 @@ QPushButton* MakeButton(QWidget* parent, const char* text, const char* name) {
 }  // namespace
 
 TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context, 4, parent) {
-    m_list = new CDataList({{"编号", 40}, {"故障码", 60}, {"楼层", 40}, {"时间", 250}}, this);
+    m_list = new CDataList({{QT_TRANSLATE_NOOP("zevido::CDataList", "编号"), 40},
+                            {QT_TRANSLATE_NOOP("zevido::CDataList", "故障码"), 60},
+                            {QT_TRANSLATE_NOOP("zevido::CDataList", "楼层"), 40},
+                            {QT_TRANSLATE_NOOP("zevido::CDataList", "时间"), 250}},
+                           this);
     m_list->setObjectName(QStringLiteral("faultList"));
     m_list->setMinimumSize(DluX(200), DluY(200));
     m_list->viewport()->installEventFilter(this);
-    m_resetButton = MakeButton(this, "复位", "resetButton");
-    m_reloadButton = MakeButton(this, "刷新", "reloadButton");
+    m_resetButton = MakeButton(this, tr("复位"), "resetButton");
+    m_reloadButton = MakeButton(this, tr("刷新"), "reloadButton");
     connect(m_resetButton, &QPushButton::clicked, this, &TabFault::Reset);
     connect(m_reloadButton, &QPushButton::clicked, this, &TabFault::Reload);
 
@@ -86,7 +92,7 @@ void TabFault::Load() {
     {
         BusyScope busy(link);
         std::unique_ptr<ProgressTask> progress =
-            Ui().BeginProgress(QStringLiteral("正在读取故障记录"), count, true);
+            Ui().BeginProgress(tr("正在读取故障记录"), count, true);
         for (int index = 0; index < count; ++index) {
             if (!ReadRecord(index)) {
                 failed = true;
@@ -98,7 +104,7 @@ void TabFault::Load() {
     }
     if (failed) {
         wait.End();
-        Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+        Ui().ShowMessage(tr(kCommFailed));
     }
 }
 
@@ -141,23 +147,23 @@ void TabFault::Explain() {
     const int code = selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
     const int boardType = GetLink().BoardType;
     QString text;
-    if (FaultTextId(code, boardType, m_longForm)) {
-        text = QString::fromStdString(FaultText(code, boardType, m_longForm));
+    if (const std::optional<int> id = FaultTextId(code, boardType, m_longForm)) {
+        text = ShownText(*id);
     } else {
         // A code this board's table does not reach.
-        text = QStringLiteral("故障码 %1 无说明").arg(code);
+        text = tr("故障码 %1 无说明").arg(code);
     }
     Ui().ShowMessage(text, UiServices::Icon::Information);
 }
 
 void TabFault::Reset() {
-    if (!Ui().Confirm(QString::fromUtf8(kResetQuestion))) return;
+    if (!Ui().Confirm(tr(kResetQuestion))) return;
     Link& link = GetLink();
     const int boardType = link.BoardType;
     if (boardType == 1 && QueryAccess(link) == 0) return;
     const size_t read = WriteAndRead(link, Request::WithChar('F', 'R', '2'), kResetWait);
     const bool done = read > 0 && FaultResetDone(link.RxFrame.Buffer(), boardType);
-    Ui().ShowMessage(QString::fromUtf8(done ? kResetDone : kResetFailed),
+    Ui().ShowMessage(tr(done ? kResetDone : kResetFailed),
                      done ? UiServices::Icon::Information : UiServices::Icon::Warning);
     TakeFocus();
 }

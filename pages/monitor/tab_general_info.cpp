@@ -26,12 +26,13 @@ constexpr int kWriteSettleMs = 500;
 constexpr ReplyWait kClockRead{50, 30};
 constexpr ReplyWait kTelephoneWrite{kWriteSettleMs, 30};
 constexpr int kReadTries = 2;
-const char kNameFailed[] = "程序版本读取错误,请刷新!";
-const char kIdFailed[] = "电梯ID读取错误,请刷新!";
-const char kRunCountFailed[] = "运行次数读取错误,请刷新!";
-const char kTelephoneDone[] = "电话号码修改成功";
-const char kTelephoneFailed[] = "电话号码修改失败";
-const char kRunCountQuestion[] = "运行次数将复位为0。确定复位吗?";
+const char kNameFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序版本读取错误,请刷新!");
+const char kIdFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID读取错误,请刷新!");
+const char kRunCountFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数读取错误,请刷新!");
+const char kTelephoneDone[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "电话号码修改成功");
+const char kTelephoneFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "电话号码修改失败");
+const char kRunCountQuestion[] =
+    QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数将复位为0。确定复位吗?");
 
 QString FromWire(const std::string& bytes) {
     QStringDecoder decoder("GBK");
@@ -77,8 +78,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int widthDlu, bool enable
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, const char* name, int w, int h) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name, int w, int h) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(DluX(w), DluY(h));
     return button;
@@ -95,14 +96,14 @@ void TabGeneral::BuildView() {
     m_id = MakeEdit(this, "elevatorId", 95, true);
     m_telephone = MakeEdit(this, "telephone", 95, true);
     m_runCount = MakeEdit(this, "runCount", 95, false);
-    m_clock = new QLabel(QStringLiteral("时间"), this);
+    m_clock = new QLabel(tr("时间"), this);
     m_clock->setObjectName(QStringLiteral("clockText"));
     m_clock->setMinimumSize(DluX(111), DluY(11));
-    auto* setId = MakeButton(this, "设置", "setIdButton", 35, 14);
-    auto* setTelephone = MakeButton(this, "设置", "setTelephoneButton", 35, 14);
-    auto* resetCount = MakeButton(this, "复位", "resetRunCountButton", 35, 14);
-    auto* setClock = MakeButton(this, "设置时钟", "setClockButton", 50, 14);
-    auto* refresh = MakeButton(this, "刷新", "refreshButton", 38, 17);
+    auto* setId = MakeButton(this, tr("设置"), "setIdButton", 35, 14);
+    auto* setTelephone = MakeButton(this, tr("设置"), "setTelephoneButton", 35, 14);
+    auto* resetCount = MakeButton(this, tr("复位"), "resetRunCountButton", 35, 14);
+    auto* setClock = MakeButton(this, tr("设置时钟"), "setClockButton", 50, 14);
+    auto* refresh = MakeButton(this, tr("刷新"), "refreshButton", 38, 17);
     connect(setId, &QPushButton::clicked, this, &TabGeneral::SetId);
     connect(setTelephone, &QPushButton::clicked, this, &TabGeneral::SetTelephone);
     connect(resetCount, &QPushButton::clicked, this, &TabGeneral::ResetRunCount);
@@ -116,11 +117,14 @@ void TabGeneral::BuildView() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(DluX(9));
     grid->setVerticalSpacing(DluY(22));
-    const char* const labels[] = {"程序名称:", "电梯ID:", "电话号码:", "运行次数:"};
+    const char* const labels[] = {QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序名称:"),
+                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID:"),
+                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "电话号码:"),
+                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数:")};
     QLineEdit* const edits[] = {m_name, m_id, m_telephone, m_runCount};
     QPushButton* const buttons[] = {nullptr, setId, setTelephone, resetCount};
     for (int row = 0; row < 4; ++row) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[row]), this), row, 0);
+        grid->addWidget(new QLabel(tr(labels[row]), this), row, 0);
         grid->addWidget(edits[row], row, 1, 1, row == 0 ? 2 : 1, Qt::AlignLeft);
         if (buttons[row]) grid->addWidget(buttons[row], row, 2);
     }
@@ -162,8 +166,8 @@ bool TabGeneral::ReadSequence() {
     const char* failure = nullptr;
     {
         BusyScope busy(link);
-        std::unique_ptr<ProgressTask> progress = Ui().BeginProgress(
-            QStringLiteral("正在读取一般参数"), static_cast<int>(items.size()) + 1, true);
+        std::unique_ptr<ProgressTask> progress =
+            Ui().BeginProgress(tr("正在读取一般参数"), static_cast<int>(items.size()) + 1, true);
         for (size_t i = 0; i < items.size() && !failure; ++i) {
             if (!ReadItem(link, items[i])) {
                 failure = items[i].failure;
@@ -180,7 +184,7 @@ bool TabGeneral::ReadSequence() {
     }
     if (failure) {
         wait.End();
-        Ui().ShowMessage(QString::fromUtf8(failure));
+        Ui().ShowMessage(tr(failure));
         return false;
     }
     return true;
@@ -266,14 +270,14 @@ void TabGeneral::SetTelephone() {
     const std::string data = TelephoneSetText(ToWire(m_telephone->text()));
     const size_t read = WriteAndRead(link, Request::WithText('F', '2', data), kTelephoneWrite);
     const bool taken = read > 0 && TelephoneTaken(link.RxFrame.Buffer());
-    Ui().ShowMessage(QString::fromUtf8(taken ? kTelephoneDone : kTelephoneFailed),
+    Ui().ShowMessage(tr(taken ? kTelephoneDone : kTelephoneFailed),
                      taken ? UiServices::Icon::Information : UiServices::Icon::Warning);
     m_edited[kTelephone] = false;
     TakeFocus();
 }
 
 void TabGeneral::ResetRunCount() {
-    if (!Ui().Confirm(QString::fromUtf8(kRunCountQuestion))) return;
+    if (!Ui().Confirm(tr(kRunCountQuestion))) return;
     Link& link = GetLink();
     // The access query holds the line busy, so the clock ticks pause meanwhile.
     if (link.BoardType == 1 && QueryAccess(link) == 0) return;

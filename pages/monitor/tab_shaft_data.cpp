@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "i18n/shown_text.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/data_list.h"
@@ -21,10 +22,12 @@ constexpr uint8_t kFloorCountParameter = 11;
 constexpr ExchangeTiming kFloorCountRead{50, 20, 2};
 constexpr ReplyWait kShaftRead{50, 80};
 constexpr ReplyWait kLearningStart{50, 20};
-const char kCommFailed[] = "通讯失败，请刷新!";
-const char kLearningSent[] = "井道自学习发出，若电梯启动，则正在进行自学习";
-const char kLearningRefused[] =
-    "不具备井道自学习条件。请将电梯置于自动运行状态下，并将轿厢移到基层，然后再试一次";
+const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab4", "通讯失败，请刷新!");
+const char kLearningSent[] =
+    QT_TRANSLATE_NOOP("zevido::Tab4", "井道自学习发出，若电梯启动，则正在进行自学习");
+const char kLearningRefused[] = QT_TRANSLATE_NOOP(
+    "zevido::Tab4",
+    "不具备井道自学习条件。请将电梯置于自动运行状态下，并将轿厢移到基层，然后再试一次");
 
 // The floors an item index can address before the extra items begin: a
 // blank board's F11 of 65535 would otherwise ask for the extra items and
@@ -33,8 +36,8 @@ int MaxFloors(int boardType) {
     return ShaftExtraItems(boardType).items[0].index - (boardType == 1 ? 0 : 1);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* text, const char* name, int w, int h) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name, int w, int h) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(DluX(w), DluY(h));
     return button;
@@ -43,11 +46,13 @@ QPushButton* MakeButton(QWidget* parent, const char* text, const char* name, int
 }  // namespace
 
 Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, parent) {
-    m_list = new CDataList({{"说明", 200}, {"井道数据", 65}}, this);
+    m_list = new CDataList({{QT_TRANSLATE_NOOP("zevido::CDataList", "说明"), 200},
+                            {QT_TRANSLATE_NOOP("zevido::CDataList", "井道数据"), 65}},
+                           this);
     m_list->setObjectName(QStringLiteral("shaftList"));
     m_list->setMinimumSize(DluX(155), DluY(200));
-    m_learnButton = MakeButton(this, "自学习", "learnButton", 38, 14);
-    m_reloadButton = MakeButton(this, "刷新", "reloadButton", 37, 14);
+    m_learnButton = MakeButton(this, tr("自学习"), "learnButton", 38, 14);
+    m_reloadButton = MakeButton(this, tr("刷新"), "reloadButton", 37, 14);
     connect(m_learnButton, &QPushButton::clicked, this, &Tab4::StartLearning);
     connect(m_reloadButton, &QPushButton::clicked, this, &Tab4::Reload);
 
@@ -80,7 +85,7 @@ void Tab4::Load() {
     }
     if (!floors) {
         wait.End();
-        Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+        Ui().ShowMessage(tr(kCommFailed));
         return;
     }
     const int n = std::min<int>(floors->value, MaxFloors(boardType));
@@ -88,8 +93,8 @@ void Tab4::Load() {
 
     BusyScope busy(link);
     const ShaftItems extras = ShaftExtraItems(boardType);
-    std::unique_ptr<ProgressTask> progress = Ui().BeginProgress(
-        QStringLiteral("正在读取井道数据"), n + static_cast<int>(extras.count), true);
+    std::unique_ptr<ProgressTask> progress =
+        Ui().BeginProgress(tr("正在读取井道数据"), n + static_cast<int>(extras.count), true);
     int done = 0;
     const auto step = [&] {
         progress->SetValue(++done);
@@ -103,10 +108,10 @@ void Tab4::Load() {
         const std::optional<uint16_t> value = read > 0 ? DecodeShaftValue(reply) : std::nullopt;
         if (!value) {
             // Nothing, or a reply cut short: the extra items are still asked.
-            Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+            Ui().ShowMessage(tr(kCommFailed));
             break;
         }
-        m_list->AddRow({QString::fromStdString(ShaftFloorLabel(k + 1)), QString::number(*value)});
+        m_list->AddRow({ShownShaftLabel(ShaftFloorLabel(k + 1)), QString::number(*value)});
         if (!step()) return;
     }
     done = n;
@@ -116,7 +121,7 @@ void Tab4::Load() {
         const std::optional<uint16_t> value =
             read > 0 ? DecodeShaftValue(link.RxFrame.Buffer()) : std::nullopt;
         if (value) {
-            m_list->AddRow({QString::fromUtf8(extras.items[i].label), QString::number(*value)});
+            m_list->AddRow({ShownShaftLabel(extras.items[i].label), QString::number(*value)});
         }
         if (!step()) return;
     }
@@ -130,7 +135,7 @@ void Tab4::StartLearning() {
         boardType == 1 ? Request::WithChar('F', '4', '0') : Request::Plain('F', '4');
     const size_t read = WriteAndRead(link, start, kLearningStart);
     const bool started = read > 0 && LearningStarted(link.RxFrame.Buffer());
-    Ui().ShowMessage(QString::fromUtf8(started ? kLearningSent : kLearningRefused),
+    Ui().ShowMessage(tr(started ? kLearningSent : kLearningRefused),
                      started ? UiServices::Icon::Information : UiServices::Icon::Warning);
 }
 

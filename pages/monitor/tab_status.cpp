@@ -390,7 +390,7 @@ void TabStatus::ShowLinkState() {
 }
 
 void TabStatus::ShowStatus(const ElevatorStatus& status) {
-    m_texts[Floor] = QString::fromUtf8(status.floorName.c_str());
+    m_texts[Floor] = ShownDisplayCode(status.floorName);
     m_texts[Mode] = ShownStatusText(ModeText(status.mode));
     m_arrow->SetArrow(status.arrowCode);
     m_texts[Door] = ShownStatusText(DoorText(status.door));

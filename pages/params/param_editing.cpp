@@ -1,5 +1,6 @@
 #include "pages/params/param_editing.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,8 @@ constexpr int kPauseAfterRefusalMs = 100;
 constexpr ReplyWait kBitsFreshRead{100, kReplyCount};
 constexpr int kBitsFreshReadTries = 2;
 
-const char kPhoneNotice[] = "请在一般参数中修改电话号码";
-const char kClickAgain[] = "通讯失败，请再点击一次!";
+const char kPhoneNotice[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "请在一般参数中修改电话号码");
+const char kClickAgain[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "通讯失败，请再点击一次!");
 
 // What a write sends: a number, or the four raw digits of a bit field.
 struct WriteValue {
@@ -116,7 +117,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
 
     switch (EditorFor(link.BoardType, number)) {
         case EditorKind::PhoneNotice:
-            ui.ShowMessage(QString::fromUtf8(kPhoneNotice));
+            ui.ShowMessage(QCoreApplication::translate("zevido::ParamEditing", kPhoneNotice));
             return;
         case EditorKind::Value: {
             CValueDlg dialog(ui, context.dialogParent);
@@ -140,7 +141,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             std::string digits;
             const FreshRead fresh = ReadBitsAfresh(link, n, &digits);
             if (fresh == FreshRead::NoReply) {
-                ui.ShowMessage(QString::fromUtf8(kClickAgain));
+                ui.ShowMessage(QCoreApplication::translate("zevido::ParamEditing", kClickAgain));
                 return;
             }
             if (fresh == FreshRead::Digits) {

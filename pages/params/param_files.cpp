@@ -1,5 +1,6 @@
 #include "pages/params/param_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,8 +23,12 @@ struct FileTexts {
     const char* filter;
 };
 FileTexts TextsOf(ImportTarget page) {
-    if (page == ImportTarget::DoorMachine) return {"门机参数", "门机参数(*.F)"};
-    return {"电梯参数", "电梯参数(*.F)"};
+    if (page == ImportTarget::DoorMachine) {
+        return {QT_TRANSLATE_NOOP("zevido::ParamFiles", "门机参数"),
+                QT_TRANSLATE_NOOP("zevido::ParamFiles", "门机参数(*.F)")};
+    }
+    return {QT_TRANSLATE_NOOP("zevido::ParamFiles", "电梯参数"),
+            QT_TRANSLATE_NOOP("zevido::ParamFiles", "电梯参数(*.F)")};
 }
 
 QString Shown(const QString& path) {
@@ -45,9 +50,10 @@ bool ReadOnlyFile(const QString& path) {
 void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     if (list.RowCount() == 0) return;
     const FileTexts texts = TextsOf(page);
-    const QString path =
-        ui.GetSaveFileNameProposing(QStringLiteral("保存"), QString::fromUtf8(texts.filter),
-                                    QStringLiteral("F"), QString::fromUtf8(texts.proposedName));
+    const QString path = ui.GetSaveFileNameProposing(
+        QCoreApplication::translate("zevido::ParamFiles", "保存"),
+        QCoreApplication::translate("zevido::ParamFiles", texts.filter), QStringLiteral("F"),
+        QCoreApplication::translate("zevido::ParamFiles", texts.proposedName));
     if (path.isEmpty()) return;
 
     std::vector<ParamRecord> records;
@@ -59,10 +65,12 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     }
     const std::vector<uint8_t> bytes = EncodeParamFile(records);
 
-    const QString keptNote = QStringLiteral("原文件未改动。");
+    const QString keptNote = QCoreApplication::translate("zevido::ParamFiles", "原文件未改动。");
     if (ReadOnlyFile(path)) {
-        ui.ShowMessage(QStringLiteral("文件“%1”是只读的，参数未保存。").arg(Shown(path)) +
-                       keptNote);
+        ui.ShowMessage(
+            QCoreApplication::translate("zevido::ParamFiles", "文件“%1”是只读的，参数未保存。")
+                .arg(Shown(path)) +
+            keptNote);
         return;
     }
     // The new file is written beside the old one and takes its place only
@@ -71,9 +79,9 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     // a full disk cut short as if it were whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ui.ShowMessage(
-            QStringLiteral("无法保存文件“%1”：%2。").arg(Shown(path), file.errorString()) +
-            keptNote);
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "无法保存文件“%1”：%2。")
+                           .arg(Shown(path), file.errorString()) +
+                       keptNote);
         return;
     }
     const char* data = reinterpret_cast<const char*>(bytes.data());
@@ -87,24 +95,28 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     if (written != size || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        ui.ShowMessage(QStringLiteral("保存文件“%1”失败：%2。").arg(Shown(path), reason) +
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "保存文件“%1”失败：%2。")
+                           .arg(Shown(path), reason) +
                        keptNote);
     }
 }
 
 std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page,
                                                const QString& caption, int maxRecords) {
-    const QString path = ui.GetOpenFileName(caption, QString::fromUtf8(TextsOf(page).filter));
+    const QString path = ui.GetOpenFileName(
+        caption, QCoreApplication::translate("zevido::ParamFiles", TextsOf(page).filter));
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ui.ShowMessage(QStringLiteral("无法打开文件“%1”：%2。没有发送任何参数。")
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
+                                                   "无法打开文件“%1”：%2。没有发送任何参数。")
                            .arg(Shown(path), file.errorString()));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(static_cast<qint64>(maxRecords) * kParamRecordSize);
     if (file.error() != QFileDevice::NoError) {
-        ui.ShowMessage(QStringLiteral("无法读取文件“%1”：%2。没有发送任何参数。")
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
+                                                   "无法读取文件“%1”：%2。没有发送任何参数。")
                            .arg(Shown(path), file.errorString()));
         return std::nullopt;
     }
@@ -112,7 +124,9 @@ std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page
                            DecodeParamFile(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                            static_cast<size_t>(bytes.size()))};
     if (chosen.decoded.records.empty()) {
-        ui.ShowMessage(QStringLiteral("文件“%1”中没有参数。没有发送任何参数。").arg(Shown(path)));
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
+                                                   "文件“%1”中没有参数。没有发送任何参数。")
+                           .arg(Shown(path)));
         return std::nullopt;
     }
     return chosen;
@@ -124,7 +138,7 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
     if (rows == 0) return;
     if (page == ImportTarget::Elevator && link.BoardType == 1 && QueryAccess(link) == 0) return;
     const std::optional<ChosenParamFile> chosen =
-        ChooseParamFile(ui, page, QStringLiteral("导入"), rows);
+        ChooseParamFile(ui, page, QCoreApplication::translate("zevido::ParamFiles", "导入"), rows);
     if (!chosen) return;
     const QString& path = chosen->path;
     const DecodedParamFile& decoded = chosen->decoded;
@@ -137,10 +151,13 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
     {
         WaitCursor wait(ui);
         BusyScope busy(link);
-        std::unique_ptr<ProgressTask> progress =
-            ui.BeginProgress(QStringLiteral("正在导入参数…"), count, true);
+        std::unique_ptr<ProgressTask> progress = ui.BeginProgress(
+            QCoreApplication::translate("zevido::ParamFiles", "正在导入参数…"), count, true);
         for (const ParamRecord& record : decoded.records) {
-            progress->SetLabel(QStringLiteral("导入参数：第%1条，共%2条").arg(done + 1).arg(count));
+            progress->SetLabel(
+                QCoreApplication::translate("zevido::ParamFiles", "导入参数：第%1条，共%2条")
+                    .arg(done + 1)
+                    .arg(count));
             if (progress->Cancelled()) {
                 cancelled = true;
                 break;
@@ -159,12 +176,16 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
         }
     }
     if (failedNumber >= 0) {
-        ui.ShowMessage(QStringLiteral("写F%1参数失败").arg(failedNumber));
-    } else if (cancelled) {
         ui.ShowMessage(
-            QStringLiteral("导入已取消：文件的%1条记录中已处理%2条。").arg(count).arg(done));
+            QCoreApplication::translate("zevido::ParamFiles", "写F%1参数失败").arg(failedNumber));
+    } else if (cancelled) {
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
+                                                   "导入已取消：文件的%1条记录中已处理%2条。")
+                           .arg(count)
+                           .arg(done));
     } else if (decoded.leftoverBytes > 0) {
-        ui.ShowMessage(QStringLiteral("文件“%1”末尾不完整的记录（%2字节）未导入。")
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
+                                                   "文件“%1”末尾不完整的记录（%2字节）未导入。")
                            .arg(Shown(path))
                            .arg(decoded.leftoverBytes));
     }

@@ -19,8 +19,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 
 CParamList::CParamList(int descriptionWidth, QWidget* parent) : QTableWidget(0, 3, parent) {
     setObjectName(QStringLiteral("params"));
-    setHorizontalHeaderLabels(
-        {QStringLiteral("编号"), QStringLiteral("参数"), QStringLiteral("说明")});
+    setHorizontalHeaderLabels({tr("编号"), tr("参数"), tr("说明")});
     setColumnWidth(0, 40);
     setColumnWidth(1, 60);
     setColumnWidth(2, descriptionWidth);

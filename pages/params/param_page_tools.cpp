@@ -39,10 +39,10 @@ ParamPageTools::ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWi
       m_page(page),
       m_hooks(std::move(hooks)),
       m_search(new QLineEdit(page)),
-      m_compare(new QPushButton(QStringLiteral("对比…"), page)),
-      m_export(new QPushButton(QStringLiteral("导出…"), page)) {
+      m_compare(new QPushButton(tr("对比…"), page)),
+      m_export(new QPushButton(tr("导出…"), page)) {
     m_search->setObjectName(QStringLiteral("search"));
-    m_search->setPlaceholderText(QStringLiteral("搜索参数"));
+    m_search->setPlaceholderText(tr("搜索参数"));
     m_search->setClearButtonEnabled(true);
     m_compare->setObjectName(QStringLiteral("compare"));
     m_export->setObjectName(QStringLiteral("export"));
@@ -114,13 +114,12 @@ void ParamPageTools::Mark() {
             m_workbench ? m_workbench->WrittenSinceStart(m_hooks.page, number) : std::nullopt;
         const auto last = earlier.find(number);
         if (before) {
-            m_list.SetMark(
-                row, kWrittenColour,
-                QStringLiteral("本次已写入，原值 %1").arg(m_hooks.format(number, *before)));
+            m_list.SetMark(row, kWrittenColour,
+                           tr("本次已写入，原值 %1").arg(m_hooks.format(number, *before)));
         } else if (now && last != earlier.end() && last->second != *now) {
             m_list.SetMark(
                 row, kChangedColour,
-                QStringLiteral("与上次读取不同（%1），上次为 %2")
+                tr("与上次读取不同（%1），上次为 %2")
                     .arg(m_previous->summary.takenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                          m_hooks.format(number, last->second)));
         } else {
@@ -144,7 +143,7 @@ std::optional<Snapshot> ParamPageTools::ChooseSnapshot(bool* fileWanted) {
 void ParamPageTools::Compare() {
     if (!m_hooks.idle()) return;
     if (m_list.RowCount() == 0) {
-        m_ui.ShowMessage(QStringLiteral("请先读取参数"), UiServices::Icon::Information);
+        m_ui.ShowMessage(tr("请先读取参数"), UiServices::Icon::Information);
         return;
     }
     bool fileWanted = false;
@@ -154,7 +153,7 @@ void ParamPageTools::Compare() {
                     snapshot->values, false);
     } else if (fileWanted && m_hooks.readFile) {
         if (std::optional<std::vector<ParamEntry>> file = m_hooks.readFile())
-            CompareWith(QStringLiteral("文件"), *file, true);
+            CompareWith(tr("文件"), *file, true);
     }
 }
 
@@ -214,12 +213,11 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
 void ParamPageTools::Export() {
     if (!m_hooks.idle()) return;
     if (m_list.RowCount() == 0) {
-        m_ui.ShowMessage(QStringLiteral("请先读取参数"), UiServices::Icon::Information);
+        m_ui.ShowMessage(tr("请先读取参数"), UiServices::Icon::Information);
         return;
     }
-    const QString path = m_ui.GetSaveFileName(QStringLiteral("导出参数"),
-                                              QStringLiteral("CSV 文件 (*.csv);;PDF 文件 (*.pdf)"),
-                                              QStringLiteral("csv"));
+    const QString path = m_ui.GetSaveFileName(
+        tr("导出参数"), tr("CSV 文件 (*.csv);;PDF 文件 (*.pdf)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
     std::vector<ReportRow> rows;
     for (int row = 0; row < m_list.RowCount(); ++row)
@@ -237,13 +235,14 @@ void ParamPageTools::Export() {
         written = WritePdfReport(path, header, rows,
                                  m_workbench ? m_workbench->FaultRecords() : none, &error);
     } else {
-        const std::string csv = CsvReport(rows);
+        const std::string csv =
+            CsvReport(rows, {Std(tr("参数")), Std(tr("说明")), Std(tr("数值"))});
         QSaveFile file(path);
         written = file.open(QIODevice::WriteOnly) &&
                   file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                       static_cast<qint64>(csv.size()) &&
                   file.commit();
-        if (!written) error = QStringLiteral("无法写入 %1：%2").arg(path, file.errorString());
+        if (!written) error = tr("无法写入 %1：%2").arg(path, file.errorString());
     }
     if (!written) m_ui.ShowMessage(error, UiServices::Icon::Error);
 }

@@ -18,9 +18,9 @@ void Line(std::string& out, const std::string& a, const std::string& b, const st
 }
 }  // namespace
 
-std::string CsvReport(const std::vector<ReportRow>& rows) {
+std::string CsvReport(const std::vector<ReportRow>& rows, const ReportRow& heading) {
     std::string out = "\xEF\xBB\xBF";
-    Line(out, "参数", "说明", "数值");
+    Line(out, heading.number, heading.text, heading.value);
     for (const ReportRow& row : rows) Line(out, row.number, row.text, row.value);
     return out;
 }

@@ -29,8 +29,9 @@ struct ReportFault {
 
 // UTF-8 with a byte order mark, so that spreadsheet programs show the
 // Chinese texts; CRLF line ends; fields with a comma, a quote or a line end
-// are quoted, quotes doubled. The first line names the columns, then one
-// line for each row.
-std::string CsvReport(const std::vector<ReportRow>& rows);
+// are quoted, quotes doubled. The first line names the columns (`heading`,
+// in the interface language), then one line for each row.
+std::string CsvReport(const std::vector<ReportRow>& rows,
+                      const ReportRow& heading = {"参数", "说明", "数值"});
 
 }  // namespace zevido

@@ -1,5 +1,6 @@
 #include "pages/params/param_workbench.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace zevido {
@@ -16,8 +17,11 @@ ParamHistory* ParamWorkbench::History() {
 void ParamWorkbench::CheckHistory() {
     if (m_history.IsOpen() || m_failureShown || m_history.Error().isEmpty()) return;
     m_failureShown = true;
-    m_ui.ShowMessage(m_history.Error() + QStringLiteral("\n参数历史已关闭，其余功能照常使用。"),
-                     UiServices::Icon::Warning, QStringLiteral("参数历史"));
+    m_ui.ShowMessage(
+        m_history.Error() + QCoreApplication::translate("zevido::ParamWorkbench",
+                                                        "\n参数历史已关闭，其余功能照常使用。"),
+        UiServices::Icon::Warning,
+        QCoreApplication::translate("zevido::ParamWorkbench", "参数历史"));
 }
 
 void ParamWorkbench::NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,

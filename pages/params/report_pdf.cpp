@@ -1,5 +1,6 @@
 #include "pages/params/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,33 +18,49 @@ QString Cell(const std::string& text) {
     return QStringLiteral("<td>") + Html(text) + QStringLiteral("</td>");
 }
 
+// The record's own words, in the interface language.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("zevido::ReportPdf", text);
+}
+
+QString Heading(const char* text) {
+    return QStringLiteral("<th>") + Tr(text) + QStringLiteral("</th>");
+}
+
 QString Document(const ReportHeader& h, const std::vector<ReportRow>& rows,
                  const std::vector<ReportFault>& faults) {
     QString html = QStringLiteral(
-        "<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', 'Noto Sans CJK SC', "
-        "'WenQuanYi Zen Hei', SimSun;\">"
-        "<h2>电梯参数调试记录</h2><table cellpadding=\"2\">");
+                       "<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', "
+                       "'Noto Sans CJK SC', 'WenQuanYi Zen Hei', SimSun;\">"
+                       "<h2>%1</h2><table cellpadding=\"2\">")
+                       .arg(Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "电梯参数调试记录")));
     auto line = [&](const char* label, const std::string& value) {
-        html += QStringLiteral("<tr><td><b>") + QString::fromUtf8(label) +
-                QStringLiteral("</b></td>") + Cell(value.empty() ? "—" : value) +
-                QStringLiteral("</tr>");
+        html += QStringLiteral("<tr><td><b>") + Tr(label) + QStringLiteral("</b></td>") +
+                Cell(value.empty() ? "—" : value) + QStringLiteral("</tr>");
     };
-    line("电梯编号", h.elevatorId);
-    line("程序名称", h.programName);
-    line("主板类型", std::to_string(h.boardType));
-    line("参数组", h.setName);
-    line("日期", h.date);
-    html += QStringLiteral(
-        "</table><h3>参数</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-        "width=\"100%\"><tr><th>参数</th><th>说明</th><th>数值</th></tr>");
+    line(QT_TRANSLATE_NOOP("zevido::ReportPdf", "电梯编号"), h.elevatorId);
+    line(QT_TRANSLATE_NOOP("zevido::ReportPdf", "程序名称"), h.programName);
+    line(QT_TRANSLATE_NOOP("zevido::ReportPdf", "主板类型"), std::to_string(h.boardType));
+    line(QT_TRANSLATE_NOOP("zevido::ReportPdf", "参数组"), h.setName);
+    line(QT_TRANSLATE_NOOP("zevido::ReportPdf", "日期"), h.date);
+    const QString table =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
+    html += QStringLiteral("</table><h3>") + Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "参数")) +
+            QStringLiteral("</h3>") + table + QStringLiteral("<tr>") +
+            Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "参数")) +
+            Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "说明")) +
+            Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "数值")) + QStringLiteral("</tr>");
     for (const ReportRow& row : rows)
         html += QStringLiteral("<tr>") + Cell(row.number) + Cell(row.text) + Cell(row.value) +
                 QStringLiteral("</tr>");
     html += QStringLiteral("</table>");
     if (!faults.empty()) {
-        html += QStringLiteral(
-            "<h3>故障记录</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-            "width=\"100%\"><tr><th>序号</th><th>故障码</th><th>楼层</th><th>时间</th></tr>");
+        html += QStringLiteral("<h3>") + Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "故障记录")) +
+                QStringLiteral("</h3>") + table + QStringLiteral("<tr>") +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "序号")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "故障码")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "楼层")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "时间")) + QStringLiteral("</tr>");
         for (const ReportFault& f : faults)
             html += QStringLiteral("<tr>") + Cell(f.index) + Cell(f.code) + Cell(f.floor) +
                     Cell(f.time) + QStringLiteral("</tr>");
@@ -59,7 +76,7 @@ bool WritePdfReport(const QString& path, const ReportHeader& header,
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable() ||
         (target.exists() && !target.isWritable())) {
-        if (error) *error = QStringLiteral("无法写入 %1").arg(path);
+        if (error) *error = Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "无法写入 %1")).arg(path);
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -72,7 +89,7 @@ bool WritePdfReport(const QString& path, const ReportHeader& header,
     document.setHtml(Document(header, rows, faults));
     document.print(&printer);
     if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
-        if (error) *error = QStringLiteral("无法写入 %1").arg(path);
+        if (error) *error = Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "无法写入 %1")).arg(path);
         return false;
     }
     return true;

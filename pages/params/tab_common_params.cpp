@@ -18,14 +18,14 @@ namespace zevido {
 
 namespace {
 constexpr ReplyWait kProbe{50, 80};
-const char kCommFailed[] = "通讯失败，请刷新!";
+const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab9", "通讯失败，请刷新!");
 
 }  // namespace
 
 Tab9::Tab9(const PageContext& context, QWidget* parent)
     : CPage(context, 6, parent),
       m_list(new CParamList(370, this)),
-      m_refresh(new QPushButton(QStringLiteral("刷新"), this)) {
+      m_refresh(new QPushButton(tr("刷新"), this)) {
     setFont(ShellDlgFont());
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("common");
@@ -92,7 +92,7 @@ void Tab9::ReadMappedParams() {
             ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
         if (!value) {
             wait.End();
-            Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+            Ui().ShowMessage(tr(kCommFailed));
             return;
         }
         // None of the mapped parameters is a byte row: the whole value.

@@ -40,9 +40,9 @@ constexpr int kReReadTries = 2;
 constexpr int kDoorResetBoardType = 0;
 constexpr ReplyWait kDoorReset{5000, 40, true};
 
-const char kResetFailed[] = "复位F参数失败";
-const char kResetQuestion[] = "确定要将门机参数复位吗？";
-const char kReading[] = "正在读取门机参数…";
+const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::Tab8", "复位F参数失败");
+const char kResetQuestion[] = QT_TRANSLATE_NOOP("zevido::Tab8", "确定要将门机参数复位吗？");
+const char kReading[] = QT_TRANSLATE_NOOP("zevido::Tab8", "正在读取门机参数…");
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void Tab8::BuildView() {
         return WriteDoorValue(static_cast<uint8_t>(n), n, value);
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
-        const std::optional<ChosenParamFile> file = ChooseParamFile(
-            Ui(), ImportTarget::DoorMachine, QStringLiteral("对比…"), m_list->RowCount());
+        const std::optional<ChosenParamFile> file =
+            ChooseParamFile(Ui(), ImportTarget::DoorMachine, tr("对比…"), m_list->RowCount());
         if (!file) return std::nullopt;
         std::vector<ParamEntry> entries;
         // F0 is the door machine's version and function code: never written
@@ -85,16 +85,16 @@ void Tab8::BuildView() {
     m_list->setShowGrid(false);
     m_list->horizontalHeader()->setSectionsMovable(false);
 
-    auto makeButton = [this](const char* text, const char* name) {
-        auto* button = new QPushButton(QString::fromUtf8(text), this);
+    auto makeButton = [this](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, this);
         button->setObjectName(QLatin1String(name));
         button->setFixedSize(DluX(28), DluY(14));
         return button;
     };
-    m_save = makeButton("保存", "saveButton");
-    m_import = makeButton("导入", "importButton");
-    m_reset = makeButton("复位", "resetButton");
-    m_refresh = makeButton("刷新", "refreshButton");
+    m_save = makeButton(tr("保存"), "saveButton");
+    m_import = makeButton(tr("导入"), "importButton");
+    m_reset = makeButton(tr("复位"), "resetButton");
+    m_refresh = makeButton(tr("刷新"), "refreshButton");
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(DluX(29 - 9), 0, 0, 0);
@@ -139,11 +139,10 @@ bool Tab8::ReadAllDoorParams() {
     BusyScope busy(link);
     WaitCursor wait(Ui());
     std::unique_ptr<ProgressTask> progress =
-        Ui().BeginProgress(QString::fromUtf8(kReading), kDoorParamCount, true);
+        Ui().BeginProgress(tr(kReading), kDoorParamCount, true);
     PauseLink(link, kFirstReadDelayMs);
     for (int n = 0; n < kDoorParamCount; ++n) {
-        progress->SetLabel(
-            QStringLiteral("读取门机参数：F%1 / F%2").arg(n).arg(kDoorParamCount - 1));
+        progress->SetLabel(tr("读取门机参数：F%1 / F%2").arg(n).arg(kDoorParamCount - 1));
         if (progress->Cancelled()) return false;
         const size_t read =
             WriteAndRead(link, ParameterReadRequest(static_cast<uint8_t>(n)), kDoorRead);
@@ -205,14 +204,14 @@ void Tab8::Refresh() {
 }
 
 void Tab8::ResetDoorParams() {
-    if (!Ui().Confirm(QString::fromUtf8(kResetQuestion), UiServices::Buttons::OkCancel)) return;
+    if (!Ui().Confirm(tr(kResetQuestion), UiServices::Buttons::OkCancel)) return;
     Link& link = GetLink();
     {
         BusyScope busy(link);
         WaitCursor wait(Ui());
         const bool done = ResetParameters(link, kDoorResetBoardType, kDoorReset);
         wait.End();
-        if (!done) Ui().ShowMessage(QString::fromUtf8(kResetFailed));
+        if (!done) Ui().ShowMessage(tr(kResetFailed));
     }
     // Whatever the outcome, the list shows what the door machine holds now.
     Refresh();

@@ -18,8 +18,8 @@ namespace zevido {
 namespace {
 constexpr ReplyWait kProbe{50, 80};
 constexpr ReplyWait kReset{5000, 40, true};
-const char kCommFailed[] = "通讯失败，请刷新!";
-const char kResetFailed[] = "复位F参数失败";
+const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "通讯失败，请刷新!");
+const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "复位F参数失败");
 
 QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -32,11 +32,11 @@ QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget
 TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     : CPage(context, 5, parent),
       m_list(new CParamList(365, this)),
-      m_card(Button(QStringLiteral("IC卡授权"), "icCard", 44, this)),
-      m_save(Button(QStringLiteral("保存"), "save", 28, this)),
-      m_import(Button(QStringLiteral("导入"), "import", 28, this)),
-      m_reset(Button(QStringLiteral("复位"), "reset", 28, this)),
-      m_refresh(Button(QStringLiteral("刷新"), "refresh", 28, this)) {
+      m_card(Button(tr("IC卡授权"), "icCard", 44, this)),
+      m_save(Button(tr("保存"), "save", 28, this)),
+      m_import(Button(tr("导入"), "import", 28, this)),
+      m_reset(Button(tr("复位"), "reset", 28, this)),
+      m_refresh(Button(tr("刷新"), "refresh", 28, this)) {
     setFont(DialogFont());
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("elevator");
@@ -54,8 +54,8 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
         return WriteAndReadBack(EditContext(), *m_list, n, n, value);
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
-        const std::optional<ChosenParamFile> file = ChooseParamFile(
-            Ui(), ImportTarget::Elevator, QStringLiteral("对比…"), m_list->RowCount());
+        const std::optional<ChosenParamFile> file =
+            ChooseParamFile(Ui(), ImportTarget::Elevator, tr("对比…"), m_list->RowCount());
         if (!file) return std::nullopt;
         std::vector<ParamEntry> entries;
         for (const ParamRecord& r : file->decoded.records) entries.push_back({r.number, r.value});
@@ -145,8 +145,7 @@ bool TabElevParam::ReadEachParam() {
     const ParamSet set = CurrentSet();
     const int count = ParamCount(set);
     m_keepReading = true;
-    std::unique_ptr<ProgressTask> progress =
-        Ui().BeginProgress(QStringLiteral("读取参数"), count, true);
+    std::unique_ptr<ProgressTask> progress = Ui().BeginProgress(tr("读取参数"), count, true);
     for (int n = 0; n < count; ++n) {
         progress->SetLabel(QStringLiteral("F %1 / %2").arg(n).arg(count - 1));
         progress->SetValue(n);
@@ -159,7 +158,7 @@ bool TabElevParam::ReadEachParam() {
         if (!value) {
             progress.reset();
             wait.End();
-            Ui().ShowMessage(QString::fromUtf8(kCommFailed));
+            Ui().ShowMessage(tr(kCommFailed));
             return false;
         }
         m_list->AddRow(value->number, n,
@@ -192,7 +191,7 @@ void TabElevParam::ResetParams() {
 
 bool TabElevParam::ResetDone() {
     RunningScope running(m_running);
-    if (!Ui().Confirm(QStringLiteral("确定复位全部F参数吗？"))) return false;
+    if (!Ui().Confirm(tr("确定复位全部F参数吗？"))) return false;
     Link& link = GetLink();
     bool done = false;
     {
@@ -200,10 +199,10 @@ bool TabElevParam::ResetDone() {
         if (link.BoardType == 1 && QueryAccess(link) == 0) return false;
         WaitCursor wait(Ui());
         std::unique_ptr<ProgressTask> progress =
-            Ui().BeginProgress(QStringLiteral("复位F参数，请稍候…"), 0, false);
+            Ui().BeginProgress(tr("复位F参数，请稍候…"), 0, false);
         done = ResetParameters(link, link.BoardType, kReset);
     }
-    if (!done) Ui().ShowMessage(QString::fromUtf8(kResetFailed));
+    if (!done) Ui().ShowMessage(tr(kResetFailed));
     return done;
 }
 

@@ -12,9 +12,13 @@
 
 #include "i18n/shown_text.h"
 #include "i18n/ts_messages.h"
+#include "link/command_meanings.h"
 #include "link/registry_key.h"
+#include "link/traffic_record.h"
+#include "pages/monitor/shaft_data.h"
 #include "pages/monitor/status_texts.h"
 #include "pages/params/bit_labels.h"
+#include "pages/params/display_codes.h"
 #include "pages/params/fault_text_id.h"
 #include "pages/params/param_catalogue.h"
 #include "pages/params/status_messages.h"
@@ -119,6 +123,46 @@ TEST_F(English, StatusTextsAndBitLabelsHaveTheirEnglish) {
             EXPECT_FALSE(shown.isEmpty() || HasChinese(shown)) << label;
         }
     }
+}
+
+// The other core tables the window shows: shaft data rows, the traffic
+// monitor's commands and columns, the display codes written in Chinese.
+TEST_F(English, ShaftTrafficAndDisplayCodeTextsHaveTheirEnglish) {
+    std::vector<std::pair<std::string, QString>> shown;
+    for (int floor = 1; floor <= 64; ++floor) {
+        const std::string label = ShaftFloorLabel(floor);
+        shown.emplace_back(label, ShownShaftLabel(label));
+    }
+    for (int board = 0; board <= 3; ++board) {
+        const ShaftItems items = ShaftExtraItems(board);
+        for (size_t i = 0; i < items.count; ++i) {
+            shown.emplace_back(items.items[i].label, ShownShaftLabel(items.items[i].label));
+        }
+    }
+    for (const CommandMeaning* m = kCommandMeanings; m->cls; ++m) {
+        shown.emplace_back(m->text, ShownCommandMeaning(m->text));
+    }
+    for (const char* text :
+         {DirectionText(TrafficDirection::Written), DirectionText(TrafficDirection::Read),
+          VerdictText(ChecksumVerdict::Good), VerdictText(ChecksumVerdict::Bad)}) {
+        shown.emplace_back(text, ShownTrafficText(text));
+    }
+    shown.emplace_back(FrameColumnText({}), ShownTrafficText(FrameColumnText({})));
+    int chineseCodes = 0;
+    for (const DisplayCode& entry : DisplayCodeList()) {
+        const QString shownCode = ShownDisplayCode(entry.text);
+        if (!HasChinese(QString::fromUtf8(entry.text))) {
+            EXPECT_EQ(shownCode, QString::fromUtf8(entry.text)) << "code " << int(entry.code);
+            continue;
+        }
+        shown.emplace_back(entry.text, shownCode);
+        ++chineseCodes;
+    }
+    EXPECT_GT(chineseCodes, 0);
+    for (const auto& [chinese, english] : shown) {
+        EXPECT_FALSE(english.isEmpty() || HasChinese(english)) << chinese;
+    }
+    EXPECT_EQ(ShownShaftLabel(ShaftFloorLabel(12)), QStringLiteral("Floor 12"));
 }
 
 // Texts of the window that lupdate found in the sources, through their

@@ -63,6 +63,9 @@ TEST(CsvReport, ReadsBackAsTheRowsWithTheirChineseTexts) {
 
 TEST(CsvReport, AnEmptyListHasTheHeadingOnly) {
     EXPECT_EQ(ParseCsv(CsvReport({}).substr(3)).size(), 1u);
+    const auto english = ParseCsv(CsvReport({}, {"Parameter", "Description", "Value"}).substr(3));
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_EQ(english[0], (std::vector<std::string>{"Parameter", "Description", "Value"}));
 }
 
 }  // namespace
