@@ -6365,6 +6365,14 @@
             <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
             <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
         </message>
+        <message>
+            <source>快速通讯</source>
+            <translation>Fast line</translation>
+        </message>
+        <message>
+            <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
+            <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CCompareDlg</name>
@@ -6733,6 +6741,14 @@
         <message>
             <source>无法写入文件 %1</source>
             <translation>Cannot write the file %1</translation>
+        </message>
+        <message>
+            <source>快速通讯：开</source>
+            <translation>Fast line: on</translation>
+        </message>
+        <message>
+            <source>快速通讯：关</source>
+            <translation>Fast line: off</translation>
         </message>
     </context>
     <context>

@@ -76,6 +76,10 @@ step "zevido-sim --help from PATH"
 as_user zevido-sim --help | head -n 3
 as_user zevido-sim --help | grep -q -- '--board' || { echo "FAIL: zevido-sim --help"; exit 1; }
 
+step "zevido-cli --help from PATH"
+as_user zevido-cli --help | grep -q -- '--port' || { echo "FAIL: zevido-cli --help"; exit 1; }
+echo "zevido-cli answers"
+
 step "desktop entry"
 as_user desktop-file-validate /usr/share/applications/zevido.desktop
 icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/zevido.desktop")

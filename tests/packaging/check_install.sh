@@ -41,7 +41,9 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo names anot
 grep -q '<launchable type="desktop-id">zevido.desktop</launchable>' "$metainfo" ||
     fail "metainfo does not launch the desktop entry"
 
-for page in zevido zevido-sim; do
+pages=(zevido zevido-sim)
+[ -x "$root/bin/zevido-cli" ] && pages+=(zevido-cli)
+for page in "${pages[@]}"; do
     man="$root/share/man/man1/$page.1.gz"
     [ -f "$man" ] || fail "no man page for $page"
     zcat "$man" | grep -q "^\.TH .*$version" || fail "man page of $page names another version"
