@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QColor>
 #include <QPalette>
+#include <QPushButton>
 #include <QStringList>
 
 namespace zevido {
@@ -46,6 +47,14 @@ int DluX(int units) {
 
 int DluY(int units) {
     return (units * kCharHeight + 4) / 8;
+}
+
+QPushButton* PageButton(QWidget* parent, const QString& text, const char* name, int widthDlu,
+                        int heightDlu) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(DluX(widthDlu), DluY(heightDlu));
+    return button;
 }
 
 }  // namespace zevido

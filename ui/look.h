@@ -6,6 +6,9 @@
 #include <QFont>
 
 class QAbstractItemView;
+class QPushButton;
+class QString;
+class QWidget;
 
 namespace zevido {
 
@@ -23,5 +26,10 @@ void ApplyListBackground(QAbstractItemView* view);
 // so that a fallback font with a taller line does not stretch the windows.
 int DluX(int units);
 int DluY(int units);
+
+// A page's push button at the template's size in dialog units, named for
+// tests and style sheets.
+QPushButton* PageButton(QWidget* parent, const QString& text, const char* name, int widthDlu,
+                        int heightDlu = 14);
 
 }  // namespace zevido

@@ -35,13 +35,6 @@ Request RecordRequest(int index, bool longForm) {
     return Request::WithChar('A', '1', "0123456789ABCDEF"[index & 0xF]);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(DluX(41), DluY(14));
-    return button;
-}
-
 }  // namespace
 
 TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context, 4, parent) {
@@ -53,8 +46,8 @@ TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context,
     m_list->setObjectName(QStringLiteral("faultList"));
     m_list->setMinimumSize(DluX(200), DluY(200));
     m_list->viewport()->installEventFilter(this);
-    m_resetButton = MakeButton(this, tr("复位"), "resetButton");
-    m_reloadButton = MakeButton(this, tr("刷新"), "reloadButton");
+    m_resetButton = PageButton(this, tr("复位"), "resetButton", 41);
+    m_reloadButton = PageButton(this, tr("刷新"), "reloadButton", 41);
     connect(m_resetButton, &QPushButton::clicked, this, &TabFault::Reset);
     connect(m_reloadButton, &QPushButton::clicked, this, &TabFault::Reload);
 

@@ -78,13 +78,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int widthDlu, bool enable
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name, int w, int h) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(DluX(w), DluY(h));
-    return button;
-}
-
 }  // namespace
 
 TabGeneral::TabGeneral(const PageContext& context, QWidget* parent) : CPage(context, 1, parent) {
@@ -99,11 +92,11 @@ void TabGeneral::BuildView() {
     m_clock = new QLabel(tr("时间"), this);
     m_clock->setObjectName(QStringLiteral("clockText"));
     m_clock->setMinimumSize(DluX(111), DluY(11));
-    auto* setId = MakeButton(this, tr("设置"), "setIdButton", 35, 14);
-    auto* setTelephone = MakeButton(this, tr("设置"), "setTelephoneButton", 35, 14);
-    auto* resetCount = MakeButton(this, tr("复位"), "resetRunCountButton", 35, 14);
-    auto* setClock = MakeButton(this, tr("设置时钟"), "setClockButton", 50, 14);
-    auto* refresh = MakeButton(this, tr("刷新"), "refreshButton", 38, 17);
+    auto* setId = PageButton(this, tr("设置"), "setIdButton", 35, 14);
+    auto* setTelephone = PageButton(this, tr("设置"), "setTelephoneButton", 35, 14);
+    auto* resetCount = PageButton(this, tr("复位"), "resetRunCountButton", 35, 14);
+    auto* setClock = PageButton(this, tr("设置时钟"), "setClockButton", 50, 14);
+    auto* refresh = PageButton(this, tr("刷新"), "refreshButton", 38, 17);
     connect(setId, &QPushButton::clicked, this, &TabGeneral::SetId);
     connect(setTelephone, &QPushButton::clicked, this, &TabGeneral::SetTelephone);
     connect(resetCount, &QPushButton::clicked, this, &TabGeneral::ResetRunCount);

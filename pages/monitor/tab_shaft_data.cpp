@@ -36,13 +36,6 @@ int MaxFloors(int boardType) {
     return ShaftExtraItems(boardType).items[0].index - (boardType == 1 ? 0 : 1);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name, int w, int h) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(DluX(w), DluY(h));
-    return button;
-}
-
 }  // namespace
 
 Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, parent) {
@@ -51,8 +44,8 @@ Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, pare
                            this);
     m_list->setObjectName(QStringLiteral("shaftList"));
     m_list->setMinimumSize(DluX(155), DluY(200));
-    m_learnButton = MakeButton(this, tr("自学习"), "learnButton", 38, 14);
-    m_reloadButton = MakeButton(this, tr("刷新"), "reloadButton", 37, 14);
+    m_learnButton = PageButton(this, tr("自学习"), "learnButton", 38, 14);
+    m_reloadButton = PageButton(this, tr("刷新"), "reloadButton", 37, 14);
     connect(m_learnButton, &QPushButton::clicked, this, &Tab4::StartLearning);
     connect(m_reloadButton, &QPushButton::clicked, this, &Tab4::Reload);
 

@@ -85,16 +85,10 @@ void Tab8::BuildView() {
     m_list->setShowGrid(false);
     m_list->horizontalHeader()->setSectionsMovable(false);
 
-    auto makeButton = [this](const QString& text, const char* name) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(DluX(28), DluY(14));
-        return button;
-    };
-    m_save = makeButton(tr("保存"), "saveButton");
-    m_import = makeButton(tr("导入"), "importButton");
-    m_reset = makeButton(tr("复位"), "resetButton");
-    m_refresh = makeButton(tr("刷新"), "refreshButton");
+    m_save = PageButton(this, tr("保存"), "saveButton", 28);
+    m_import = PageButton(this, tr("导入"), "importButton", 28);
+    m_reset = PageButton(this, tr("复位"), "resetButton", 28);
+    m_refresh = PageButton(this, tr("刷新"), "refreshButton", 28);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(DluX(29 - 9), 0, 0, 0);

@@ -21,22 +21,16 @@ constexpr ReplyWait kReset{5000, 40, true};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "通讯失败，请刷新!");
 const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "复位F参数失败");
 
-QPushButton* Button(const QString& text, const char* name, int widthDlu, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(DluX(widthDlu), DluY(14));
-    return button;
-}
 }  // namespace
 
 TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     : CPage(context, 5, parent),
       m_list(new CParamList(365, this)),
-      m_card(Button(tr("IC卡授权"), "icCard", 44, this)),
-      m_save(Button(tr("保存"), "save", 28, this)),
-      m_import(Button(tr("导入"), "import", 28, this)),
-      m_reset(Button(tr("复位"), "reset", 28, this)),
-      m_refresh(Button(tr("刷新"), "refresh", 28, this)) {
+      m_card(PageButton(this, tr("IC卡授权"), "icCard", 44)),
+      m_save(PageButton(this, tr("保存"), "save", 28)),
+      m_import(PageButton(this, tr("导入"), "import", 28)),
+      m_reset(PageButton(this, tr("复位"), "reset", 28)),
+      m_refresh(PageButton(this, tr("刷新"), "refresh", 28)) {
     setFont(DialogFont());
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("elevator");
