@@ -42,7 +42,6 @@ class TrafficFilterModel : public QSortFilterProxyModel {
 public:
     explicit TrafficFilterModel(TrafficModel* source, QObject* parent = nullptr);
     void SetFilter(const TrafficFilter& filter);
-    const TrafficFilter& Filter() const { return m_filter; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

@@ -38,7 +38,6 @@ public:
 
     // "暂停" / "继续", "清除", "保存" as their buttons do.
     void SetPaused(bool paused);
-    bool Paused() const { return m_paused; }
     void Clear();
     // Asks for a file and writes the log; false when nothing was written.
     bool Save();

@@ -32,7 +32,6 @@ public:
     void Refresh();
     // The set the list shows (and the re-read after an edit formats with).
     ParamSet CurrentSet() const;
-    bool ExtendedRecords() const { return m_extendedRecords; }
 
     CParamList& List() { return *m_list; }
     ParamPageTools& Tools() { return *m_tools; }
