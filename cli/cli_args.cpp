@@ -54,6 +54,7 @@ const char kHelp[] =
     "                             (without it they ask on the terminal, and refuse\n"
     "                             when there is none)\n"
     "  --help                     this text\n"
+    "  --version                  the program's version\n"
     "\n"
     "Exit codes:\n"
     "  0  done\n"
@@ -97,6 +98,10 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
         long number = 0;
         if (arg == "--help" || arg == "-h") {
             *parsed = CliArgs{};
+            return true;
+        } else if (arg == "--version") {
+            *parsed = CliArgs{};
+            parsed->command = Command::Version;
             return true;
         } else if (arg == "--port") {
             if (!value(&result.port)) return false;

@@ -8,7 +8,7 @@
 
 namespace zevido::cli {
 
-enum class Command { Help, Ports, Info, Status, Faults, ParamsRead, ParamsWrite };
+enum class Command { Help, Version, Ports, Info, Status, Faults, ParamsRead, ParamsWrite };
 
 struct CliArgs {
     Command command = Command::Help;

@@ -10,6 +10,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
+#include "zevido_version.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     switch (args.command) {
         case Command::Help:
             std::fputs(CliHelpText().c_str(), stdout);
+            return kExitOk;
+        case Command::Version:
+            std::printf("zevido-cli %s\n", ZEVIDO_VERSION);
             return kExitOk;
         case Command::Ports:
             return RunPorts();

@@ -21,6 +21,7 @@ TEST(CliArgs, CommandsAndOptions) {
         {{"params", "write", "x.F", "--dry-run"}, true, Command::ParamsWrite, ""},
         {{"faults", "--clear", "--yes"}, true, Command::Faults, ""},
         {{"--help"}, true, Command::Help, ""},
+        {{"--version"}, true, Command::Version, ""},
         {{}, false, Command::Help, "no command"},
         {{"reboot"}, false, Command::Help, "unknown command"},
         {{"params", "write"}, false, Command::Help, "operands"},
