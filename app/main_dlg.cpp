@@ -127,7 +127,11 @@ void CMainDlg::OpenTrafficMonitor() {
 }
 
 void CMainDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // The window is a dialog: Escape would close the program, as Return would
+    // press a default button. Engineers press both after a box on site; the
+    // close box and the system menu still end the program.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

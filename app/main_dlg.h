@@ -51,8 +51,8 @@ public:
     void RunLinkSettings() override;
 
 protected:
-    // Return and Enter do nothing here: the window is a dialog only to the
-    // toolkit, and it has no default action.
+    // Return, Enter and Escape do nothing here: the window is a dialog only
+    // to the toolkit, and it has no default action.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -460,6 +460,9 @@ TEST_F(MainWindow, ReturnPressesNoButtonOnAnyPage) {
     EXPECT_GT(buttons, 0);
     EXPECT_EQ(plainPresses, 0);
     EXPECT_TRUE(ui.Dialogs().isEmpty()) << "the settings button was not pressed";
+    // Nor does Escape end the program.
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    PumpFor(50);
     EXPECT_TRUE(Window().isVisible());
     EXPECT_FALSE(Window().CloseRequested());
 }
