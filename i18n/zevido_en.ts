@@ -7169,6 +7169,10 @@
             <translation>Communication failed, please refresh!</translation>
         </message>
         <message>
+            <source>读取常用参数</source>
+            <translation>Reading the common parameters</translation>
+        </message>
+        <message>
             <source>刷新</source>
             <translation>Refresh</translation>
         </message>

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "link/exchange.h"
 #include "link/param_client.h"
@@ -86,11 +87,17 @@ void Tab9::ReadMappedParams() {
     }
     const ParamSet set = CurrentSet();
     const CommonParamRows rows = CommonParamMap(link.BoardType);
+    // On a slow line the rows take a while: the progress (shown after about a
+    // second) says how far it is, and Cancel keeps the rows read so far.
+    std::unique_ptr<ProgressTask> progress =
+        Ui().BeginProgress(tr("读取常用参数"), static_cast<int>(rows.count), true);
     for (size_t r = 0; r < rows.count; ++r) {
+        if (progress->Cancelled()) return;
         const int n = rows[r];
         auto value =
             ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
         if (!value) {
+            progress.reset();
             wait.End();
             Ui().ShowMessage(tr(kCommFailed));
             return;
@@ -99,6 +106,7 @@ void Tab9::ReadMappedParams() {
         m_list->AddRow(value->number, static_cast<int>(r), QString::number(value->value),
                        TextId(set, n));
         m_list->SetRawValue(m_list->RowCount() - 1, value->value);
+        progress->SetValue(static_cast<int>(r) + 1);
     }
 }
 

@@ -115,6 +115,16 @@ TEST_F(CommonPage, ReadFailingTwiceStopsWithTheMessageAndKeepsTheRows) {
     EXPECT_EQ(List().RowCount(), 16);
 }
 
+TEST_F(CommonPage, CancelStopsTheReadAndKeepsTheRowsWithoutAWord) {
+    Tab9& common = Open(sim::Board::kType1, 1);
+    ui.CancelProgressAt(5);
+    common.OnActivate();
+    EXPECT_EQ(List().RowCount(), 5);
+    EXPECT_TRUE(ui.Messages().isEmpty());
+    ASSERT_EQ(ui.ProgressValues().size(), 1u);
+    EXPECT_EQ(link.Port.CommBusy.load(), 0);
+}
+
 // F50 on board type 2 is row 13: the bit-field editor on a fresh read, its
 // four digits written back unchanged, the row found again by position.
 TEST_F(CommonPage, F50OnTypeTwoOpensTheBitFieldEditor) {
