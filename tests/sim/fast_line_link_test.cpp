@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <memory>
+#include <vector>
 
 #include "link/exchange.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
+#include "link/traffic_tap.h"
 #include "sim/simulator.h"
 #include "tests/link/link_fixture.h"
 
@@ -19,6 +21,23 @@ using zevido::test::RecordingUi;
 using zevido::test::TestConfig;
 
 constexpr ExchangeTiming kRead{50, 20, 2};
+
+// How long each exchange waited from its request to the end of its read,
+// measured on the program's side of the line.
+class Waits : public TrafficListener {
+public:
+    void OnTraffic(TrafficDirection direction, const char*, size_t) override {
+        if (direction == TrafficDirection::Written) {
+            m_sinceWrite.start();
+        } else if (direction == TrafficDirection::Read && m_sinceWrite.isValid()) {
+            waits.push_back(m_sinceWrite.nsecsElapsed() / 1000000.0);
+        }
+    }
+    std::vector<double> waits;  // milliseconds
+
+private:
+    QElapsedTimer m_sinceWrite;
+};
 
 class FastLine : public ::testing::Test {
 protected:
@@ -45,19 +64,6 @@ protected:
         }
         return values;
     }
-    // Milliseconds between consecutive 'A','5' requests from `from` up to
-    // (not including) `to`.
-    std::vector<int64_t> Gaps(uint64_t from, uint64_t to) const {
-        std::vector<int64_t> gaps;
-        int64_t last = -1;
-        for (const Request& r : sim->Requests()) {
-            if (r.index < from || r.index >= to || r.cls != 'A' || r.cmd != '5') continue;
-            if (last >= 0) gaps.push_back(r.atMs - last);
-            last = r.atMs;
-        }
-        return gaps;
-    }
-
     TestConfig store;
     RecordingUi ui;
     Link link;
@@ -67,22 +73,25 @@ protected:
 
 TEST_F(FastLine, AWholeSetReadsTheSameValuesAndOnlyFasterWhenOn) {
     for (int n = 0; n < 114; n += 7) sim->SetParameter(n, static_cast<uint16_t>(1000 + n));
-    const uint64_t offMark = sim->RequestCount();
+    Waits offWaits, onWaits;
+    link.Traffic.Listen(&offWaits);
     const std::vector<uint16_t> off = ReadSet(114);
     link.FastLine = true;
-    const uint64_t onMark = sim->RequestCount();
+    link.Traffic.Listen(&onWaits);
     const std::vector<uint16_t> on = ReadSet(114);
+    link.Traffic.Listen(nullptr);
     EXPECT_EQ(on, off);
     for (int n = 0; n < 114; ++n) EXPECT_EQ(on[static_cast<size_t>(n)], sim->Parameter(n)) << n;
 
-    // Off, each request waits its whole settle time before the next one. The
-    // simulator stamps a request when its thread gets to it, a few ms late
-    // at worst on a loaded machine, so each gap may look that much shorter.
-    for (int64_t gap : Gaps(offMark, onMark)) EXPECT_GE(gap, 50 - 8);
-    const std::vector<int64_t> fast = Gaps(onMark, sim->RequestCount());
-    int64_t total = 0;
-    for (int64_t gap : fast) total += gap;
-    EXPECT_LT(total / static_cast<int64_t>(fast.size()), 50) << "the fast line never ended a wait early";
+    // Off, every exchange waits its whole settle time before it reads (the
+    // timer may fire a fraction of a millisecond early).
+    ASSERT_EQ(offWaits.waits.size(), 114u);
+    for (double wait : offWaits.waits) EXPECT_GE(wait, 49.0);
+    // On, the waits end with the reply: most well before the settle time.
+    ASSERT_EQ(onWaits.waits.size(), 114u);
+    int early = 0;
+    for (double wait : onWaits.waits) early += wait < 45.0 ? 1 : 0;
+    EXPECT_GT(early, 114 / 2) << "the fast line never ended a wait early";
 }
 
 TEST_F(FastLine, AReplySplitByAGapLongerThanTheGuardIsReadWhole) {
@@ -113,7 +122,8 @@ TEST_F(FastLine, AWaitThatIsTheControllersOwnIsKeptWhole) {
     link.FastLine = true;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_GT(WriteAndRead(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, 20, true}), 0u);
+    EXPECT_GT(WriteAndRead(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, 20, true}),
+              0u);
     EXPECT_GE(clock.elapsed(), 300);
     clock.restart();
     EXPECT_GT(WriteAndRead(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, 20}), 0u);
