@@ -1,11 +1,10 @@
 #include "dialogs/disp_code_dlg.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/one_field_layout.h"
 #include "i18n/shown_text.h"
 #include "pages/params/display_code_choice.h"
 #include "pages/params/display_codes.h"
@@ -36,25 +35,8 @@ CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
     m_combo->setMaxVisibleItems(8);
     for (const DisplayCode& entry : DisplayCodeList())
         m_combo->addItem(ShownDisplayCode(entry.text), static_cast<int>(entry.code));
-    m_ok->setObjectName(QStringLiteral("ok"));
-    m_ok->setDefault(true);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-
-    auto* comboRow = new QHBoxLayout;
-    comboRow->addStretch();
-    comboRow->addWidget(m_combo);
-    comboRow->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_description);
-    layout->addLayout(comboRow);
-    layout->addLayout(buttons);
-
+    LayOutOneFieldEditor(*this, m_description, m_combo, m_ok, m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &CDispCodeDlg::OnOk);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CDispCodeDlg::SetDescription(const QString& description) {

@@ -1,11 +1,10 @@
 #include "dialogs/value_dlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/one_field_layout.h"
 #include "pages/params/value_entry.h"
 #include "ui/look.h"
 
@@ -30,25 +29,8 @@ CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
     m_description->setFixedSize(DluX(144), DluY(80));
     m_edit->setObjectName(QStringLiteral("value"));
     m_edit->setFixedWidth(DluX(65));
-    m_ok->setObjectName(QStringLiteral("ok"));
-    m_ok->setDefault(true);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-
-    auto* editRow = new QHBoxLayout;
-    editRow->addStretch();
-    editRow->addWidget(m_edit);
-    editRow->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_description);
-    layout->addLayout(editRow);
-    layout->addLayout(buttons);
-
+    LayOutOneFieldEditor(*this, m_description, m_edit, m_ok, m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &CValueDlg::OnOk);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CValueDlg::SetDescription(const QString& description) {
