@@ -25,6 +25,7 @@
 #include "pages/monitor/status_reply.h"
 #include "pages/params/param_catalogue.h"
 #include "pages/params/param_file_codec.h"
+#include "pages/params/param_report.h"
 
 namespace zevido::cli {
 
@@ -133,23 +134,23 @@ int Connect(CliSession& session, bool door) {
     return kExitNoAnswer;
 }
 
+// Connects and finds the parameter list the controller (or the door
+// machine) has; an exit code when it does not answer.
+int OpenParamSet(CliSession& session, const CliArgs& args, ParamSet* set) {
+    if (const int code = Connect(session, args.door)) return code;
+    bool probeFailed = false;
+    *set = CurrentSet(session, args.door, &probeFailed);
+    if (!probeFailed) return kExitOk;
+    CliSession::Error("the controller does not answer");
+    return kExitNoAnswer;
+}
+
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return false;
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     return !file.fail();
-}
-
-// CSV field: quoted when it holds a separator, a quote or a line end.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 }  // namespace
@@ -314,14 +315,9 @@ int RunFaults(CliSession& session, const CliArgs& args) {
 }
 
 int RunParamsRead(CliSession& session, const CliArgs& args) {
-    if (const int code = Connect(session, args.door)) return code;
+    ParamSet set = ParamSet::A;
+    if (const int code = OpenParamSet(session, args, &set)) return code;
     Link& link = session.GetLink();
-    bool probeFailed = false;
-    const ParamSet set = CurrentSet(session, args.door, &probeFailed);
-    if (probeFailed) {
-        CliSession::Error("the controller does not answer");
-        return kExitNoAnswer;
-    }
     const int count = ParamCountOf(set);
     std::vector<ParamRecord> records;
     std::string csv = "parameter,value,text\n";
@@ -375,14 +371,9 @@ int RunParamsWrite(CliSession& session, const CliArgs& args) {
         return kExitBadFile;
     }
 
-    if (const int code = Connect(session, args.door)) return code;
+    ParamSet set = ParamSet::A;
+    if (const int code = OpenParamSet(session, args, &set)) return code;
     Link& link = session.GetLink();
-    bool probeFailed = false;
-    const ParamSet set = CurrentSet(session, args.door, &probeFailed);
-    if (probeFailed) {
-        CliSession::Error("the controller does not answer");
-        return kExitNoAnswer;
-    }
     const int count = ParamCountOf(set);
     for (const ParamRecord& record : decoded.records) {
         if (record.number >= count || (set == ParamSet::Door && record.number == 0)) {

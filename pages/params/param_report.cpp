@@ -2,8 +2,7 @@
 
 namespace zevido {
 
-namespace {
-std::string Field(const std::string& text) {
+std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
@@ -13,8 +12,9 @@ std::string Field(const std::string& text) {
     return quoted + '"';
 }
 
+namespace {
 void Line(std::string& out, const std::string& a, const std::string& b, const std::string& c) {
-    out += Field(a) + ',' + Field(b) + ',' + Field(c) + "\r\n";
+    out += CsvField(a) + ',' + CsvField(b) + ',' + CsvField(c) + "\r\n";
 }
 }  // namespace
 

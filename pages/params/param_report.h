@@ -27,6 +27,10 @@ struct ReportFault {
     std::string index, code, floor, time;
 };
 
+// One CSV field: quoted when it holds a comma, a quote or a line end, its
+// quotes doubled.
+std::string CsvField(const std::string& text);
+
 // UTF-8 with a byte order mark, so that spreadsheet programs show the
 // Chinese texts; CRLF line ends; fields with a comma, a quote or a line end
 // are quoted, quotes doubled. The first line names the columns (`heading`,
