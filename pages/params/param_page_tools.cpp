@@ -75,8 +75,10 @@ std::vector<ParamEntry> ParamPageTools::ListValues() const {
 }
 
 SnapshotOrigin ParamPageTools::Origin() const {
-    SnapshotOrigin origin = m_hooks.origin();
+    SnapshotOrigin origin;
     origin.page = m_hooks.page;
+    origin.boardType = m_link.BoardType;
+    origin.paramSet = QString::fromLatin1(SetName(m_hooks.set()));
     origin.programName = m_programName;
     origin.elevatorId = m_elevatorId;
     return origin;

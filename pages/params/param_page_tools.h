@@ -15,6 +15,7 @@
 #include "dialogs/compare_dlg.h"
 #include "history/param_history.h"
 #include "link/link_context.h"
+#include "pages/params/param_catalogue.h"
 #include "pages/params/param_list.h"
 #include "pages/params/param_report.h"
 #include "ui/ui_services.h"
@@ -30,8 +31,9 @@ class ParamWorkbench;
 // What a page lends its tools.
 struct ParamPageHooks {
     QString page;  // "elevator", "door" or "common": the history's page
-    // Board type and set of the list; the tools add the controller's identity.
-    std::function<SnapshotOrigin()> origin;
+    // The set the list shows (with the link's board type and the
+    // controller's identity, where a snapshot came from).
+    std::function<ParamSet()> set;
     // A value as the page's list shows it.
     CompareFormatter format;
     // The page's own write of one parameter with its read-back (compare view).

@@ -30,12 +30,7 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     setFont(ShellDlgFont());
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("common");
-    hooks.origin = [this] {
-        SnapshotOrigin origin;
-        origin.boardType = GetLink().BoardType;
-        origin.paramSet = QString::fromLatin1(SetName(CurrentSet()));
-        return origin;
-    };
+    hooks.set = [this] { return CurrentSet(); };
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
     hooks.idle = [this] { return !m_running; };
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));

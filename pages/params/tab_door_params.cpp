@@ -54,12 +54,7 @@ void Tab8::BuildView() {
     m_list = new CParamList(375, this);
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("door");
-    hooks.origin = [this] {
-        SnapshotOrigin origin;
-        origin.boardType = GetLink().BoardType;
-        origin.paramSet = QString::fromLatin1(SetName(ParamSet::Door));
-        return origin;
-    };
+    hooks.set = [] { return ParamSet::Door; };
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
     hooks.write = [this](int n, uint16_t value) -> std::optional<uint16_t> {
         if (n < 0 || n >= kDoorParamCount) return std::nullopt;

@@ -34,12 +34,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     setFont(DialogFont());
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("elevator");
-    hooks.origin = [this] {
-        SnapshotOrigin origin;
-        origin.boardType = GetLink().BoardType;
-        origin.paramSet = QString::fromLatin1(SetName(CurrentSet()));
-        return origin;
-    };
+    hooks.set = [this] { return CurrentSet(); };
     hooks.format = [this](int n, uint16_t value) {
         return QString::fromStdString(
             FormatValue(CurrentSet(), n, ValueText(value).c_str(), false));
