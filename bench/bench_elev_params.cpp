@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/store_device.h"
 #include "link/link_context.h"
-#include "link/registry_key.h"
 #include "pages/params/tab_elevator_params.h"
 #include "sim/simulator.h"
 #include "ui/qt_ui_services.h"
@@ -37,12 +37,6 @@ public:
     void RunLinkSettings() override {}
 };
 
-bool StoreDevice(const std::string& device) {
-    CRegistryKey key;
-    return key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
-           key.WriteString(QStringLiteral("comdev1"), QString::fromStdString(device));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +54,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "simulator: %s\n", simulator.Error().c_str());
         return 1;
     }
-    if (!StoreDevice(simulator.DevicePath())) {
+    if (!StoreBenchDevice(simulator.DevicePath())) {
         fprintf(stderr, "cannot write the private settings store\n");
         return 1;
     }

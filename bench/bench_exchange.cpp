@@ -19,9 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "bench/store_device.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
-#include "link/registry_key.h"
 
 using namespace zevido;
 using Clock = std::chrono::steady_clock;
@@ -115,12 +115,6 @@ int OpenPseudoTerminal(std::string* slave) {
 }
 
 // COM1 of the link names the slave, in a settings store of our own.
-bool StoreDevice(const std::string& slave) {
-    CRegistryKey key;
-    return key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
-           key.WriteString(QStringLiteral("comdev1"), QString::fromStdString(slave));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,7 +124,7 @@ int main(int argc, char** argv) {
 
     std::string slave;
     int master = OpenPseudoTerminal(&slave);
-    if (master < 0 || !StoreDevice(slave)) {
+    if (master < 0 || !StoreBenchDevice(slave)) {
         fprintf(stderr, "bench_exchange: cannot set up the pseudo-terminal\n");
         return 1;
     }
@@ -151,8 +145,8 @@ int main(int argc, char** argv) {
         Clock::time_point begin = Clock::now();
         for (int i = 0; i < kReads; ++i) {
             uint8_t number = static_cast<uint8_t>(i % 255);
-            std::optional<ParamValue> read =
-                ReadParameter(link, number, ExchangeTiming{kSettleMs, kCount, 1}, ReadCheck::Checked);
+            std::optional<ParamValue> read = ReadParameter(
+                link, number, ExchangeTiming{kSettleMs, kCount, 1}, ReadCheck::Checked);
             if (!read || read->number != number || read->value != ValueOf(number)) ++wrong;
         }
         total = Clock::now() - begin;
@@ -173,9 +167,8 @@ int main(int argc, char** argv) {
     printf("%d parameter reads at %d baud, settle %d ms, turnaround %d ms\n", kReads, kBaud,
            kSettleMs, kTurnaroundMs);
     printf("mean per exchange   %7.2f ms\n", mean);
-    printf(
-        "ideal               %7.2f ms  (settle %d + turnaround %d + %d reply chars %.2f)\n",
-        ideal, kSettleMs, kTurnaroundMs, kReplyChars, reply);
+    printf("ideal               %7.2f ms  (settle %d + turnaround %d + %d reply chars %.2f)\n",
+           ideal, kSettleMs, kTurnaroundMs, kReplyChars, reply);
     printf("ratio mean/ideal    %7.2f     (goal: at most 1.15)\n", mean / ideal);
     printf("whole 80 ms slices  %7.2f ms  (ratio %.2f)\n", blind, blind / ideal);
     printf("reply complete on the line %.2f ms after the request began; mean - settle %.2f ms\n",

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/store_device.h"
 #include "link/exchange.h"
 #include "link/fast_line.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
-#include "link/registry_key.h"
 #include "sim/simulator.h"
 
 using namespace zevido;
@@ -36,12 +36,6 @@ constexpr size_t kReplyChars = 14;    // STX FF A5 nn vvvv sum sum ETX
 constexpr ExchangeTiming kRead{kSettleMs, 20, 2};
 constexpr double kProtocolGoal = 0.72;
 constexpr double kWireGoal = 1.10;
-
-bool StoreDevice(const std::string& device) {
-    CRegistryKey key;
-    return key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
-           key.WriteString(QStringLiteral("comdev1"), QString::fromStdString(device));
-}
 
 // Seconds for the whole set; negative when a parameter did not come.
 double ReadSet(Link& link, std::vector<uint16_t>* values) {
@@ -69,7 +63,7 @@ int main(int argc, char** argv) {
     options.turnaroundMs = kTurnaroundMs;
     options.pacedRequests = true;
     sim::Simulator simulator(options);
-    if (!simulator.Start() || !StoreDevice(simulator.DevicePath())) {
+    if (!simulator.Start() || !StoreBenchDevice(simulator.DevicePath())) {
         fprintf(stderr, "cannot start the simulator: %s\n", simulator.Error().c_str());
         return 1;
     }

@@ -19,11 +19,11 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/page.h"
+#include "bench/store_device.h"
 #include "link/link_context.h"
-#include "link/registry_key.h"
 #include "pages/monitor/tab_status.h"
 #include "sim/simulator.h"
+#include "ui/page.h"
 
 using namespace zevido;
 
@@ -129,12 +129,6 @@ void PumpFor(int ms) {
     loop.exec();
 }
 
-bool StoreDevice(const std::string& device) {
-    CRegistryKey key;
-    return key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
-           key.WriteString(QStringLiteral("comdev1"), QString::fromStdString(device));
-}
-
 int RunProgram(int argc, char** argv, int commands, int answers) {
     const std::string device = ReadLine(answers);
     if (device.empty()) {
@@ -145,7 +139,7 @@ int RunProgram(int argc, char** argv, int commands, int answers) {
     QApplication app(argc, argv);
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    if (!StoreDevice(device)) {
+    if (!StoreBenchDevice(device)) {
         fprintf(stderr, "cannot write the private settings store\n");
         return 1;
     }
