@@ -71,8 +71,8 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
         resize(size);
     }
 
-    m_link.Frames.SetReplyHandler([this] {
-        if (CPage* page = m_tabs->CurrentPage()) page->OnReplyReady();
+    m_link.Frames.SetReplyHandler([this](const VerifiedReply& reply) {
+        if (CPage* page = m_tabs->CurrentPage()) page->OnReplyReady(reply);
     });
     m_link.Frames.SetFaultHandler(
         [this](const QString& code) { m_ui.ShowMessage(tr("故障码: %1").arg(code)); });

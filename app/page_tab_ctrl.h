@@ -68,7 +68,6 @@ public:
     // ResumeAfterReconnect, which runs the current page's activation again.
     void SuspendForLostLine();
     void ResumeAfterReconnect();
-    bool LineLost() const { return m_lineLost; }
 
     QSize sizeHint() const override;
 

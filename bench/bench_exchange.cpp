@@ -33,7 +33,6 @@ constexpr int kBaud = 9600;
 constexpr double kCharMs = 10.0 * 1000.0 / kBaud;  // start bit, 8 data bits, stop bit
 constexpr int kSettleMs = 50;
 constexpr int kTurnaroundMs = 5;
-constexpr size_t kCount = 20;
 constexpr int kReads = 200;
 constexpr int kRequestChars = 11;  // 'A','5' with the parameter number
 constexpr int kReplyChars = 14;
@@ -145,8 +144,8 @@ int main(int argc, char** argv) {
         Clock::time_point begin = Clock::now();
         for (int i = 0; i < kReads; ++i) {
             uint8_t number = static_cast<uint8_t>(i % 255);
-            std::optional<ParamValue> read = ReadParameter(
-                link, number, ExchangeTiming{kSettleMs, kCount, 1}, ReadCheck::Checked);
+            std::optional<ParamValue> read =
+                ReadParameter(link, number, ExchangeTiming{kSettleMs, 1});
             if (!read || read->number != number || read->value != ValueOf(number)) ++wrong;
         }
         total = Clock::now() - begin;

@@ -33,7 +33,7 @@ constexpr int kSettleMs = 50;
 constexpr int kTurnaroundMs = 5;
 constexpr size_t kRequestChars = 11;  // STX FF A5 nn code sum sum ETX
 constexpr size_t kReplyChars = 14;    // STX FF A5 nn vvvv sum sum ETX
-constexpr ExchangeTiming kRead{kSettleMs, 20, 2};
+constexpr ExchangeTiming kRead{kSettleMs, 2};
 constexpr double kProtocolGoal = 0.72;
 constexpr double kWireGoal = 1.10;
 
@@ -43,7 +43,7 @@ double ReadSet(Link& link, std::vector<uint16_t>* values) {
     QElapsedTimer clock;
     clock.start();
     for (int n = 0; n < kParams; ++n) {
-        auto value = ReadParameter(link, static_cast<uint8_t>(n), kRead, ReadCheck::Checked);
+        auto value = ReadParameter(link, static_cast<uint8_t>(n), kRead);
         if (!value) return -1;
         values->push_back(value->value);
     }

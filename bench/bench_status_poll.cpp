@@ -149,7 +149,7 @@ int RunProgram(int argc, char** argv, int commands, int answers) {
     SilentUi ui;
     StatusTabHost host;
     TabStatus page(PageContext{link, ui, host});
-    link.Frames.SetReplyHandler([&page] { page.OnReplyReady(); });
+    link.Frames.SetReplyHandler([&page](const VerifiedReply& reply) { page.OnReplyReady(reply); });
     if (!link.OpenPort(LinkSettings{1, 'N', 8, 1, kBaud, kBaud, 'A'}, kBaud)) {
         fprintf(stderr, "cannot open %s: %s\n", device.c_str(),
                 link.Port.LastOpenError().toLocal8Bit().constData());

@@ -15,7 +15,9 @@
 
 #include "cli/exit_codes.h"
 #include "link/exchange.h"
+#include "link/load_reader.h"
 #include "link/param_client.h"
+#include "link/param_service.h"
 #include "link/port_identity.h"
 #include "link/port_names.h"
 #include "pages/monitor/echo_reply.h"
@@ -31,23 +33,17 @@ namespace zevido::cli {
 
 namespace {
 
-// The waits of the pages: parameter reads and writes, the probe, the fault
-// records and their reset, the general information reads.
-constexpr ExchangeTiming kParamRead{50, 20, 2};
-constexpr ReplyWait kParamWrite{50, 20};
-constexpr int kParamWriteTries = 2;
-constexpr ReplyWait kProbe{50, 80};
-constexpr ReplyWait kRecordRead{50, 80};
-constexpr int kRecordTries = 2;
-constexpr ReplyWait kFaultReset{50, 20};
-constexpr ReplyWait kClockRead{50, 30};
-constexpr int kGeneralTries = 2;
+// The waits of the pages: the probe, the fault records and their reset, the
+// general information reads.
+constexpr ReplyWait kProbe{50};
+constexpr ExchangeTiming kRecordRead{50, 2};
+constexpr ReplyWait kFaultReset{50};
+constexpr ReplyWait kClockRead{50};
+constexpr ExchangeTiming kGeneralRead{50, 2};
 // The status poll, read synchronously: status and speed.
-constexpr ExchangeTiming kStatusRead{50, 40, 2};
-constexpr ExchangeTiming kSpeedRead{50, 20, 2};
+constexpr ExchangeTiming kStatusRead{50, 2};
+constexpr ExchangeTiming kSpeedRead{50, 2};
 constexpr int kWatchPeriodMs = 1000;
-// The door machine's list, F0-F126.
-constexpr int kDoorParamCount = 127;
 constexpr int kFirstPort = 1;
 constexpr int kLastPort = 14;
 
@@ -100,30 +96,20 @@ const char* DoorName(const ElevatorStatus& status) {
     return status.doorLockClosed ? "closed" : "open";
 }
 
-ParamSet CurrentSet(CliSession& session, bool door, bool* probeFailed) {
-    Link& link = session.GetLink();
-    *probeFailed = false;
-    if (door) return ParamSet::Door;
-    bool extended = false;
-    if (link.BoardType == 0) {
-        const std::optional<size_t> probe = Probe(link, kProbe);
-        if (!probe) *probeFailed = true;
-        extended = probe && *probe >= kExtendedRecordsLength;
-    }
-    return SelectSet(link.BoardType, extended);
-}
-
-int ParamCountOf(ParamSet set) {
-    return set == ParamSet::Door ? kDoorParamCount : ParamCount(set);
-}
-
 // The value as the lists show it (a byte row its low byte).
-uint16_t ShownValue(ParamSet set, int n, const ParamValue& value) {
-    return static_cast<uint16_t>(std::stoul(FormatValue(set, n, value.valueText.c_str(), false)));
+std::string ShownValue(ParamSet set, const ParamValue& value) {
+    return FormatValue(set, static_cast<int>(value.number), value.valueText.c_str());
 }
 
-std::string ParamName(int n) {
-    return "F" + std::to_string(n);
+// Says on standard error which items a load lacks; the exit code of a load
+// that did not end whole.
+int ReportIncomplete(const LoadResult& result, const std::function<std::string(int)>& name) {
+    const std::string missing = MissingItemsText(result.missing, name);
+    const char* why = result.gaveUp ? "the controller stopped answering"
+                      : result.spoiled ? "replies failed their checks"
+                                       : "no answer";
+    CliSession::Error("incomplete (" + std::string(why) + "), missing: " + missing);
+    return kExitNoAnswer;
 }
 
 // Common start of the commands that talk to the elevator controller.
@@ -138,9 +124,11 @@ int Connect(CliSession& session, bool door) {
 // machine) has; an exit code when it does not answer.
 int OpenParamSet(CliSession& session, const CliArgs& args, ParamSet* set) {
     if (const int code = Connect(session, args.door)) return code;
-    bool probeFailed = false;
-    *set = CurrentSet(session, args.door, &probeFailed);
-    if (!probeFailed) return kExitOk;
+    const std::optional<ParamSet> detected = DetectParamSet(session.GetLink(), args.door);
+    if (detected) {
+        *set = *detected;
+        return kExitOk;
+    }
     CliSession::Error("the controller does not answer");
     return kExitNoAnswer;
 }
@@ -169,60 +157,47 @@ int RunPorts() {
 int RunInfo(CliSession& session) {
     if (const int code = Connect(session, false)) return code;
     Link& link = session.GetLink();
-    Out("board_type\t" + std::to_string(link.BoardType));
-    if (auto update = DecodeGeneralReply(link.RxFrame.Buffer(), link.BoardType))
-        Out("program\t" + FromGbk(update->text));
-
-    // The reads of the general information page, in its order.
-    struct Item {
-        Request request;
-        size_t count;
-        bool checked;
-    };
-    std::vector<Item> items;
-    if (link.BoardType == 1) {
-        items.push_back({Request::Plain('A', '7'), 30, true});
-    } else {
-        items.push_back({Request::Plain('A', '2'), 19, false});
-        items.push_back({Request::Plain('A', '7'), 30, false});
-        items.push_back({Request::Plain('A', 'A'), 17, true});
-    }
+    const int boardType = link.BoardType;
+    Out("board_type\t" + std::to_string(boardType));
+    // The reads of the general information page, in its order; the program
+    // name came with the board type.
+    std::vector<GeneralRead> items = GeneralReads(boardType);
+    items.erase(items.begin());
+    if (!session.ProgramName().empty()) Out("program\t" + FromGbk(session.ProgramName()));
     BusyScope busy(link);
-    for (const Item& item : items) {
-        bool got = false;
-        if (item.checked) {
-            got = Exchange(link, item.request, {50, item.count, kGeneralTries});
-        } else {
-            for (int i = 0; i < kGeneralTries && !got; ++i)
-                got = WriteAndRead(link, item.request, {50, item.count}) > 0;
-        }
-        if (!got) {
-            CliSession::Error(std::string("no answer to ") + item.request.cls + item.request.cmd);
-            return kExitNoAnswer;
-        }
-        const std::optional<GeneralUpdate> update =
-            DecodeGeneralReply(link.RxFrame.Buffer(), link.BoardType);
-        if (!update) continue;
-        switch (update->field) {
-            case GeneralField::ElevatorId:
-                Out("id\t" + FromGbk(update->text));
-                break;
-            case GeneralField::Telephone:
-                Out("telephone\t" + FromGbk(update->text));
-                break;
-            case GeneralField::RunCount:
-                Out("run_count\t" + std::to_string(update->runCount));
-                break;
-            default:
-                break;
-        }
+    const LoadResult result = ReadItems(
+        static_cast<int>(items.size()),
+        [&](int i) {
+            const GeneralRead& item = items[static_cast<size_t>(i)];
+            bool heard = false;
+            const std::optional<GeneralUpdate> update = ExchangeDecoded(
+                link, item.request, kGeneralRead,
+                [&](const VerifiedReply& reply) {
+                    return DecodeGeneralField(reply, boardType, item.field);
+                },
+                &heard);
+            if (update) {
+                if (item.field == GeneralField::ElevatorId) Out("id\t" + FromGbk(update->text));
+                if (item.field == GeneralField::Telephone)
+                    Out("telephone\t" + FromGbk(update->text));
+                if (item.field == GeneralField::RunCount)
+                    Out("run_count\t" + std::to_string(update->runCount));
+            }
+            return ItemReadOf(update.has_value(), heard);
+        },
+        {});
+    if (const auto clock = ExchangeDecoded(link, Request::Plain('A', '9'),
+                                           {kClockRead.settleMs, 1}, [&](const VerifiedReply& r) {
+                                               return DecodeGeneralField(r, boardType,
+                                                                         GeneralField::Clock);
+                                           })) {
+        Out("clock\t" + clock->text);
     }
-    if (WriteAndRead(link, Request::Plain('A', '9'), kClockRead) > 0) {
-        if (auto update = DecodeGeneralReply(link.RxFrame.Buffer(), link.BoardType);
-            update && update->field == GeneralField::Clock)
-            Out("clock\t" + update->text);
-    }
-    return kExitOk;
+    if (result.Complete()) return kExitOk;
+    return ReportIncomplete(result, [&items](int i) {
+        const Request& r = items[static_cast<size_t>(i)].request;
+        return std::string{r.cls, r.cmd};
+    });
 }
 
 int RunStatus(CliSession& session, const CliArgs& args) {
@@ -234,19 +209,16 @@ int RunStatus(CliSession& session, const CliArgs& args) {
     while (!g_interrupted) {
         QElapsedTimer poll;
         poll.start();
-        if (!Exchange(link, Request::Plain('A', '0'), kStatusRead)) {
+        const int boardType = link.BoardType;
+        const std::optional<ElevatorStatus> status = ExchangeDecoded(
+            link, Request::Plain('A', '0'), kStatusRead,
+            [boardType](const VerifiedReply& reply) { return DecodeStatusReply(reply, boardType); });
+        if (!status) {
             CliSession::Error("the controller does not answer");
             return kExitNoAnswer;
         }
-        const std::optional<ElevatorStatus> status =
-            DecodeStatusReply(link.RxFrame.Buffer(), link.BoardType);
-        std::optional<double> speed;
-        if (Exchange(link, Request::Plain('A', '8'), kSpeedRead))
-            speed = DecodeSpeedReply(link.RxFrame.Buffer());
-        if (!status) {
-            CliSession::Error("a status reply that cannot be read");
-            return kExitNoAnswer;
-        }
+        const std::optional<double> speed =
+            ExchangeDecoded(link, Request::Plain('A', '8'), kSpeedRead, DecodeSpeedReply);
         char speedText[32] = "-";
         if (speed) std::snprintf(speedText, sizeof speedText, "%.2f", *speed);
         Out("floor=" + status->floorName + "\tmode=" + ModeName(status->mode) +
@@ -263,50 +235,59 @@ int RunStatus(CliSession& session, const CliArgs& args) {
 int RunFaults(CliSession& session, const CliArgs& args) {
     if (const int code = Connect(session, false)) return code;
     Link& link = session.GetLink();
-    const std::optional<size_t> probe = Probe(link, kRecordRead);
+    const std::optional<size_t> probe = Probe(link, kProbe);
     if (!probe) {
         CliSession::Error("the controller does not answer");
         return kExitNoAnswer;
     }
     const bool longForm = *probe >= kExtendedRecordsLength;
     const int count = FaultRecordCount(longForm);
+    LoadResult result;
     {
         BusyScope busy(link);
-        for (int index = 0; index < count; ++index) {
-            session.Progress("故障记录 " + std::to_string(index + 1) + " / " +
-                             std::to_string(count));
-            const Request request =
-                longForm ? Request::WithByte('A', '1', static_cast<uint8_t>(index))
-                         : Request::WithChar('A', '1', "0123456789ABCDEF"[index & 0xF]);
-            std::optional<FaultRecordData> record;
-            for (int attempt = 0; attempt < kRecordTries && !record; ++attempt) {
-                if (WriteAndRead(link, request, kRecordRead) == 0) continue;
-                if (!EchoIs(link.RxFrame.Buffer(), 'A', '1')) continue;
-                record = DecodeFaultRecord(link.RxFrame.Buffer(), longForm);
-            }
-            if (!record) {
-                session.Progress("");
-                CliSession::Error("no answer for fault record " + std::to_string(index));
-                return kExitNoAnswer;
-            }
-            if (record->code == 0) continue;
-            session.Progress("");
-            Out(std::to_string(record->number) + "\t" + std::to_string(record->code) + "\t" +
-                (record->floor ? std::to_string(*record->floor) : std::string("-")) + "\t" +
-                record->time);
-        }
+        result = ReadItems(
+            count,
+            [&](int index) {
+                const Request request =
+                    longForm ? Request::WithByte('A', '1', static_cast<uint8_t>(index))
+                             : Request::WithChar('A', '1', "0123456789ABCDEF"[index & 0xF]);
+                bool heard = false;
+                const std::optional<FaultRecordData> record = ExchangeDecoded(
+                    link, request, kRecordRead,
+                    [longForm](const VerifiedReply& reply) {
+                        return DecodeFaultRecord(reply, longForm);
+                    },
+                    &heard);
+                if (record && record->code != 0) {
+                    session.Progress("");
+                    Out(std::to_string(record->number) + "\t" + std::to_string(record->code) +
+                        "\t" + (record->floor ? std::to_string(*record->floor) : std::string("-")) +
+                        "\t" + record->time);
+                }
+                return ItemReadOf(record.has_value(), heard);
+            },
+            [&](int done) {
+                if (done < count)
+                    session.Progress("故障记录 " + std::to_string(done + 1) + " / " +
+                                     std::to_string(count));
+                return true;
+            });
         session.Progress("");
+    }
+    if (!result.Complete()) {
+        return ReportIncomplete(result,
+                                [](int index) { return "record " + std::to_string(index); });
     }
     if (!args.clear) return kExitOk;
 
     if (!session.Confirm("确定清除全部故障记录吗？")) return kExitDeclined;
     if (const int code = session.EnsureAccess()) return code;
-    const size_t read = WriteAndRead(link, Request::WithChar('F', 'R', '2'), kFaultReset);
-    if (read == 0) {
+    const Answer answer = ExchangeOnce(link, Request::WithChar('F', 'R', '2'), kFaultReset);
+    if (!answer) {
         CliSession::Error("no answer to the reset");
         return kExitNoAnswer;
     }
-    if (!FaultResetDone(link.RxFrame.Buffer(), link.BoardType)) {
+    if (!FaultResetDone(*answer, link.BoardType)) {
         CliSession::Error("the controller did not clear the fault records");
         return kExitFailure;
     }
@@ -317,30 +298,28 @@ int RunFaults(CliSession& session, const CliArgs& args) {
 int RunParamsRead(CliSession& session, const CliArgs& args) {
     ParamSet set = ParamSet::A;
     if (const int code = OpenParamSet(session, args, &set)) return code;
-    Link& link = session.GetLink();
-    const int count = ParamCountOf(set);
+    const int count = ParamCount(set);
+    const ParamReading reading =
+        ReadParamSet(session.GetLink(), set, [&](int done) {
+            if (done < count)
+                session.Progress("F " + std::to_string(done) + " / " + std::to_string(count - 1));
+            return true;
+        });
+    session.Progress("");
     std::vector<ParamRecord> records;
     std::string csv = "parameter,value,text\n";
-    {
-        BusyScope busy(link);
-        for (int n = 0; n < count; ++n) {
-            session.Progress("F " + std::to_string(n) + " / " + std::to_string(count - 1));
-            const std::optional<ParamValue> value =
-                ReadParameter(link, static_cast<uint8_t>(n), kParamRead, ReadCheck::Checked);
-            if (!value) {
-                // The door machine's list ends where it falls silent.
-                if (set == ParamSet::Door && n > 0) break;
-                session.Progress("");
-                CliSession::Error("no answer for " + ParamName(n));
-                return kExitNoAnswer;
-            }
-            const uint16_t shown = ShownValue(set, n, *value);
-            const std::string text = ParamText(set, n);
-            session.Progress("");
-            Out(ParamName(n) + "\t" + std::to_string(shown) + "\t" + text);
-            records.push_back({static_cast<uint8_t>(n), shown});
-            csv += ParamName(n) + "," + std::to_string(shown) + "," + CsvField(text) + "\n";
-        }
+    for (const ParamReading::Read& read : reading.values) {
+        const std::string shown = ShownValue(set, read.value);
+        const std::string text = ParamText(set, read.item);
+        Out(ParamName(read.item) + "\t" + shown + "\t" + text);
+        // The file keeps the whole value the controller holds.
+        records.push_back({static_cast<uint8_t>(read.item), read.value.value});
+        csv += ParamName(read.item) + "," + shown + "," + CsvField(text) + "\n";
+    }
+    if (!reading.result.Complete()) {
+        // A list cut short is no backup: no file is written as if whole.
+        if (!args.outFile.empty() || !args.csvFile.empty()) CliSession::Error("no file written");
+        return ReportIncomplete(reading.result, ParamName);
     }
     if (!args.outFile.empty()) {
         const std::vector<uint8_t> bytes = EncodeParamFile(records);
@@ -374,7 +353,7 @@ int RunParamsWrite(CliSession& session, const CliArgs& args) {
     ParamSet set = ParamSet::A;
     if (const int code = OpenParamSet(session, args, &set)) return code;
     Link& link = session.GetLink();
-    const int count = ParamCountOf(set);
+    const int count = ParamCount(set);
     for (const ParamRecord& record : decoded.records) {
         if (record.number >= count || (set == ParamSet::Door && record.number == 0)) {
             CliSession::Error(args.inFile + " names " + ParamName(record.number) +
@@ -384,34 +363,32 @@ int RunParamsWrite(CliSession& session, const CliArgs& args) {
     }
 
     // The differences: what the controller holds against the file, read
-    // first, shown as the lists show them.
+    // first. The last record of a number counts.
+    std::map<int, uint16_t> wanted;
+    for (const ParamRecord& record : decoded.records) wanted[record.number] = record.value;
+    std::vector<int> numbers;
+    for (const auto& entry : wanted) numbers.push_back(entry.first);
+    const ParamReading now = ReadParams(link, set, numbers, {});
+    if (!now.result.Complete()) {
+        return ReportIncomplete(now.result, [&numbers](int item) {
+            return ParamName(numbers[static_cast<size_t>(item)]);
+        });
+    }
     struct Difference {
         int n;
-        uint16_t now;
+        ParamValue now;
         uint16_t wanted;
     };
     std::vector<Difference> differences;
-    std::map<int, bool> seen;
-    {
-        BusyScope busy(link);
-        for (const ParamRecord& record : decoded.records) {
-            if (seen[record.number]) continue;  // the last record of a number counts
-            seen[record.number] = true;
-            const std::optional<ParamValue> value =
-                ReadParameter(link, record.number, kParamRead, ReadCheck::Checked);
-            if (!value) {
-                CliSession::Error("no answer for " + ParamName(record.number));
-                return kExitNoAnswer;
-            }
-            uint16_t wanted = record.value;
-            for (const ParamRecord& later : decoded.records)
-                if (later.number == record.number) wanted = later.value;
-            const uint16_t now = ShownValue(set, record.number, *value);
-            if (now != wanted) differences.push_back({record.number, now, wanted});
-        }
+    for (const ParamReading::Read& read : now.values) {
+        const int n = numbers[static_cast<size_t>(read.item)];
+        if (read.value.value != wanted[n]) differences.push_back({n, read.value, wanted[n]});
     }
+    const auto shownWanted = [set](const Difference& d) {
+        return FormatValue(set, d.n, ValueText(d.wanted).c_str());
+    };
     for (const Difference& d : differences)
-        Out(ParamName(d.n) + "\t" + std::to_string(d.now) + "\t" + std::to_string(d.wanted));
+        Out(ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" + shownWanted(d));
     if (args.dryRun || differences.empty()) return kExitOk;
 
     if (!session.Confirm("确定写入 " + std::to_string(differences.size()) + " 个参数吗？"))
@@ -420,20 +397,12 @@ int RunParamsWrite(CliSession& session, const CliArgs& args) {
     std::vector<std::string> unconfirmed;
     BusyScope busy(link);
     for (const Difference& d : differences) {
-        const auto n = static_cast<uint8_t>(d.n);
-        for (int attempt = 0; attempt < kParamWriteTries; ++attempt) {
-            const bool replied = WriteParameter(link, n, d.wanted, kParamWrite);
-            const bool taken =
-                replied && (set == ParamSet::Door ? DoorWriteAcknowledged(link.RxFrame)
-                                                  : WriteAcknowledged(link.RxFrame));
-            if (taken) break;
-        }
+        const WriteOutcome outcome =
+            WriteConfirmed(link, set, static_cast<uint8_t>(d.n), ParamWrite{d.wanted, {}});
         // The controller's word is the read-back, as on the pages.
-        const std::optional<ParamValue> back =
-            ReadParameter(link, n, kParamRead, ReadCheck::Checked);
-        const bool confirmed = back && ShownValue(set, d.n, *back) == d.wanted;
-        Out("written\t" + ParamName(d.n) + "\t" + std::to_string(d.now) + "\t" +
-            std::to_string(d.wanted) + "\t" + (confirmed ? "ok" : "not confirmed"));
+        const bool confirmed = outcome.Confirmed(d.wanted);
+        Out("written\t" + ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" + shownWanted(d) +
+            "\t" + (confirmed ? "ok" : "not confirmed"));
         if (!confirmed) unconfirmed.push_back(ParamName(d.n));
     }
     if (unconfirmed.empty()) return kExitOk;

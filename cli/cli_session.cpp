@@ -9,13 +9,14 @@
 #include "link/link_replies.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"
+#include "pages/monitor/general_reply.h"
 
 namespace zevido::cli {
 
 namespace {
 // The version query of the pages, with one more try: a script has nobody
 // to press 刷新.
-constexpr ExchangeTiming kVersionQuery{50, 30, 2};
+constexpr ExchangeTiming kVersionQuery{50, 2};
 // Without stored settings the door machine runs at the speed the settings
 // dialog offers for it.
 constexpr int kDefaultDoorBaud = 38400;
@@ -89,9 +90,13 @@ int CliSession::Open() {
 }
 
 bool CliSession::QueryBoard() {
-    if (!Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery)) return false;
-    const std::string version = VersionText(m_link.RxFrame);
+    const Answer answer = Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery);
+    if (!answer) return false;
+    const std::string version = VersionText(*answer);
     if (!version.empty()) m_link.BoardType = BoardTypeFromVersion(version);
+    m_programName = DecodeGeneralField(*answer, m_link.BoardType, GeneralField::ProgramName)
+                        .value_or(GeneralUpdate{})
+                        .text;
     return true;
 }
 

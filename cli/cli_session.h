@@ -25,6 +25,8 @@ public:
     // Refreshes the board type from the program version (two tries); false
     // when the controller does not answer.
     bool QueryBoard();
+    // The program name of the last QueryBoard (GBK bytes).
+    const std::string& ProgramName() const { return m_programName; }
     // Access for a protected command on board type 1 (the access query, the
     // login when locked); kExitOk or why not.
     int EnsureAccess();
@@ -49,6 +51,7 @@ private:
     bool m_commFailed = false;   // an exchange of the link said "通讯失败"
     bool m_loginFailed = false;  // no password, or it was refused
     bool m_progressShown = false;
+    std::string m_programName;
 };
 
 }  // namespace zevido::cli

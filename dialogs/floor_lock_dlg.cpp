@@ -10,6 +10,7 @@
 #include "dialogs/period_dlg.h"
 #include "link/exchange.h"
 #include "link/link_pause.h"
+#include "link/load_reader.h"
 #include "link/lock_card_commands.h"
 #include "link/param_client.h"
 #include "ui/look.h"
@@ -18,9 +19,9 @@ namespace zevido {
 
 namespace {
 constexpr uint8_t kFloorCountParam = 11;
-constexpr ExchangeTiming kFloorCountRead{50, 20, 1};
-constexpr ReplyWait kPeriodWait{50, 20};
-constexpr int kPeriodReadTries = 2;
+constexpr ExchangeTiming kFloorCountRead{50, 1};
+constexpr ExchangeTiming kPeriodRead{50, 2};
+constexpr ReplyWait kPeriodWriteWait{0};
 constexpr int kPeriodWriteTries = 10;
 constexpr int kPauseBeforeWriteMs = 50;
 
@@ -83,24 +84,41 @@ void CFloorLockDlg::ReadPeriods() {
     BusyScope busy(m_link);
     m_rows.clear();
     m_list->setRowCount(0);
-    auto count = ReadParameter(m_link, kFloorCountParam, kFloorCountRead, ReadCheck::EchoOnly);
-    if (!count || count->value == 0) return;
+    auto count = ReadParameter(m_link, kFloorCountParam, kFloorCountRead);
+    if (!count) {
+        wait.End();
+        m_ui.ShowMessage(tr("通讯失败，请刷新!"), UiServices::Icon::Warning);
+        return;
+    }
+    if (count->value == 0) return;
     const int floors = count->value;
     m_rows.resize(static_cast<size_t>(floors));
     m_list->setRowCount(floors);
-    for (int i = 0; i < floors; ++i) {
+    const LoadResult result = ReadItems(floors, [&](int i) {
         Row& row = m_rows[static_cast<size_t>(i)];
         row.floor = floors - i;
-        for (int attempt = 0; attempt < kPeriodReadTries && !row.known; ++attempt) {
-            const size_t read = WriteAndRead(m_link, LockPeriodReadRequest(row.floor), kPeriodWait);
-            auto period = DecodeLockPeriodReply(m_link.RxFrame.Buffer(), read);
-            if (period) {
-                row.period = *period;
-                row.known = true;
-            }
+        bool heard = false;
+        auto period = ExchangeDecoded(m_link, LockPeriodReadRequest(row.floor), kPeriodRead,
+                                      DecodeLockPeriodReply, &heard);
+        if (period) {
+            row.period = *period;
+            row.known = true;
         }
         ShowRow(i);
+        return ItemReadOf(period.has_value(), heard);
+    }, {});
+    if (result.Complete()) return;
+    for (int i : result.missing) {
+        m_rows[static_cast<size_t>(i)].floor = floors - i;
+        ShowRow(i);
     }
+    wait.End();
+    const std::string missing = MissingItemsText(result.missing, [floors](int i) {
+        return std::to_string(floors - i);
+    });
+    m_ui.ShowMessage(tr("这些楼层的时段未能读出：%1。它们只在修改后写入。")
+                         .arg(QString::fromStdString(missing)),
+                     UiServices::Icon::Warning);
 }
 
 void CFloorLockDlg::ShowRow(int index) {
@@ -147,8 +165,8 @@ void CFloorLockDlg::OnOk() {
                 LockPeriodWriteRequest(EncodeLockPeriodWrite(row.floor, row.period));
             for (int attempt = 0; attempt < kPeriodWriteTries; ++attempt) {
                 PauseLink(m_link, kPauseBeforeWriteMs);
-                const size_t read = WriteAndRead(m_link, request, ReplyWait{0, kPeriodWait.count});
-                if (LockPeriodWriteAccepted(m_link.RxFrame, read)) break;
+                const Answer answer = ExchangeOnce(m_link, request, kPeriodWriteWait);
+                if (answer && LockPeriodWriteAccepted(*answer)) break;
             }
         }
     }

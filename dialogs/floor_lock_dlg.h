@@ -4,8 +4,9 @@
 // floor, from floor N (the floor count F11) down to floor 1. ReadPeriods
 // fills the list from the controller; a click on a row edits its period
 // (CPeriodDlg); OK writes the periods with 'F','C' and closes. Cancel writes
-// nothing. No messages: a period that could not be read stays empty, a write
-// that is not confirmed after ten attempts is passed over.
+// nothing. A period that could not be read stays empty, and the floors
+// without one are named in a message; a write that is not confirmed after
+// ten attempts is passed over.
 //
 // A row whose period could not be read is written only when the user edited
 // it, so that OK never overwrites a floor's period with a made-up one; such a

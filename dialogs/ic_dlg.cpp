@@ -18,9 +18,9 @@ namespace zevido {
 
 namespace {
 constexpr int kPauseBeforeCardMs = 1000;
-constexpr ReplyWait kCardWait{500, 20, true};
-constexpr int kCardTries = 2;
-constexpr ReplyWait kRunCardWait{50, 20};
+// The 500 ms are the controller's: kept on the fast line too.
+constexpr ExchangeTiming kCardExchange{500, 2, true};
+constexpr ReplyWait kRunCardWait{50};
 constexpr int kTickMs = 50;
 }  // namespace
 
@@ -91,10 +91,7 @@ void CICDlg::OnAuthorise() {
         WaitCursor wait(m_ui);
         BusyScope busy(m_link);
         PauseLink(m_link, kPauseBeforeCardMs);
-        for (int attempt = 0; attempt < kCardTries && !accepted; ++attempt) {
-            const size_t read = WriteAndRead(m_link, request, kCardWait);
-            accepted = CardWriteAccepted(m_link.RxFrame, read);
-        }
+        accepted = static_cast<bool>(Exchange(m_link, request, kCardExchange, CardWriteAccepted));
     }
     m_ui.ShowMessage(accepted ? tr("修改成功") : tr("修改失败，请再按确定!"));
 }
@@ -140,12 +137,9 @@ void CICDlg::Tick() {
         m_ui.ShowMessage(tr("初始化成功！"));
         return;
     }
-    size_t read;
-    {
-        BusyScope busy(m_link);
-        read = WriteAndRead(m_link, CardWriteRequest(m_counter, true), kRunCardWait);
-    }
-    if (!CardWriteAccepted(m_link.RxFrame, read)) {
+    const Answer answer =
+        ExchangeOnce(m_link, CardWriteRequest(m_counter, true), kRunCardWait, CardWriteAccepted);
+    if (!answer) {
         StopRun();
         m_ui.ShowMessage(tr("修改失败！"));
         return;

@@ -6365,14 +6365,6 @@
             <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
             <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
         </message>
-        <message>
-            <source>快速通讯</source>
-            <translation>Fast line</translation>
-        </message>
-        <message>
-            <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
-            <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
-        </message>
     </context>
     <context>
         <name>zevido::CCompareDlg</name>
@@ -6497,6 +6489,14 @@
             <source>终止时间</source>
             <translation>End Time</translation>
         </message>
+        <message>
+            <source>通讯失败，请刷新!</source>
+            <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>这些楼层的时段未能读出：%1。它们只在修改后写入。</source>
+            <translation>The periods of these floors could not be read: %1. They are written only once edited.</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CICDlg</name>
@@ -6559,6 +6559,33 @@
         <message>
             <source>修改失败！</source>
             <translation>Change failed!</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CLoadNotice</name>
+        <message>
+            <source>读取已停止：列表不完整</source>
+            <translation>Reading stopped: the list is incomplete</translation>
+        </message>
+        <message>
+            <source>控制器停止应答</source>
+            <translation>the controller stopped answering</translation>
+        </message>
+        <message>
+            <source>应答校验错误</source>
+            <translation>replies failed their checks</translation>
+        </message>
+        <message>
+            <source>无应答</source>
+            <translation>no answer</translation>
+        </message>
+        <message>
+            <source>读取不完整：缺少 %1（%2）</source>
+            <translation>Read incomplete: missing %1 (%2)</translation>
+        </message>
+        <message>
+            <source>控制器无应答：%1</source>
+            <translation>The controller does not answer: %1</translation>
         </message>
     </context>
     <context>
@@ -6742,14 +6769,6 @@
             <source>无法写入文件 %1</source>
             <translation>Cannot write the file %1</translation>
         </message>
-        <message>
-            <source>快速通讯：开</source>
-            <translation>Fast line: on</translation>
-        </message>
-        <message>
-            <source>快速通讯：关</source>
-            <translation>Fast line: off</translation>
-        </message>
     </context>
     <context>
         <name>zevido::CValueDlg</name>
@@ -6879,11 +6898,17 @@
         </message>
         <message>
             <source>导入已取消：文件的%1条记录中已处理%2条。</source>
-            <translation>Import cancelled: %2 of the file's %1 records were handled.</translation>
+            <translation>Import cancelled: %2 of the file&apos;s %1 records were handled.</translation>
         </message>
         <message>
             <source>文件“%1”末尾不完整的记录（%2字节）未导入。</source>
             <translation>The incomplete record at the end of “%1” (%2 bytes) was not imported.</translation>
+        </message>
+        <message>
+            <source>
+文件将只有已读出的 %1 个参数。仍要保存吗？</source>
+            <translation>
+The file will hold only the %1 parameters that were read. Save anyway?</translation>
         </message>
     </context>
     <context>
@@ -7122,6 +7147,10 @@
             <source>正在读取井道数据</source>
             <translation>Reading the shaft data</translation>
         </message>
+        <message>
+            <source>楼层数 (F11) 未读出，井道数据未更新</source>
+            <translation>The floor count (F11) could not be read; the shaft data were not updated</translation>
+        </message>
     </context>
     <context>
         <name>zevido::Tab8</name>
@@ -7176,6 +7205,10 @@
             <source>刷新</source>
             <translation>Refresh</translation>
         </message>
+        <message>
+            <source>参数未读出</source>
+            <translation>no parameters were read</translation>
+        </message>
     </context>
     <context>
         <name>zevido::TabElevParam</name>
@@ -7223,6 +7256,10 @@
             <source>复位F参数，请稍候…</source>
             <translation>Resetting the F parameters, please wait…</translation>
         </message>
+        <message>
+            <source>参数未读出</source>
+            <translation>no parameters were read</translation>
+        </message>
     </context>
     <context>
         <name>zevido::TabFault</name>
@@ -7257,6 +7294,14 @@
         <message>
             <source>故障码 %1 无说明</source>
             <translation>No explanation for fault code %1</translation>
+        </message>
+        <message>
+            <source>故障记录未读出</source>
+            <translation>no fault records were read</translation>
+        </message>
+        <message>
+            <source>记录 %1</source>
+            <translation>record %1</translation>
         </message>
     </context>
     <context>
@@ -7324,6 +7369,10 @@
         <message>
             <source>正在读取一般参数</source>
             <translation>Reading the general information</translation>
+        </message>
+        <message>
+            <source>控制器时钟未读出，请刷新!</source>
+            <translation>The controller clock could not be read. Please refresh!</translation>
         </message>
     </context>
     <context>

@@ -132,12 +132,12 @@ void CComPort::WaitForBytes(int ms) {
     disconnect(closing);
 }
 
-size_t CComPort::ContinueReply(char* buffer, size_t limit, size_t stored, bool complete) {
+size_t CComPort::ContinueReply(char* buffer, size_t limit, size_t stored, bool complete,
+                               qint64 budget) {
     // The budget of the slices is kept, but the wait ends as soon as the
     // reply is complete instead of sleeping through each slice.
     QElapsedTimer clock;
     clock.start();
-    const qint64 budget = kReplySlices * kSliceMs;
     while (!complete && m_port.isOpen()) {
         stored = StoreAvailable(buffer, limit, stored, &complete);
         const qint64 left = budget - clock.elapsed();
@@ -149,6 +149,18 @@ size_t CComPort::ContinueReply(char* buffer, size_t limit, size_t stored, bool c
 
 size_t CComPort::ReadReply(char* buffer, size_t count) {
     return ReadReplyEarly(buffer, count, 0, -1);
+}
+
+size_t CComPort::ReadFollowingReply(char* buffer, size_t count, int budgetMs) {
+    const size_t limit = count < kMaxStored ? count : kMaxStored;
+    buffer[0] = '\0';
+    if (limit == 0 || !m_port.isOpen()) return 0;
+    m_inReadReply = true;
+    const size_t stored = ContinueReply(buffer, limit, 0, false, budgetMs);
+    m_inReadReply = false;
+    buffer[stored] = '\0';
+    if (m_tap) m_tap->Observe(TrafficDirection::Read, buffer, stored);
+    return stored;
 }
 
 size_t CComPort::ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs) {
@@ -184,7 +196,7 @@ size_t CComPort::ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_
             WaitForBytes(static_cast<int>(settleMs - settle.elapsed()));
         }
     }
-    stored = ContinueReply(buffer, limit, stored, complete);
+    stored = ContinueReply(buffer, limit, stored, complete, kReplySlices * kSliceMs);
     m_inReadReply = false;
     buffer[stored] = '\0';
     if (m_tap) m_tap->Observe(TrafficDirection::Read, buffer, stored);

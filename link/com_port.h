@@ -50,6 +50,9 @@ public:
     // stores more than `count` nor more than 1023; NUL-terminates `buffer`
     // (at least count + 1 characters, or 1024) and returns the count stored.
     size_t ReadReply(char* buffer, size_t count);
+    // The same within `budgetMs` instead of the slices' budget: for a reply
+    // that follows right behind another frame.
+    size_t ReadFollowingReply(char* buffer, size_t count, int budgetMs);
     // The fast line's read: waits up to `settleMs` first, but a whole,
     // checksum-good frame followed by `guardUs` of quiet ends the wait and
     // the read at once; otherwise ReadReply goes on from what came. A
@@ -87,8 +90,8 @@ private:
     // Stores waiting bytes after `stored`, up to the first ETX or `limit`
     // (either sets `complete`); the new count stored.
     size_t StoreAvailable(char* buffer, size_t limit, size_t stored, bool* complete);
-    // The budget of the slices from here on.
-    size_t ContinueReply(char* buffer, size_t limit, size_t stored, bool complete);
+    // Reads on within `budgetMs` from here on.
+    size_t ContinueReply(char* buffer, size_t limit, size_t stored, bool complete, qint64 budgetMs);
     // Runs the event loop until bytes arrive or `ms` (one slice at most) pass.
     void WaitForBytes(int ms);
     void OnError(QSerialPort::SerialPortError error);

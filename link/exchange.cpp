@@ -13,9 +13,11 @@ namespace zevido {
 namespace {
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Exchange", "通讯失败,请刷新!");
 
-constexpr ReplyWait kVersionQuery{50, 30};
-constexpr ExchangeTiming kAccessQuery{50, 10, 2};
-constexpr ExchangeTiming kLoginExchange{50, 11, 2};
+constexpr ReplyWait kVersionQuery{50};
+constexpr ExchangeTiming kAccessQuery{50, 2};
+constexpr ExchangeTiming kLoginExchange{50, 2};
+// A reply is read up to its ETX; a frame buffer holds no more.
+constexpr size_t kReadLimit = CFrameBuffer::kCapacity - 1;
 
 void ShowMessage(Link& link, const char* text) {
     if (!link.Ui()) return;
@@ -26,29 +28,62 @@ void ShowMessage(Link& link, const char* text) {
 void WriteTxFrame(Link& link) {
     link.Port.WriteFrame(link.TxFrame.Buffer(), link.TxFrame.Length());
 }
-}  // namespace
 
-size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait) {
-    BusyScope busy(link);
+// One try: write, settle, read into `buffer`; the count of characters read.
+size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, char* buffer) {
     BuildRequest(link.TxFrame, request);
+    // The write discards unread input; a fault event among it is kept.
+    link.Frames.HoldFaultEventsIn(link.Port.TakePending());
     WriteTxFrame(link);
     if (link.FastLine && !wait.keepsSettle) {
-        return link.Port.ReadReplyEarly(link.RxFrame.Buffer(), wait.count, wait.settleMs,
+        return link.Port.ReadReplyEarly(buffer, kReadLimit, wait.settleMs,
                                         FastLineGuardUs(link.Port.Baud()));
     }
     WaitWithoutInput(wait.settleMs);
-    return link.Port.ReadReply(link.RxFrame.Buffer(), wait.count);
+    return link.Port.ReadReply(buffer, kReadLimit);
 }
 
-bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing) {
-    BusyScope busy(link);
-    for (int i = 0; i < timing.tries; ++i) {
-        size_t read = WriteAndRead(link, request, timing.Wait());
-        if (read > 0 && link.RxFrame.CheckFrame() && link.RxFrame.ClassChar() == request.cls &&
-            link.RxFrame.CommandChar() == request.cmd)
-            return true;
+// Frames read in place of the reply before a try gives up: a fault event
+// (held for the frame path) or a late reply to an earlier request (a call
+// registered just before) is passed over and the reply read on, for as
+// long as a reply right behind it takes.
+constexpr int kFramesPassedOver = 2;
+constexpr int kFollowingReplyMs = 200;
+
+// The reply of one try, or none.
+std::optional<VerifiedReply> TryOnce(Link& link, const Request& request, const ReplyWait& wait,
+                                     bool* heard) {
+    char buffer[CFrameBuffer::kCapacity];
+    size_t read = WriteAndRead(link, request, wait, buffer);
+    for (int passed = 0; read > 0; ++passed) {
+        *heard = true;
+        std::optional<VerifiedReply> reply = VerifiedReply::Of(buffer, read);
+        if (!reply || reply->Echoes(request.cls, request.cmd)) return reply;
+        link.Frames.HoldIfFaultEvent(*reply);
+        if (passed == kFramesPassedOver) break;
+        read = link.Port.ReadFollowingReply(buffer, kReadLimit, kFollowingReplyMs);
     }
-    return false;
+    return std::nullopt;
+}
+}  // namespace
+
+Answer Exchange(Link& link, const Request& request, const ExchangeTiming& timing,
+                const ReplyTest& test) {
+    BusyScope busy(link);
+    Answer answer;
+    for (int i = 0; i < timing.tries; ++i) {
+        std::optional<VerifiedReply> reply = TryOnce(link, request, timing.Wait(), &answer.heard);
+        if (reply && reply->Echoes(request.cls, request.cmd) && (!test || test(*reply))) {
+            answer.reply = std::move(reply);
+            return answer;
+        }
+    }
+    return answer;
+}
+
+Answer ExchangeOnce(Link& link, const Request& request, const ReplyWait& wait,
+                    const ReplyTest& test) {
+    return Exchange(link, request, {wait.settleMs, 1, wait.keepsSettle}, test);
 }
 
 bool PostRequest(Link& link, const Request& request) {
@@ -63,25 +98,28 @@ int QueryBoardType(Link& link) {
     return link.BoardType;
 }
 
-bool RefreshBoardType(Link& link) {
-    WriteAndRead(link, Request::Plain('A', 'B'), kVersionQuery);
-    const CFrameBuffer& reply = link.RxFrame;
-    if (!reply.CheckFrame() || reply.ClassChar() != 'A' || reply.CommandChar() != 'B')
-        return false;
-    std::string version = VersionText(reply);
-    if (version.empty()) return false;
-    link.BoardType = BoardTypeFromVersion(version);
+bool RefreshBoardType(Link& link, bool* heard) {
+    const std::optional<std::string> version =
+        ExchangeDecoded(link, Request::Plain('A', 'B'), {kVersionQuery.settleMs, 1},
+                        [](const VerifiedReply& reply) -> std::optional<std::string> {
+                            std::string text = VersionText(reply);
+                            if (text.empty()) return std::nullopt;
+                            return text;
+                        },
+                        heard);
+    if (!version) return false;
+    link.BoardType = BoardTypeFromVersion(*version);
     return true;
 }
 
 int QueryAccess(Link& link) {
-    if (!Exchange(link, Request::Plain('A', 'X'), kAccessQuery)) {
+    const Answer answer = Exchange(link, Request::Plain('A', 'X'), kAccessQuery);
+    if (!answer) {
         link.AccessLevel = 0;
         ShowMessage(link, kCommFailed);
         return 0;
     }
-    std::optional<ReplyData> data = ReplyData::Of(link.RxFrame.Buffer(), 'A', 'X');
-    std::optional<char> level = data ? data->CharAt(5) : std::nullopt;
+    std::optional<char> level = answer->Data().CharAt(5);
     if (level == '0') {
         link.AccessLevel = 0;
         if (link.Ui()) {
@@ -97,8 +135,9 @@ int QueryAccess(Link& link) {
 
 LoginResult Login(Link& link, unsigned long password) {
     const Request request = Request::WithText('C', '1', PasswordDigits(password));
-    if (!Exchange(link, request, kLoginExchange)) return LoginResult::NoAnswer;
-    int level = LoginGrantedLevel(link.RxFrame);
+    const Answer answer = Exchange(link, request, kLoginExchange);
+    if (!answer) return LoginResult::NoAnswer;
+    int level = LoginGrantedLevel(*answer);
     if (level < 0) return LoginResult::Refused;
     link.AccessLevel = level;
     return LoginResult::Accepted;

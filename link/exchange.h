@@ -1,20 +1,22 @@
 #pragma once
 // Requests to the controller. A synchronous exchange writes the request,
-// waits the settle time, reads the reply into `RxFrame` and checks it; it
-// blocks the calling (GUI) thread. An asynchronous request is only written:
-// its reply arrives through the frame path.
+// waits the settle time, reads the reply and verifies it; it blocks the
+// calling (GUI) thread. An asynchronous request is only written: its reply
+// arrives through the frame path.
 
-#include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "link/link_context.h"
 #include "link/request.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 
-// How long one try waits for its reply and how much it reads.
+// How long one try waits before its reply is read. The read itself runs to
+// the reply's ETX (at most 1023 characters) within the port's budget.
 struct ReplyWait {
     int settleMs;  // after the write, before the reply is read
-    size_t count;  // characters read at most
     // The whole settle time is the controller's, not the reply's (a reset's
     // 5 s, an IC card's 500 ms): the fast line never shortens it.
     bool keepsSettle = false;
@@ -23,24 +25,56 @@ struct ReplyWait {
 // A reply wait and how often the request is written until a reply passes.
 struct ExchangeTiming {
     int settleMs;
-    size_t count;
     int tries;
+    bool keepsSettle = false;  // as for ReplyWait
 
-    ReplyWait Wait() const { return {settleMs, count}; }
+    ReplyWait Wait() const { return {settleMs, keepsSettle}; }
+};
+
+// What a caller asks of a reply beyond the link's own checks (for example
+// that it carries the data its decoder needs). A reply it refuses counts as
+// no reply, under the same tries.
+using ReplyTest = std::function<bool(const VerifiedReply&)>;
+
+// What an exchange brought back: the reply that passed, or none.
+struct Answer {
+    std::optional<VerifiedReply> reply;
+    // Characters came, but none made a reply that passed: a line that
+    // spoils replies rather than a silent one (the messages tell them apart).
+    bool heard = false;
+
+    explicit operator bool() const { return reply.has_value(); }
+    const VerifiedReply& operator*() const { return *reply; }
+    const VerifiedReply* operator->() const { return &*reply; }
 };
 
 // Up to `timing.tries` times: write the request, sleep the settle time, read
-// up to `timing.count` characters. The reply is accepted when it is not
-// empty, its checksum is right and it echoes the request's class and
-// command. Returns true with the reply in `RxFrame`. Holds `CommBusy` while
-// it runs; shows nothing.
-bool Exchange(Link& link, const Request& request, const ExchangeTiming& timing);
+// the reply. A reply passes when it verifies (framing and checksum), echoes
+// the request's class and command and `test`, when given, takes it;
+// anything else is no reply. A fault event read in place of the reply is
+// kept for the frame path, which shows it once the link is idle. Holds
+// `CommBusy` while it runs; shows nothing.
+Answer Exchange(Link& link, const Request& request, const ExchangeTiming& timing,
+                const ReplyTest& test = {});
+// One try of the above.
+Answer ExchangeOnce(Link& link, const Request& request, const ReplyWait& wait,
+                    const ReplyTest& test = {});
 
-// One try without any check: write, settle, read. The count of characters
-// read (0 when nothing came); the reply is in `RxFrame`. On the fast line
-// (`Link::FastLine`) the settle ends once a whole reply is in and the line
-// has been quiet for the guard (link/fast_line.h).
-size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait);
+// An exchange whose reply passes only when `decode` makes a value of it:
+// the value, or none after the last try.
+// `heard`, when given, tells whether anything came at all (see Answer).
+template <class Decode>
+auto ExchangeDecoded(Link& link, const Request& request, const ExchangeTiming& timing,
+                     Decode decode, bool* heard = nullptr)
+    -> decltype(decode(std::declval<const VerifiedReply&>())) {
+    decltype(decode(std::declval<const VerifiedReply&>())) value;
+    const Answer answer = Exchange(link, request, timing, [&](const VerifiedReply& reply) {
+        value = decode(reply);
+        return value.has_value();
+    });
+    if (heard) *heard = answer.heard;
+    return value;
+}
 
 // An asynchronous request: builds it into `TxFrame` and writes it. Refused
 // (false, nothing written) while `CommBusy` is 1, so that a timer tick never
@@ -52,8 +86,9 @@ bool PostRequest(Link& link, const Request& request);
 // value when the controller does not answer properly. Shows nothing.
 int QueryBoardType(Link& link);
 // The same query; true when the controller answered with a version text
-// (`BoardType` refreshed), false when the old value was kept.
-bool RefreshBoardType(Link& link);
+// (`BoardType` refreshed), false when the old value was kept. `heard` as for
+// ExchangeDecoded.
+bool RefreshBoardType(Link& link, bool* heard = nullptr);
 
 // Refreshes `AccessLevel` ('A','X'); a locked controller opens the login
 // through the link's UI. Two failed tries show "通讯失败,请刷新!" and give 0.

@@ -35,25 +35,66 @@ void FramePath::Deliver(unsigned char byte) {
 }
 
 void FramePath::HandleFrame() {
-    m_link.RxFrame.CopyFrom(m_assembler.Frame());
+    const char* text = m_assembler.Frame();
+    const size_t length = std::strlen(text);
     if (m_link.Traffic.Listening()) {
-        const char* frame = m_assembler.Frame();
-        m_link.Traffic.Observe(TrafficDirection::Assembled, frame, std::strlen(frame));
+        m_link.Traffic.Observe(TrafficDirection::Assembled, text, length);
     }
-    const FrameDecision decision = RouteFrame(m_link.RxFrame);
+    const std::optional<VerifiedReply> frame = VerifiedReply::Of(text, length);
+    if (!frame) return;
+    const FrameDecision decision = RouteFrame(*frame);
     if (decision.route == FrameRoute::Drop) return;
     if (decision.route == FrameRoute::Reply) {
-        if (m_onReply) m_onReply();
+        if (m_onReply) m_onReply(*frame);
         return;
     }
+    ShowFaultEvent(decision.faultCode);
+}
+
+void FramePath::ShowFaultEvent(const std::string& code) {
     // The gate stays closed until the acknowledgement is out, so that a second
     // event that came while the box was open is shown, and acknowledged,
     // after the first. What came meanwhile is kept from the write's purge.
-    const QString code = QString::fromLatin1(decision.faultCode.c_str());
     GateScope gate(*this);
-    if (m_onFault) m_onFault(code);
+    if (m_onFault) m_onFault(QString::fromLatin1(code.c_str()));
     for (char c : m_link.Port.TakePending()) m_waiting.push_back(static_cast<unsigned char>(c));
     PostRequest(m_link, Request::Plain('F', '6'));
+}
+
+bool FramePath::HoldIfFaultEvent(const VerifiedReply& frame) {
+    const FrameDecision decision = RouteFrame(frame);
+    if (decision.route != FrameRoute::FaultEvent) return false;
+    m_heldEvents.push_back(decision.faultCode);
+    if (m_heldEvents.size() == 1) {
+        WhenLinkIdle(m_link, &m_link.Port, [this] { ShowHeldEvents(); });
+    }
+    return true;
+}
+
+void FramePath::HoldFaultEventsIn(const QByteArray& bytes) {
+    // A frame the bytes begin in the middle of is not whole and not taken.
+    FrameAssembler assembler;
+    for (char c : bytes) {
+        if (!assembler.Feed(static_cast<unsigned char>(c))) continue;
+        const char* text = assembler.Frame();
+        if (std::optional<VerifiedReply> frame = VerifiedReply::Of(text, std::strlen(text))) {
+            HoldIfFaultEvent(*frame);
+        }
+    }
+}
+
+void FramePath::ShowHeldEvents() {
+    while (!m_heldEvents.empty()) {
+        // Each box runs the event loop; an exchange may not start meanwhile
+        // (input waits), but a tick may post the next poll after the box.
+        if (m_link.Port.CommBusy.load() != 0 || !GateOpen()) {
+            WhenLinkIdle(m_link, &m_link.Port, [this] { ShowHeldEvents(); });
+            return;
+        }
+        const std::string code = m_heldEvents.front();
+        m_heldEvents.pop_front();
+        ShowFaultEvent(code);
+    }
 }
 
 }  // namespace zevido

@@ -5,12 +5,20 @@
 // A delivery gate keeps re-entrancy out: while a modal box runs its own event
 // loop (the fault event box, any message shown mid-operation) the gate is
 // closed and bytes wait in order; they are delivered when it opens again.
+//
+// A fault event that comes while an exchange owns the line (in place of a
+// reply, or among the bytes a write would discard) is held and shown, and
+// acknowledged, once the link is idle: the controller repeats an event until
+// it is acknowledged, and an engineer must see every one.
 
+#include <QByteArray>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "link/frame_assembler.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 
@@ -20,8 +28,9 @@ class FramePath {
 public:
     explicit FramePath(Link& link) : m_link(link) {}
 
-    // Called with the reply in `RxFrame` (`WM_REPLY_READY` to the current page).
-    void SetReplyHandler(std::function<void()> handler) { m_onReply = std::move(handler); }
+    // Called with each verified reply (`WM_REPLY_READY` to the current page).
+    using ReplyHandler = std::function<void(const VerifiedReply& reply)>;
+    void SetReplyHandler(ReplyHandler handler) { m_onReply = std::move(handler); }
     // Shows "故障码: %c%c" with the code and returns once the user closed it.
     void SetFaultHandler(std::function<void(const QString& code)> handler) {
         m_onFault = std::move(handler);
@@ -29,6 +38,12 @@ public:
 
     // WM_RX_CHAR.
     void OnRxChar(unsigned char byte);
+
+    // True when `frame`, read by an exchange, is a fault event: it is held
+    // and shown once the link is idle.
+    bool HoldIfFaultEvent(const VerifiedReply& frame);
+    // Holds the fault events among bytes taken off the port unread.
+    void HoldFaultEventsIn(const QByteArray& bytes);
 
     // Gate: nested closes need as many opens. Opening the last one delivers
     // what waited, in order.
@@ -39,11 +54,15 @@ public:
 private:
     void Deliver(unsigned char byte);
     void HandleFrame();
+    // The box, then the acknowledgement; the gate stays closed meanwhile.
+    void ShowFaultEvent(const std::string& code);
+    void ShowHeldEvents();
 
     Link& m_link;
     FrameAssembler m_assembler;
-    std::function<void()> m_onReply;
+    ReplyHandler m_onReply;
     std::function<void(const QString&)> m_onFault;
+    std::deque<std::string> m_heldEvents;
     std::deque<unsigned char> m_waiting;
     int m_closed = 0;
     bool m_draining = false;

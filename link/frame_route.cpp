@@ -1,30 +1,18 @@
 #include "link/frame_route.h"
 
-#include <cstring>
-
 namespace zevido {
 
 namespace {
-
-constexpr size_t kClassPos = 3;
 constexpr size_t kCodePos = 14;
-// STX, the characters up to and with the code, two checksum digits, ETX.
-constexpr size_t kShortestEvent = kCodePos + 2 + 3;
-
 }  // namespace
 
-FrameDecision RouteFrame(const CFrameBuffer& frame) {
-    const size_t length = frame.Length();
-    // The class character must come before the frame's own end.
-    if (length <= kClassPos || frame.ClassChar() == ETX) return {};
-    if (frame.ClassChar() != 'E') return {FrameRoute::Reply, {}};
-    // The first ETX ends the frame; the code must lie before its checksum.
-    const char* text = frame.Buffer();
-    const void* end = memchr(text, ETX, length);
-    if (end == nullptr) return {};
-    const size_t frameLength = static_cast<const char*>(end) - text + 1;
-    if (frameLength < kShortestEvent || !frame.CheckFrame()) return {};
-    return {FrameRoute::FaultEvent, std::string(text + kCodePos, 2)};
+FrameDecision RouteFrame(const VerifiedReply& frame) {
+    if (frame.Class() != 'E') return {FrameRoute::Reply, {}};
+    const ReplyData data = frame.Data();
+    const std::optional<char> high = data.CharAt(kCodePos);
+    const std::optional<char> low = data.CharAt(kCodePos + 1);
+    if (!high || !low) return {};
+    return {FrameRoute::FaultEvent, std::string{*high, *low}};
 }
 
 }  // namespace zevido

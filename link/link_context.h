@@ -1,7 +1,9 @@
 #pragma once
-// The link's shared state: the two frame buffers, the special code, the board
+// The link's shared state: the transmit buffer, the special code, the board
 // type, the access level, the door mode, the port and the frame path. The
 // program creates one `Link` and every page reaches it; tests make their own.
+// Replies are no shared state: each exchange hands back its own
+// (link/exchange.h), and the frame path hands each asynchronous one on.
 
 #include <QString>
 #include <functional>
@@ -60,7 +62,6 @@ public:
 
     char SpecialCode = '\0';
     CFrameBuffer TxFrame{&SpecialCode};
-    CFrameBuffer RxFrame;
     int BoardType = 0;    // 0..3
     int AccessLevel = 0;  // 0 = no access
     int DoorMode = 0;     // 1 while the line runs at the door machine baud

@@ -16,11 +16,9 @@ int BoardTypeFromVersion(const std::string& versionText) {
     return 0;
 }
 
-std::string VersionText(const CFrameBuffer& reply) {
-    size_t length = reply.Length();
-    if (length <= 8) return {};
-    size_t data = length - 8;
-    return std::string(reply.Buffer() + 5, data < 16 ? data : 16);
+std::string VersionText(const VerifiedReply& reply) {
+    const size_t data = reply.DataLength();
+    return std::string(reply.Text() + 5, data < 16 ? data : 16);
 }
 
 std::string PasswordDigits(unsigned long password) {
@@ -43,11 +41,11 @@ bool ParsePassword(const std::string& text, unsigned long* password) {
     return true;
 }
 
-int LoginGrantedLevel(const CFrameBuffer& reply) {
-    const char* text = reply.Buffer();
-    if (reply.Length() < 7 || text[5] != 'F') return -1;
-    if (!isdigit(static_cast<unsigned char>(text[6]))) return -1;
-    return text[6] - '0';
+int LoginGrantedLevel(const VerifiedReply& reply) {
+    const ReplyData data = reply.Data();
+    const std::optional<char> level = data.CharAt(6);
+    if (data.CharAt(5) != 'F' || !level || !isdigit(static_cast<unsigned char>(*level))) return -1;
+    return *level - '0';
 }
 
 }  // namespace zevido

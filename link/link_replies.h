@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "link/frame_buffer.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 
@@ -15,7 +15,7 @@ int BoardTypeFromVersion(const std::string& versionText);
 
 // The version text of an 'A','B' reply: its data characters, at most 16.
 // Empty when the reply carries no data.
-std::string VersionText(const CFrameBuffer& reply);
+std::string VersionText(const VerifiedReply& reply);
 
 // The four digits a password travels as: its low 16 bits, low byte first,
 // each byte high digit first.
@@ -26,9 +26,8 @@ std::string PasswordDigits(unsigned long password);
 // than 32 bits, is refused (no value) so that a typo never logs in as 0.
 bool ParsePassword(const std::string& text, unsigned long* password);
 
-// Login reply already accepted on class, command and checksum: the level the
-// controller granted (position 5 'F', level the decimal digit at 6), or -1
-// when it refused the password.
-int LoginGrantedLevel(const CFrameBuffer& reply);
+// The level a login reply grants (position 5 'F', level the decimal digit at
+// 6), or -1 when the controller refused the password.
+int LoginGrantedLevel(const VerifiedReply& reply);
 
 }  // namespace zevido

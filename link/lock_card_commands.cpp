@@ -12,9 +12,8 @@ Request LockPeriodWriteRequest(const std::string& digits) {
     return Request::WithText('F', 'C', digits);
 }
 
-bool LockPeriodWriteAccepted(const CFrameBuffer& reply, size_t replyLength) {
-    return replyLength > 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'C' &&
-           reply.Buffer()[5] == 'F';
+bool LockPeriodWriteAccepted(const VerifiedReply& reply) {
+    return reply.Echoes('F', 'C') && reply.Data().CharAt(5) == 'F';
 }
 
 Request CardWriteRequest(long card, bool valid) {
@@ -23,9 +22,8 @@ Request CardWriteRequest(long card, bool valid) {
     return Request::WithWordChar('F', 'D', word, valid ? 'F' : '0');
 }
 
-bool CardWriteAccepted(const CFrameBuffer& reply, size_t replyLength) {
-    return replyLength > 5 && reply.ClassChar() == 'F' && reply.CommandChar() == 'D' &&
-           reply.Buffer()[5] == 'F' && reply.CheckFrame();
+bool CardWriteAccepted(const VerifiedReply& reply) {
+    return reply.Echoes('F', 'D') && reply.Data().CharAt(5) == 'F';
 }
 
 }  // namespace zevido

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "link/frame_buffer.h"
 #include "link/request.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 
@@ -15,13 +15,13 @@ namespace zevido {
 Request LockPeriodReadRequest(int floor);
 // 'F','C' with the ten digits of a period write (EncodeLockPeriodWrite).
 Request LockPeriodWriteRequest(const std::string& digits);
-// The write took: characters came, 'F','C' echoed, 'F' at position 5.
-bool LockPeriodWriteAccepted(const CFrameBuffer& reply, size_t replyLength);
+// The write took: 'F','C' echoed, 'F' at position 5.
+bool LockPeriodWriteAccepted(const VerifiedReply& reply);
 
 // 'F','D': the card number's low 16 bits, low byte first, then 'F' (valid) or
 // '0' (invalid) in the place of the special code, which this frame lacks.
 Request CardWriteRequest(long card, bool valid);
-// Characters came, the checksum holds, 'F','D' echoed and 'F' at position 5.
-bool CardWriteAccepted(const CFrameBuffer& reply, size_t replyLength);
+// 'F','D' echoed and 'F' at position 5.
+bool CardWriteAccepted(const VerifiedReply& reply);
 
 }  // namespace zevido

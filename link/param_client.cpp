@@ -1,44 +1,45 @@
 #include "link/param_client.h"
 
-#include "link/exchange.h"
-
 namespace zevido {
 
+namespace {
+WriteReply Acknowledgement(const Answer& answer, WriteTarget target) {
+    if (!answer) return WriteReply::None;
+    return WriteAcknowledged(*answer, target) ? WriteReply::Acknowledged : WriteReply::Refused;
+}
+}  // namespace
+
 std::optional<ParamValue> ReadParameter(Link& link, uint8_t number, const ExchangeTiming& timing,
-                                        ReadCheck check) {
-    BusyScope busy(link);
-    for (int i = 0; i < timing.tries; ++i) {
-        if (WriteAndRead(link, ParameterReadRequest(number), timing.Wait()) == 0) continue;
-        if (!ReadReplyAccepted(link.RxFrame, check)) continue;
-        ParamValue value;
-        value.number = ReadReplyNumber(link.RxFrame);
-        const char* text = link.RxFrame.Buffer();
-        size_t length = link.RxFrame.Length();
-        for (size_t p = 7; p < 11 && p < length; ++p) value.valueText += text[p];
-        value.value = ReadReplyValue(link.RxFrame);
-        return value;
-    }
-    return std::nullopt;
+                                        bool* heard) {
+    return ExchangeDecoded(link, ParameterReadRequest(number), timing,
+                           [number](const VerifiedReply& reply) -> std::optional<ParamValue> {
+                               std::optional<ParamValue> value = DecodeParamRead(reply);
+                               if (!value || value->number != number) return std::nullopt;
+                               return value;
+                           },
+                           heard);
 }
 
-bool WriteParameter(Link& link, uint8_t number, uint16_t value, const ReplyWait& wait) {
-    return WriteAndRead(link, ParameterWriteRequest(number, value), wait) > 0;
+WriteReply WriteParameter(Link& link, uint8_t number, uint16_t value, const ReplyWait& wait,
+                          WriteTarget target) {
+    return Acknowledgement(ExchangeOnce(link, ParameterWriteRequest(number, value), wait), target);
 }
 
-bool WriteParameterDigits(Link& link, uint8_t number, const std::string& valueText,
-                          const ReplyWait& wait) {
-    return WriteAndRead(link, ParameterWriteDigitsRequest(number, valueText), wait) > 0;
+WriteReply WriteParameterDigits(Link& link, uint8_t number, const std::string& valueText,
+                                const ReplyWait& wait, WriteTarget target) {
+    return Acknowledgement(
+        ExchangeOnce(link, ParameterWriteDigitsRequest(number, valueText), wait), target);
 }
 
 bool ResetParameters(Link& link, int boardType, const ReplyWait& wait) {
-    size_t read = WriteAndRead(link, ParameterResetRequest(boardType), wait);
-    return ResetSucceeded(link.RxFrame, read, boardType);
+    const Answer answer = ExchangeOnce(link, ParameterResetRequest(boardType), wait);
+    return answer && ResetSucceeded(*answer, boardType);
 }
 
 std::optional<size_t> Probe(Link& link, const ReplyWait& wait) {
-    size_t read = WriteAndRead(link, PresenceProbeRequest(), wait);
-    if (read == 0) return std::nullopt;
-    return read;
+    const Answer answer = ExchangeOnce(link, PresenceProbeRequest(), wait);
+    if (!answer) return std::nullopt;
+    return answer->Length();
 }
 
 }  // namespace zevido

@@ -10,45 +10,29 @@ std::string ValueText(uint16_t value) {
            ByteToHex(static_cast<uint8_t>(value >> 8));
 }
 
-bool ReadReplyAccepted(const CFrameBuffer& reply, ReadCheck check) {
-    if (reply.Length() < 5) return false;
-    if (reply.ClassChar() != 'A' || reply.CommandChar() != '5') return false;
-    return check == ReadCheck::EchoOnly || reply.CheckFrame();
-}
-
-unsigned ReadReplyNumber(const CFrameBuffer& reply) {
+std::optional<ParamValue> DecodeParamRead(const VerifiedReply& reply) {
+    if (!reply.Echoes('A', '5')) return std::nullopt;
+    const ReplyData data = reply.Data();
     uint8_t number = 0;
-    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'A', '5');
-    return data && data->ByteAt(5, &number) ? number : 0;
-}
-
-uint16_t ReadReplyValue(const CFrameBuffer& reply) {
     uint16_t value = 0;
-    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'A', '5');
-    return data && data->WordLEAt(7, &value) ? value : 0;
+    if (!data.ByteAt(5, &number) || !data.WordLEAt(7, &value)) return std::nullopt;
+    return ParamValue{number, std::string(reply.Text() + 7, 4), value};
 }
 
-bool WriteAcknowledged(const CFrameBuffer& reply) {
-    // A reply without data is no acknowledgement, even where its checksum
-    // digit happens to be an 'F'.
-    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'F', '5');
-    return data && data->CharAt(5) == 'F';
-}
-
-bool DoorWriteAcknowledged(const CFrameBuffer& reply) {
-    return reply.Length() > 7 && reply.Buffer()[7] == '0';
+bool WriteAcknowledged(const VerifiedReply& reply, WriteTarget target) {
+    if (!reply.Echoes('F', '5')) return false;
+    const ReplyData data = reply.Data();
+    return target == WriteTarget::Elevator ? data.CharAt(5) == 'F' : data.CharAt(7) == '0';
 }
 
 char ResetCommandChar(int boardType) {
     return boardType == 1 ? '0' : '3';
 }
 
-bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType) {
-    if (replyLength == 0) return false;
-    std::optional<ReplyData> data = ReplyData::Echo(reply.Buffer(), 'F', 'R');
-    if (!data) return true;
-    size_t statusPos = boardType == 1 ? 5 : 6;
-    return data->CharAt(statusPos) == 'F';
+bool ResetSucceeded(const VerifiedReply& reply, int boardType) {
+    if (!reply.Echoes('F', 'R')) return false;
+    const size_t statusPos = boardType == 1 ? 5 : 6;
+    return reply.Data().CharAt(statusPos) == 'F';
 }
 
 Request ParameterReadRequest(uint8_t number) {

@@ -6,36 +6,36 @@
 #include <cstdint>
 #include <string>
 
-#include "link/frame_buffer.h"
+#include <optional>
+
 #include "link/request.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 
 std::string ValueText(uint16_t value);
 
-// How strictly a parameter read reply is taken.
-enum class ReadCheck {
-    Checked,  // a valid checksum and 'A','5' at positions 3-4
-    EchoOnly  // 'A','5' at positions 3-4 alone
+// A parameter as a read reply carries it.
+struct ParamValue {
+    unsigned number = 0;    // characters 5-6
+    std::string valueText;  // characters 7-10, unchanged
+    uint16_t value = 0;     // the same, low byte's pair first
 };
 
-// Whether `reply` (as read, possibly empty) passes the read test.
-bool ReadReplyAccepted(const CFrameBuffer& reply, ReadCheck check);
-// The parameter number (positions 5-6) and value (7-10) of a read reply.
-unsigned ReadReplyNumber(const CFrameBuffer& reply);
-uint16_t ReadReplyValue(const CFrameBuffer& reply);
+// The parameter of an 'A','5' reply: its number and all four value digits;
+// none when the reply lacks any of them.
+std::optional<ParamValue> DecodeParamRead(const VerifiedReply& reply);
 
 // Write acknowledgements: the elevator controller puts 'F' at position 5, the
-// door machine '0' at position 7. Neither checksum is tested.
-bool WriteAcknowledged(const CFrameBuffer& reply);
-bool DoorWriteAcknowledged(const CFrameBuffer& reply);
+// door machine '0' at position 7.
+enum class WriteTarget { Elevator, DoorMachine };
+bool WriteAcknowledged(const VerifiedReply& reply, WriteTarget target);
 
 // 'F','R','0' on board type 1, 'F','R','3' on the others.
 char ResetCommandChar(int boardType);
-// No reply is a failure; 'F','R' with a status character other than 'F'
-// (position 5 after 'F','R','0', position 6 after 'F','R','3') is a failure;
-// any other reply counts as done.
-bool ResetSucceeded(const CFrameBuffer& reply, size_t replyLength, int boardType);
+// The reset reply ('F','R') reports done: 'F' at position 5 after 'F','R','0',
+// at position 6 after 'F','R','3'.
+bool ResetSucceeded(const VerifiedReply& reply, int boardType);
 
 // The requests.
 Request ParameterReadRequest(uint8_t number);

@@ -25,15 +25,6 @@ std::optional<ReplyData> ReplyData::Of(const char* reply, char cls, char cmd) {
     return ReplyData(reply, end);
 }
 
-std::optional<ReplyData> ReplyData::Echo(const char* reply, char cls, char cmd) {
-    if (std::optional<ReplyData> closed = Of(reply, cls, cmd)) return closed;
-    if (!reply) return std::nullopt;
-    const size_t length = strnlen(reply, CFrameBuffer::kCapacity);
-    if (length < kDataStart || reply[3] != cls || reply[4] != cmd) return std::nullopt;
-    if (std::memchr(reply + kDataStart, ETX, length - kDataStart)) return std::nullopt;
-    return ReplyData(reply, length);
-}
-
 std::optional<char> ReplyData::CharAt(size_t pos) const {
     if (pos < kDataStart || pos >= m_end) return std::nullopt;
     return m_text[pos];

@@ -23,10 +23,6 @@ public:
     // The data of `reply` when its characters 3 and 4 are `cls` and `cmd` and
     // it holds an ETX; none otherwise (also for a null reply).
     static std::optional<ReplyData> Of(const char* reply, char cls, char cmd);
-    // As Of, but a text without ETX (a reply cut short by the read count) is
-    // taken with its data running to the end of the text: for the link's
-    // echo tests, which a cut reply may still pass.
-    static std::optional<ReplyData> Echo(const char* reply, char cls, char cmd);
 
     // Position one past the last data character (at least 5).
     size_t End() const { return m_end; }

@@ -16,13 +16,20 @@ QString LineInForceText(const Link& link) {
     return QStringLiteral("%1，%2 波特").arg(port).arg(link.Port.Baud());
 }
 
-CLinkNotice::CLinkNotice(QWidget* parent) : QLabel(parent) {
+CLinkNotice::CLinkNotice(QWidget* parent, bool keepsPlace) : QLabel(parent) {
     setObjectName(QStringLiteral("linkNotice"));
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     // A warning colour that reads on the page's light background.
     setStyleSheet(QStringLiteral("QLabel { color: #9c2a00; background: #fff4d6; "
                                  "border: 1px solid #e0b050; padding: 3px; }"));
+    if (keepsPlace) {
+        // As high shown as hidden: its two lines and the frame.
+        QSizePolicy policy = sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        setSizePolicy(policy);
+        setFixedHeight(fontMetrics().lineSpacing() * 2 + 10);
+    }
     hide();
 }
 

@@ -20,7 +20,9 @@ QString LineInForceText(const Link& link);
 class CLinkNotice : public QLabel {
     Q_OBJECT
 public:
-    explicit CLinkNotice(QWidget* parent = nullptr);
+    // `keepsPlace`: its place on the page is kept while it is hidden, so that
+    // showing it never moves the page's controls under the mouse.
+    explicit CLinkNotice(QWidget* parent = nullptr, bool keepsPlace = false);
 
     // Shows the notice for the line as it is now, or hides it.
     void Show(bool shown, const Link& link);

@@ -5,8 +5,8 @@
 // page "gains the focus": it starts its work, its first queries, its polling
 // timer) and OnDeactivate when another page takes its place ("loses the
 // focus": a polling page stops timer 1). Replies to the page's asynchronous
-// requests arrive through OnReplyReady (WM_REPLY_READY), with the reply in
-// the link's `RxFrame`; only the current page gets them.
+// requests arrive through OnReplyReady (WM_REPLY_READY), each a verified
+// reply; only the current page gets them.
 
 #include <QTimer>
 #include <QWidget>
@@ -48,8 +48,9 @@ public:
     virtual void OnActivate() {}
     // Loses the focus; the default stops timer 1.
     virtual void OnDeactivate() { StopTimer1(); }
-    // WM_REPLY_READY: an asynchronous reply is in `RxFrame`, unchecked.
-    virtual void OnReplyReady() {}
+    // WM_REPLY_READY: an asynchronous reply, verified (framing and checksum);
+    // which request it answers is the page's to check.
+    virtual void OnReplyReady(const VerifiedReply& reply) { (void)reply; }
 
 signals:
     // A load of the page has ended: what it read is shown, or it gave up

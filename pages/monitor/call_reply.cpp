@@ -24,7 +24,8 @@ int CallCapacity(int boardType) {
     return boardType == 1 ? 64 : 48;
 }
 
-std::optional<CallSets> DecodeCallReply(const char* reply, int boardType) {
+std::optional<CallSets> DecodeCallReply(const VerifiedReply& verified, int boardType) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '3');
     if (!data) return std::nullopt;
     CallSets calls;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 struct CallSets {
@@ -38,6 +40,6 @@ int CallCapacity(int boardType);
 
 // Decodes a NUL-terminated reply text (STX at 0); none when characters 3-4
 // are not 'A','3' or the groups are incomplete.
-std::optional<CallSets> DecodeCallReply(const char* reply, int boardType);
+std::optional<CallSets> DecodeCallReply(const VerifiedReply& reply, int boardType);
 
 }  // namespace zevido

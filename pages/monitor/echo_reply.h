@@ -1,24 +1,22 @@
 #pragma once
-// Tests on a reply as read, for the replies the data pages accept on their
-// echo alone (no checksum, no ETX needed): the controller's answers to fault
-// record and shaft reads and to its actions carry nothing else to check.
-// Nothing past the text's NUL is read.
+// The replies to the data pages' actions, which carry a status character:
+// 'F' for done.
 
 #include <cstddef>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
-// True when positions 3 and 4 hold `cls` and `cmd`.
-bool EchoIs(const char* reply, char cls, char cmd);
-// True when the echo is `cls`, `cmd` and position `pos` holds `status`.
-bool EchoWithStatus(const char* reply, char cls, char cmd, size_t pos, char status);
+// True when the reply echoes `cls`, `cmd` and its data holds `status` at `pos`.
+bool EchoWithStatus(const VerifiedReply& reply, char cls, char cmd, size_t pos, char status);
 
 // Shaft learning started: 'F','4' with 'F' at 5.
-bool LearningStarted(const char* reply);
+bool LearningStarted(const VerifiedReply& reply);
 // Fault records cleared: 'F','R' with 'F' at 5 on board type 1, at 6 on the
 // others.
-bool FaultResetDone(const char* reply, int boardType);
+bool FaultResetDone(const VerifiedReply& reply, int boardType);
 // Telephone number taken: 'F','2' with 'F' at 5.
-bool TelephoneTaken(const char* reply);
+bool TelephoneTaken(const VerifiedReply& reply);
 
 }  // namespace zevido

@@ -23,7 +23,8 @@ std::string FaultTimeText(const char* chars, bool longForm) {
            ":" + c.substr(8, 2);
 }
 
-std::optional<FaultRecordData> DecodeFaultRecord(const char* reply, bool longForm) {
+std::optional<FaultRecordData> DecodeFaultRecord(const VerifiedReply& verified, bool longForm) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '1');
     if (!data) return std::nullopt;
     FaultRecordData record;

@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 constexpr int kLongFormRecords = 20;
@@ -33,7 +35,7 @@ struct FaultRecordData {
 };
 
 // Decodes a NUL-terminated reply whose characters 3-4 are 'A','1'.
-std::optional<FaultRecordData> DecodeFaultRecord(const char* reply, bool longForm);
+std::optional<FaultRecordData> DecodeFaultRecord(const VerifiedReply& reply, bool longForm);
 
 // The time column: the ten long-form characters as "YY-MM-DD hh:mm", the
 // eight short-form ones as they are. `chars` holds at least that many.

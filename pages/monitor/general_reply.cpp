@@ -25,19 +25,9 @@ std::optional<GeneralUpdate> Text(GeneralField field, std::string text, size_t l
     return GeneralUpdate{field, GbkPrefix(text, limit), 0};
 }
 
-// The ID ends at its CR. A reply cut short by the read count may lack its
-// ETX; its CR still marks the end of the ID.
-std::optional<GeneralUpdate> ElevatorId(const char* reply) {
-    const size_t length = strnlen(reply, CFrameBuffer::kCapacity);
-    std::string text;
-    if (std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '2')) {
-        text = DataText(reply, *data);
-    } else if (length > kDataPos) {
-        text.assign(reply + kDataPos, length - kDataPos);
-        if (text.find(kCr) == std::string::npos) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
+// The ID ends at its CR, or with the data.
+std::optional<GeneralUpdate> ElevatorId(const char* reply, const ReplyData& data) {
+    std::string text = DataText(reply, data);
     text = text.substr(0, text.find(kCr));
     return GeneralUpdate{GeneralField::ElevatorId, GbkPrefix(text, kElevatorIdLimit), 0};
 }
@@ -72,13 +62,13 @@ std::string SetText(const std::string& bytes, size_t limit) {
 }
 }  // namespace
 
-std::optional<GeneralUpdate> DecodeGeneralReply(const char* reply, int boardType) {
-    if (!reply || strnlen(reply, kDataPos) < kDataPos || reply[3] != 'A') return std::nullopt;
-    const char cmd = reply[4];
-    if (cmd == '2') return ElevatorId(reply);
-    std::optional<ReplyData> data = ReplyData::Of(reply, 'A', cmd);
-    if (!data) return std::nullopt;
-    switch (cmd) {
+std::optional<GeneralUpdate> DecodeGeneralReply(const VerifiedReply& verified, int boardType) {
+    const char* reply = verified.Text();
+    if (verified.Class() != 'A') return std::nullopt;
+    const std::optional<ReplyData> data = verified.Data();
+    switch (verified.Command()) {
+        case '2':
+            return ElevatorId(reply, *data);
         case 'B':
             return Text(GeneralField::ProgramName, DataText(reply, *data), kProgramNameLimit);
         case '7':
@@ -100,7 +90,27 @@ std::optional<GeneralUpdate> DecodeGeneralReply(const char* reply, int boardType
     }
 }
 
-std::optional<ClockFields> ParseClockReply(const char* reply) {
+std::optional<GeneralUpdate> DecodeGeneralField(const VerifiedReply& reply, int boardType,
+                                                GeneralField field) {
+    std::optional<GeneralUpdate> update = DecodeGeneralReply(reply, boardType);
+    if (!update || update->field != field) return std::nullopt;
+    return update;
+}
+
+std::vector<GeneralRead> GeneralReads(int boardType) {
+    std::vector<GeneralRead> reads{{Request::Plain('A', 'B'), GeneralField::ProgramName}};
+    if (boardType == 1) {
+        reads.push_back({Request::Plain('A', '7'), GeneralField::RunCount});
+    } else {
+        reads.push_back({Request::Plain('A', '2'), GeneralField::ElevatorId});
+        reads.push_back({Request::Plain('A', '7'), GeneralField::Telephone});
+        reads.push_back({Request::Plain('A', 'A'), GeneralField::RunCount});
+    }
+    return reads;
+}
+
+std::optional<ClockFields> ParseClockReply(const VerifiedReply& verified) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '9');
     if (!data || !ClockDigits(reply, *data)) return std::nullopt;
     unsigned v[6];

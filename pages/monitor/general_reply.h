@@ -16,7 +16,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "link/verified_reply.h"
+
+#include "link/request.h"
 #include "pages/monitor/clock_fields.h"
 
 namespace zevido {
@@ -34,11 +38,26 @@ struct GeneralUpdate {
 };
 
 // Decodes a NUL-terminated reply (STX at 0); none for any other reply.
-std::optional<GeneralUpdate> DecodeGeneralReply(const char* reply, int boardType);
+std::optional<GeneralUpdate> DecodeGeneralReply(const VerifiedReply& reply, int boardType);
+
+// The same, when the reply carries `field`; none for any other.
+std::optional<GeneralUpdate> DecodeGeneralField(const VerifiedReply& reply, int boardType,
+                                                GeneralField field);
+
+// One read of the general information: its request and the field its reply
+// must carry.
+struct GeneralRead {
+    Request request;
+    GeneralField field;
+};
+// The reads of the general information for the board type, in their order:
+// the program name, then the run count (board type 1) or the elevator ID,
+// the telephone number and the run count. The clock is read apart.
+std::vector<GeneralRead> GeneralReads(int boardType);
 
 // The six two-digit numbers of an 'A','9' reply; none when it is another
 // reply or positions 5-16 are not all decimal digits.
-std::optional<ClockFields> ParseClockReply(const char* reply);
+std::optional<ClockFields> ParseClockReply(const VerifiedReply& reply);
 // Data of 'F','9': the six numbers as twelve digits, two each ("%02u").
 std::string ClockSetText(const ClockFields& clock);
 

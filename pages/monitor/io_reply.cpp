@@ -34,7 +34,8 @@ void InvertCarInputs(IoState* io) {
 }
 }  // namespace
 
-std::optional<IoState> DecodeIoReply(const char* reply, int boardType) {
+std::optional<IoState> DecodeIoReply(const VerifiedReply& verified, int boardType) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '4');
     if (!data) return std::nullopt;
     size_t inputEnd = 0, outputStart = 0;

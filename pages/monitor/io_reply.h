@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 constexpr int kIoInputBits = 64;
@@ -40,6 +42,6 @@ struct IoState {
 
 // Decodes a NUL-terminated reply text (STX at 0); none when characters 3-4
 // are not 'A','4' or the reply cannot be decoded (see above).
-std::optional<IoState> DecodeIoReply(const char* reply, int boardType);
+std::optional<IoState> DecodeIoReply(const VerifiedReply& reply, int boardType);
 
 }  // namespace zevido

@@ -1,14 +1,10 @@
 #include "pages/monitor/shaft_data.h"
 
-#include <cstring>
-
-#include "link/reply_data.h"
 
 namespace zevido {
 
 namespace {
 constexpr size_t kValuePos = 7;
-constexpr size_t kEchoEnd = 5;
 }  // namespace
 
 uint8_t ShaftFloorIndex(int boardType, int k) {
@@ -19,13 +15,11 @@ std::string ShaftFloorLabel(int floor) {
     return std::to_string(floor) + "楼";
 }
 
-std::optional<uint16_t> DecodeShaftValue(const char* reply) {
-    if (!reply || strnlen(reply, kEchoEnd) < kEchoEnd) return std::nullopt;
-    // The extra items are taken whatever they echo; the value is still read
-    // only from inside the reply's data.
-    std::optional<ReplyData> data = ReplyData::Of(reply, reply[3], reply[4]);
+std::optional<uint16_t> DecodeShaftValue(const VerifiedReply& verified) {
     uint16_t value = 0;
-    if (!data || !data->WordLEAt(kValuePos, &value)) return std::nullopt;
+    if (!verified.Echoes('A', '6') || !verified.Data().WordLEAt(kValuePos, &value)) {
+        return std::nullopt;
+    }
     return value;
 }
 

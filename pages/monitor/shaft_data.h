@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 struct ShaftItem {
@@ -31,8 +33,8 @@ std::string ShaftFloorLabel(int floor);
 // The extra items of the board type, in the order they are read and listed.
 ShaftItems ShaftExtraItems(int boardType);
 
-// The value at positions 7-10 of a reply (any class and command) when those
-// are four hex digits inside its data; none otherwise.
-std::optional<uint16_t> DecodeShaftValue(const char* reply);
+// The value at positions 7-10 of an 'A','6' reply when those are four hex
+// digits inside its data; none otherwise.
+std::optional<uint16_t> DecodeShaftValue(const VerifiedReply& reply);
 
 }  // namespace zevido

@@ -11,7 +11,8 @@ constexpr size_t kSpeedPos = 5;
 constexpr double kMetresPerMillimetre = 0.001;
 }  // namespace
 
-std::optional<double> DecodeSpeedReply(const char* reply) {
+std::optional<double> DecodeSpeedReply(const VerifiedReply& verified) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '8');
     uint16_t raw = 0;
     if (!data || !data->WordLEAt(kSpeedPos, &raw)) return std::nullopt;

@@ -5,10 +5,12 @@
 
 #include <optional>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 // Speed in m/s (-32.768 .. 32.767) from a NUL-terminated reply text (STX at
 // 0); none when characters 3-4 are not 'A','8' or the field is missing.
-std::optional<double> DecodeSpeedReply(const char* reply);
+std::optional<double> DecodeSpeedReply(const VerifiedReply& reply);
 
 }  // namespace zevido

@@ -25,7 +25,8 @@ StatusMode ModeOf(uint8_t flags1, uint8_t flags2) {
 }
 }  // namespace
 
-std::optional<ElevatorStatus> DecodeStatusReply(const char* reply, int boardType) {
+std::optional<ElevatorStatus> DecodeStatusReply(const VerifiedReply& verified, int boardType) {
+    const char* reply = verified.Text();
     std::optional<ReplyData> data = ReplyData::Of(reply, 'A', '0');
     if (!data) return std::nullopt;
     uint8_t floor = 0, flags1 = 0, flags2 = 0;

@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 // Operating mode; when several flags are set the first of this list wins.
@@ -44,6 +46,6 @@ struct ElevatorStatus {
 
 // Decodes a NUL-terminated reply text (STX at 0); none when characters 3-4
 // are not 'A','0' or the reply is too short (see above).
-std::optional<ElevatorStatus> DecodeStatusReply(const char* reply, int boardType);
+std::optional<ElevatorStatus> DecodeStatusReply(const VerifiedReply& reply, int boardType);
 
 }  // namespace zevido

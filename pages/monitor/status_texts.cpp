@@ -62,10 +62,6 @@ const char* GroupText(bool groupControl) {
     return groupControl ? "群控" : "单梯";
 }
 
-std::string SpeedText(double metresPerSecond) {
-    return SpeedLabel() + SpeedFigure(metresPerSecond);
-}
-
 const char* SpeedLabel() {
     return "速度: ";
 }

@@ -21,8 +21,7 @@ const char* RunText(bool running);
 const char* SafetyText(bool safetyCircuit);
 // "群控" or "单梯".
 const char* GroupText(bool groupControl);
-// "速度: %.2f m/s" of a speed in m/s: SpeedLabel() followed by SpeedFigure().
-std::string SpeedText(double metresPerSecond);
+// The speed line is SpeedLabel() followed by SpeedFigure(): "速度: %.2f m/s".
 // "速度: ".
 const char* SpeedLabel();
 // "%.2f m/s", with a decimal point whatever the locale.

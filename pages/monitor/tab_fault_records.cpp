@@ -13,15 +13,16 @@
 #include "pages/monitor/echo_reply.h"
 #include "pages/monitor/fault_record.h"
 #include "pages/params/fault_text_id.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
 
 namespace {
 
-constexpr ReplyWait kRecordRead{50, 80};
-constexpr ReplyWait kResetWait{50, 20};
-constexpr int kRecordTries = 2;
+constexpr ReplyWait kProbeWait{50};
+constexpr ExchangeTiming kRecordRead{50, 2};
+constexpr ReplyWait kResetWait{50};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::TabFault", "通讯失败，请刷新!");
 const char kResetDone[] = QT_TRANSLATE_NOOP("zevido::TabFault", "复位电梯故障记录命令发出成功");
 const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabFault", "复位电梯故障记录命令发出失败");
@@ -46,6 +47,7 @@ TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context,
     m_list->setObjectName(QStringLiteral("faultList"));
     m_list->setMinimumSize(DluX(200), DluY(200));
     m_list->viewport()->installEventFilter(this);
+    m_notice = new CLoadNotice(this);
     m_resetButton = PageButton(this, tr("复位"), "resetButton", 41);
     m_reloadButton = PageButton(this, tr("刷新"), "reloadButton", 41);
     connect(m_resetButton, &QPushButton::clicked, this, &TabFault::Reset);
@@ -61,6 +63,7 @@ TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context,
     page->setContentsMargins(DluX(11), DluY(7), DluX(16), DluY(18));
     page->setSpacing(DluY(9));
     page->addWidget(m_list, 1);
+    page->addWidget(m_notice);
     page->addLayout(buttons);
 }
 
@@ -72,56 +75,55 @@ void TabFault::OnActivate() {
 void TabFault::Load() {
     Link& link = GetLink();
     m_longForm = true;
-    std::optional<size_t> probe = Probe(link, kRecordRead);
-    // A silent controller leaves the list as it was, without a word: the
-    // status page already tells the user that the line is down.
-    if (!probe) return;
+    std::optional<size_t> probe = Probe(link, kProbeWait);
+    // Old rows could be another controller's: a silent one shows none, and
+    // says so, so that an empty list never reads as "no faults".
+    if (!probe) {
+        m_list->clear();
+        m_notice->ShowNothingRead(tr("故障记录未读出"));
+        return;
+    }
     m_longForm = *probe >= kExtendedRecordsLength;
     m_list->clear();
+    m_notice->Clear();
 
     WaitCursor wait(Ui());
     const int count = FaultRecordCount(m_longForm);
-    bool failed = false;
+    LoadResult result;
     {
         BusyScope busy(link);
         std::unique_ptr<ProgressTask> progress =
             Ui().BeginProgress(tr("正在读取故障记录"), count, true);
-        for (int index = 0; index < count; ++index) {
-            if (!ReadRecord(index)) {
-                failed = true;
-                break;
-            }
-            progress->SetValue(index + 1);
-            if (progress->Cancelled()) break;
-        }
+        result = ReadItems(
+            count, [this](int index) { return ReadRecord(index); },
+            [&progress](int done) {
+                progress->SetValue(done);
+                return !progress->Cancelled();
+            });
     }
-    if (failed) {
+    m_notice->ShowResult(result, [](int index) { return tr("记录 %1").arg(index); });
+    if (result.end == LoadResult::End::Incomplete) {
         wait.End();
         Ui().ShowMessage(tr(kCommFailed));
     }
 }
 
-// Reads record `index` with up to two tries; false when neither brought a
-// record. An echo with a record too short to decode counts as a failed try:
-// on a noisy line the second try usually brings it whole.
-bool TabFault::ReadRecord(int index) {
-    Link& link = GetLink();
-    const Request request = RecordRequest(index, m_longForm);
-    for (int attempt = 0; attempt < kRecordTries; ++attempt) {
-        if (WriteAndRead(link, request, kRecordRead) == 0) continue;
-        const char* reply = link.RxFrame.Buffer();
-        if (!EchoIs(reply, 'A', '1')) continue;
-        const std::optional<FaultRecordData> record = DecodeFaultRecord(reply, m_longForm);
-        if (!record) continue;
-        if (record->code != 0) {
-            m_list->AddRow({QString::number(record->number), QString::number(record->code),
-                            record->floor ? QString::number(*record->floor) : QString(),
-                            QString::fromLatin1(record->time.c_str())},
-                           static_cast<int>(record->code));
-        }
-        return true;
+// Reads record `index`; a record cut short or spoiled counts as a failed
+// try: on a noisy line the second try usually brings it whole.
+ItemRead TabFault::ReadRecord(int index) {
+    bool heard = false;
+    const bool longForm = m_longForm;
+    const std::optional<FaultRecordData> record = ExchangeDecoded(
+        GetLink(), RecordRequest(index, longForm), kRecordRead,
+        [longForm](const VerifiedReply& reply) { return DecodeFaultRecord(reply, longForm); },
+        &heard);
+    if (record && record->code != 0) {
+        m_list->AddRow({QString::number(record->number), QString::number(record->code),
+                        record->floor ? QString::number(*record->floor) : QString(),
+                        QString::fromLatin1(record->time.c_str())},
+                       static_cast<int>(record->code));
     }
-    return false;
+    return ItemReadOf(record.has_value(), heard);
 }
 
 bool TabFault::eventFilter(QObject* watched, QEvent* event) {
@@ -154,8 +156,8 @@ void TabFault::Reset() {
     Link& link = GetLink();
     const int boardType = link.BoardType;
     if (boardType == 1 && QueryAccess(link) == 0) return;
-    const size_t read = WriteAndRead(link, Request::WithChar('F', 'R', '2'), kResetWait);
-    const bool done = read > 0 && FaultResetDone(link.RxFrame.Buffer(), boardType);
+    const Answer answer = ExchangeOnce(link, Request::WithChar('F', 'R', '2'), kResetWait);
+    const bool done = answer && FaultResetDone(*answer, boardType);
     Ui().ShowMessage(tr(done ? kResetDone : kResetFailed),
                      done ? UiServices::Icon::Information : UiServices::Icon::Warning);
     TakeFocus();

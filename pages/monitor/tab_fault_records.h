@@ -4,6 +4,7 @@
 // explains the clicked record's fault code; "复位" clears the records in the
 // controller (after a question), "刷新" reads the list again.
 
+#include "link/load_reader.h"
 #include "ui/page.h"
 
 class QPushButton;
@@ -11,6 +12,7 @@ class QPushButton;
 namespace zevido {
 
 class CDataList;
+class CLoadNotice;
 
 class TabFault : public CPage {
     Q_OBJECT
@@ -29,12 +31,13 @@ protected:
 
 private:
     void Load();
-    bool ReadRecord(int index);
+    ItemRead ReadRecord(int index);
     void Explain();
     void Reset();
     void Reload();
 
     CDataList* m_list = nullptr;
+    CLoadNotice* m_notice = nullptr;
     QPushButton* m_resetButton = nullptr;
     QPushButton* m_reloadButton = nullptr;
     bool m_longForm = true;

@@ -15,6 +15,7 @@
 #include "dialogs/clock_dlg.h"
 #include "link/exchange.h"
 #include "pages/monitor/echo_reply.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -23,9 +24,9 @@ namespace {
 
 constexpr int kClockPeriodMs = 1000;
 constexpr int kWriteSettleMs = 500;
-constexpr ReplyWait kClockRead{50, 30};
-constexpr ReplyWait kTelephoneWrite{kWriteSettleMs, 30};
-constexpr int kReadTries = 2;
+constexpr ReplyWait kClockRead{50};
+constexpr ReplyWait kTelephoneWrite{kWriteSettleMs};
+constexpr ExchangeTiming kItemRead{50, 2};
 const char kNameFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序版本读取错误,请刷新!");
 const char kIdFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID读取错误,请刷新!");
 const char kRunCountFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数读取错误,请刷新!");
@@ -53,21 +54,22 @@ void SettleWithoutInput(int ms) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// One read of the sequence: its request, its wait, its acceptance and the
-// message when both tries fail.
-struct ItemRead {
-    Request request;
-    size_t count;
-    bool checked;  // checksum and echo; otherwise any character
-    const char* failure;
-};
+// The labels of the fields kName to kRunCount.
+const char* const kFieldLabels[] = {QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序名称:"),
+                                    QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID:"),
+                                    QT_TRANSLATE_NOOP("zevido::TabGeneral", "电话号码:"),
+                                    QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数:")};
 
-bool ReadItem(Link& link, const ItemRead& item) {
-    if (item.checked) return Exchange(link, item.request, {50, item.count, kReadTries});
-    for (int attempt = 0; attempt < kReadTries; ++attempt) {
-        if (WriteAndRead(link, item.request, {50, item.count}) > 0) return true;
+// The message when both tries of a field's read fail.
+const char* FailureText(GeneralField field) {
+    switch (field) {
+        case GeneralField::ProgramName:
+            return kNameFailed;
+        case GeneralField::RunCount:
+            return kRunCountFailed;
+        default:
+            return kIdFailed;
     }
-    return false;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int widthDlu, bool enabled) {
@@ -110,18 +112,15 @@ void TabGeneral::BuildView() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(DluX(9));
     grid->setVerticalSpacing(DluY(22));
-    const char* const labels[] = {QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序名称:"),
-                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID:"),
-                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "电话号码:"),
-                                  QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数:")};
     QLineEdit* const edits[] = {m_name, m_id, m_telephone, m_runCount};
     QPushButton* const buttons[] = {nullptr, setId, setTelephone, resetCount};
     for (int row = 0; row < 4; ++row) {
-        grid->addWidget(new QLabel(tr(labels[row]), this), row, 0);
+        grid->addWidget(new QLabel(tr(kFieldLabels[row]), this), row, 0);
         grid->addWidget(edits[row], row, 1, 1, row == 0 ? 2 : 1, Qt::AlignLeft);
         if (buttons[row]) grid->addWidget(buttons[row], row, 2);
     }
     grid->addWidget(m_clock, 4, 0, 1, 2);
+    m_notice = new CLoadNotice(this);
     grid->addWidget(setClock, 4, 2);
     grid->setColumnStretch(3, 1);
     auto* foot = new QHBoxLayout;
@@ -131,6 +130,7 @@ void TabGeneral::BuildView() {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(DluX(50), DluY(46), 0, DluY(24));
     page->addLayout(grid);
+    page->addWidget(m_notice);
     page->addStretch();
     page->addLayout(foot);
 }
@@ -145,42 +145,48 @@ bool TabGeneral::ReadSequence() {
     Link& link = GetLink();
     const int boardType = link.BoardType;
     if (boardType < 0 || boardType > 3) return true;
-    std::vector<ItemRead> items;
-    items.push_back({Request::Plain('A', 'B'), 25, true, kNameFailed});
-    if (boardType == 1) {
-        items.push_back({Request::Plain('A', '7'), 30, true, kRunCountFailed});
-    } else {
-        items.push_back({Request::Plain('A', '2'), 19, false, kIdFailed});
-        items.push_back({Request::Plain('A', '7'), 30, false, kIdFailed});
-        items.push_back({Request::Plain('A', 'A'), 17, true, kRunCountFailed});
-    }
+    const std::vector<GeneralRead> items = GeneralReads(boardType);
 
     WaitCursor wait(Ui());
-    const char* failure = nullptr;
+    LoadResult result;
     {
         BusyScope busy(link);
         std::unique_ptr<ProgressTask> progress =
             Ui().BeginProgress(tr("正在读取一般参数"), static_cast<int>(items.size()) + 1, true);
-        for (size_t i = 0; i < items.size() && !failure; ++i) {
-            if (!ReadItem(link, items[i])) {
-                failure = items[i].failure;
-                break;
-            }
-            OnReplyReady();
-            progress->SetValue(static_cast<int>(i) + 1);
-            if (progress->Cancelled()) return false;
-        }
-        if (!failure) {
-            WriteAndRead(link, Request::Plain('A', '9'), kClockRead);
-            OnReplyReady();
+        result = ReadItems(
+            static_cast<int>(items.size()),
+            [&](int i) {
+                const GeneralRead& item = items[static_cast<size_t>(i)];
+                bool heard = false;
+                const std::optional<GeneralUpdate> update = ExchangeDecoded(
+                    link, item.request, kItemRead,
+                    [&](const VerifiedReply& reply) {
+                        return DecodeGeneralField(reply, boardType, item.field);
+                    },
+                    &heard);
+                if (update) Apply(*update);
+                return ItemReadOf(update.has_value(), heard);
+            },
+            [&progress](int done) {
+                progress->SetValue(done);
+                return !progress->Cancelled();
+            });
+        if (result.end == LoadResult::End::Stopped) return false;
+        if (const Answer clock = ExchangeOnce(link, Request::Plain('A', '9'), kClockRead)) {
+            if (auto update = DecodeGeneralReply(*clock, boardType)) Apply(*update);
         }
     }
-    if (failure) {
-        wait.End();
-        Ui().ShowMessage(tr(failure));
-        return false;
-    }
-    return true;
+    // A field the controller did not give shows nothing rather than an older
+    // value that 设置 would write back.
+    for (int i : result.missing) Forget(items[static_cast<size_t>(i)].field);
+    TransferFields();
+    m_notice->ShowResult(result, [&](int i) {
+        return FieldName(items[static_cast<size_t>(i)].field);
+    });
+    if (result.Complete()) return true;
+    wait.End();
+    Ui().ShowMessage(tr(FailureText(items[static_cast<size_t>(result.missing.front())].field)));
+    return false;
 }
 
 void TabGeneral::OnTimer1() {
@@ -188,33 +194,45 @@ void TabGeneral::OnTimer1() {
     PostRequest(GetLink(), Request::Plain('A', '9'));
 }
 
-void TabGeneral::OnReplyReady() {
-    Link& link = GetLink();
-    if (std::optional<GeneralUpdate> update =
-            DecodeGeneralReply(link.RxFrame.Buffer(), link.BoardType)) {
+void TabGeneral::OnReplyReady(const VerifiedReply& reply) {
+    if (std::optional<GeneralUpdate> update = DecodeGeneralReply(reply, GetLink().BoardType)) {
         Apply(*update);
     }
     TransferFields();
 }
 
-void TabGeneral::Apply(const GeneralUpdate& update) {
-    switch (update.field) {
+TabGeneral::Field TabGeneral::FieldOf(GeneralField field) {
+    switch (field) {
         case GeneralField::ProgramName:
-            m_fields[kName] = FromWire(update.text);
-            break;
+            return kName;
         case GeneralField::ElevatorId:
-            m_fields[kId] = FromWire(update.text);
-            break;
+            return kId;
         case GeneralField::Telephone:
-            m_fields[kTelephone] = FromWire(update.text);
-            break;
+            return kTelephone;
         case GeneralField::RunCount:
-            m_fields[kRunCount] = QString::fromStdString(update.text);
-            break;
+            return kRunCount;
         case GeneralField::Clock:
-            m_fields[kClock] = QString::fromStdString(update.text);
             break;
     }
+    return kClock;
+}
+
+QString TabGeneral::FieldName(GeneralField field) {
+    const Field shown = FieldOf(field);
+    if (shown == kClock) return tr("时间");
+    return tr(kFieldLabels[shown]).remove(QLatin1Char(':'));
+}
+
+void TabGeneral::Apply(const GeneralUpdate& update) {
+    const bool wire = update.field == GeneralField::ProgramName ||
+                      update.field == GeneralField::ElevatorId ||
+                      update.field == GeneralField::Telephone;
+    m_fields[FieldOf(update.field)] =
+        wire ? FromWire(update.text) : QString::fromStdString(update.text);
+}
+
+void TabGeneral::Forget(GeneralField field) {
+    m_fields[FieldOf(field)].clear();
 }
 
 void TabGeneral::TransferFields() {
@@ -261,8 +279,8 @@ void TabGeneral::SetTelephone() {
     Link& link = GetLink();
     StopTimer1();
     const std::string data = TelephoneSetText(ToWire(m_telephone->text()));
-    const size_t read = WriteAndRead(link, Request::WithText('F', '2', data), kTelephoneWrite);
-    const bool taken = read > 0 && TelephoneTaken(link.RxFrame.Buffer());
+    const Answer answer = ExchangeOnce(link, Request::WithText('F', '2', data), kTelephoneWrite);
+    const bool taken = answer && TelephoneTaken(*answer);
     Ui().ShowMessage(tr(taken ? kTelephoneDone : kTelephoneFailed),
                      taken ? UiServices::Icon::Information : UiServices::Icon::Warning);
     m_edited[kTelephone] = false;
@@ -283,14 +301,17 @@ void TabGeneral::ResetRunCount() {
 void TabGeneral::SetClock() {
     Link& link = GetLink();
     StopTimer1();
-    WriteAndRead(link, Request::Plain('A', '9'), kClockRead);
-    if (std::optional<ClockFields> now = ParseClockReply(link.RxFrame.Buffer())) {
+    const std::optional<ClockFields> now = ExchangeDecoded(
+        link, Request::Plain('A', '9'), {kClockRead.settleMs, 1}, ParseClockReply);
+    if (now) {
         CClockDlg dialog(Ui(), this);
         dialog.SetFields(*now);
         if (Ui().RunDialog(dialog) == QDialog::Accepted) {
-            WriteAndRead(link, Request::WithText('F', '9', ClockSetText(dialog.Fields())),
+            ExchangeOnce(link, Request::WithText('F', '9', ClockSetText(dialog.Fields())),
                          kClockRead);
         }
+    } else {
+        Ui().ShowMessage(tr("控制器时钟未读出，请刷新!"), UiServices::Icon::Warning);
     }
     TakeFocus();
 }

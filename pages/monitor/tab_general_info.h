@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace zevido {
 
+class CLoadNotice;
+
 class TabGeneral : public CPage {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ public:
     // The read sequence; timer 1 starts once it has read everything.
     void OnActivate() override;
     // Clock replies of timer 1 (and anything else the line delivers).
-    void OnReplyReady() override;
+    void OnReplyReady(const VerifiedReply& reply) override;
 
 protected:
     void OnTimer1() override;
@@ -39,7 +41,11 @@ private:
 
     void BuildView();
     bool ReadSequence();
+    static Field FieldOf(GeneralField field);
+    static QString FieldName(GeneralField field);
     void Apply(const GeneralUpdate& update);
+    // Empties a field the controller did not give.
+    void Forget(GeneralField field);
     void TransferFields();
     void OnEdited(Field field, size_t byteLimit);
     void SetId();
@@ -55,6 +61,7 @@ private:
     QLineEdit* m_telephone = nullptr;
     QLineEdit* m_runCount = nullptr;
     QLabel* m_clock = nullptr;
+    CLoadNotice* m_notice = nullptr;
 };
 
 }  // namespace zevido

@@ -120,10 +120,9 @@ void TabIO::OnTimer1() {
     ShowLinkState();
 }
 
-void TabIO::OnReplyReady() {
+void TabIO::OnReplyReady(const VerifiedReply& reply) {
     StopTimer1();
-    Link& link = GetLink();
-    if (auto state = DecodeIoReply(link.RxFrame.Buffer(), link.BoardType)) {
+    if (auto state = DecodeIoReply(reply, GetLink().BoardType)) {
         m_recovery.ReplyArrived();
         ShowLinkState();
         ShowState(*state);

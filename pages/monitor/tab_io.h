@@ -24,7 +24,7 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
-    void OnReplyReady() override;
+    void OnReplyReady(const VerifiedReply& reply) override;
 
 protected:
     void OnTimer1() override;

@@ -12,6 +12,7 @@
 #include "pages/monitor/data_list.h"
 #include "pages/monitor/echo_reply.h"
 #include "pages/monitor/shaft_data.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -19,9 +20,11 @@ namespace zevido {
 namespace {
 
 constexpr uint8_t kFloorCountParameter = 11;
-constexpr ExchangeTiming kFloorCountRead{50, 20, 2};
-constexpr ReplyWait kShaftRead{50, 80};
-constexpr ReplyWait kLearningStart{50, 20};
+constexpr ExchangeTiming kFloorCountRead{50, 2};
+// A second try, as for the floor count: a stray frame on the line costs one
+// try instead of the rest of the table.
+constexpr ExchangeTiming kShaftRead{50, 2};
+constexpr ReplyWait kLearningStart{50};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab4", "通讯失败，请刷新!");
 const char kLearningSent[] =
     QT_TRANSLATE_NOOP("zevido::Tab4", "井道自学习发出，若电梯启动，则正在进行自学习");
@@ -44,6 +47,7 @@ Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, pare
                            this);
     m_list->setObjectName(QStringLiteral("shaftList"));
     m_list->setMinimumSize(DluX(155), DluY(200));
+    m_notice = new CLoadNotice(this);
     m_learnButton = PageButton(this, tr("自学习"), "learnButton", 38, 14);
     m_reloadButton = PageButton(this, tr("刷新"), "reloadButton", 37, 14);
     connect(m_learnButton, &QPushButton::clicked, this, &Tab4::StartLearning);
@@ -58,7 +62,10 @@ Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, pare
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(DluX(48), DluY(7), DluX(20), DluY(16));
     page->setSpacing(DluX(8));
-    page->addWidget(m_list, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(m_list, 1);
+    listColumn->addWidget(m_notice);
+    page->addLayout(listColumn, 1);
     page->addLayout(buttons);
 }
 
@@ -74,49 +81,51 @@ void Tab4::Load() {
     std::optional<ParamValue> floors;
     {
         BusyScope busy(link);
-        floors = ReadParameter(link, kFloorCountParameter, kFloorCountRead, ReadCheck::Checked);
+        floors = ReadParameter(link, kFloorCountParameter, kFloorCountRead);
     }
     if (!floors) {
         wait.End();
+        m_notice->ShowNothingRead(tr("楼层数 (F11) 未读出，井道数据未更新"));
         Ui().ShowMessage(tr(kCommFailed));
         return;
     }
     const int n = std::min<int>(floors->value, MaxFloors(boardType));
     m_list->clear();
+    m_notice->Clear();
 
-    BusyScope busy(link);
+    // The floor rows, then the extra items, as one load.
     const ShaftItems extras = ShaftExtraItems(boardType);
-    std::unique_ptr<ProgressTask> progress =
-        Ui().BeginProgress(tr("正在读取井道数据"), n + static_cast<int>(extras.count), true);
-    int done = 0;
-    const auto step = [&] {
-        progress->SetValue(++done);
-        return !progress->Cancelled();
+    const auto label = [&](int item) -> std::string {
+        return item < n ? ShaftFloorLabel(item + 1) : extras.items[item - n].label;
     };
-    for (int k = 0; k < n; ++k) {
-        const size_t read = WriteAndRead(
-            link, Request::WithByte('A', '6', ShaftFloorIndex(boardType, k)), kShaftRead);
-        const char* reply = link.RxFrame.Buffer();
-        if (read > 0 && !EchoIs(reply, 'A', '6')) break;  // no more floors on this board
-        const std::optional<uint16_t> value = read > 0 ? DecodeShaftValue(reply) : std::nullopt;
-        if (!value) {
-            // Nothing, or a reply cut short: the extra items are still asked.
-            Ui().ShowMessage(tr(kCommFailed));
-            break;
-        }
-        m_list->AddRow({ShownShaftLabel(ShaftFloorLabel(k + 1)), QString::number(*value)});
-        if (!step()) return;
+    const auto index = [&](int item) {
+        return item < n ? ShaftFloorIndex(boardType, item) : extras.items[item - n].index;
+    };
+    const int count = n + static_cast<int>(extras.count);
+    LoadResult result;
+    {
+        BusyScope busy(link);
+        std::unique_ptr<ProgressTask> progress =
+            Ui().BeginProgress(tr("正在读取井道数据"), count, true);
+        result = ReadItems(
+            count,
+            [&](int item) {
+                bool heard = false;
+                const std::optional<uint16_t> value =
+                    ExchangeDecoded(link, Request::WithByte('A', '6', index(item)), kShaftRead,
+                                    DecodeShaftValue, &heard);
+                if (value) m_list->AddRow({ShownShaftLabel(label(item)), QString::number(*value)});
+                return ItemReadOf(value.has_value(), heard);
+            },
+            [&progress](int done) {
+                progress->SetValue(done);
+                return !progress->Cancelled();
+            });
     }
-    done = n;
-    for (size_t i = 0; i < extras.count; ++i) {
-        const size_t read =
-            WriteAndRead(link, Request::WithByte('A', '6', extras.items[i].index), kShaftRead);
-        const std::optional<uint16_t> value =
-            read > 0 ? DecodeShaftValue(link.RxFrame.Buffer()) : std::nullopt;
-        if (value) {
-            m_list->AddRow({ShownShaftLabel(extras.items[i].label), QString::number(*value)});
-        }
-        if (!step()) return;
+    m_notice->ShowResult(result, [&](int item) { return ShownShaftLabel(label(item)); });
+    if (result.end == LoadResult::End::Incomplete) {
+        wait.End();
+        Ui().ShowMessage(tr(kCommFailed));
     }
 }
 
@@ -126,8 +135,8 @@ void Tab4::StartLearning() {
     if (boardType == 1 && QueryAccess(link) == 0) return;
     const Request start =
         boardType == 1 ? Request::WithChar('F', '4', '0') : Request::Plain('F', '4');
-    const size_t read = WriteAndRead(link, start, kLearningStart);
-    const bool started = read > 0 && LearningStarted(link.RxFrame.Buffer());
+    const Answer answer = ExchangeOnce(link, start, kLearningStart);
+    const bool started = answer && LearningStarted(*answer);
     Ui().ShowMessage(tr(started ? kLearningSent : kLearningRefused),
                      started ? UiServices::Icon::Information : UiServices::Icon::Warning);
 }

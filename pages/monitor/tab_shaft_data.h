@@ -11,6 +11,7 @@ class QPushButton;
 namespace zevido {
 
 class CDataList;
+class CLoadNotice;
 
 class Tab4 : public CPage {
     Q_OBJECT
@@ -28,6 +29,7 @@ private:
     void Reload();
 
     CDataList* m_list = nullptr;
+    CLoadNotice* m_notice = nullptr;
     QPushButton* m_learnButton = nullptr;
     QPushButton* m_reloadButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "pages/monitor/tab_status.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,12 +12,12 @@
 
 #include "i18n/shown_text.h"
 #include "link/exchange.h"
+#include "link/link_pause.h"
 #include "link/param_client.h"
 #include "pages/monitor/arrow_ctrl.h"
 #include "pages/monitor/cell_list_ctrl.h"
 #include "pages/monitor/floor_count.h"
 #include "pages/monitor/lamp_ctrl.h"
-#include "pages/monitor/parameter_reply.h"
 #include "pages/monitor/speed_reply.h"
 #include "pages/monitor/status_poll.h"
 #include "pages/monitor/status_texts.h"
@@ -29,9 +30,13 @@ namespace zevido {
 namespace {
 
 constexpr int kPollMs = 100;
-constexpr ReplyWait kFocusProbe{50, 80};
-constexpr ReplyWait kDetectProbe{50, 30};
-constexpr ExchangeTiming kFloorParameterRead{50, 20, 1};
+constexpr ReplyWait kFocusProbe{50};
+constexpr ReplyWait kDetectProbe{50};
+constexpr ExchangeTiming kFloorParameterRead{50, 1};
+// How long a call waits for the reply of a poll on its way: a status reply
+// takes about 40 ms at 9600 baud.
+constexpr int kPollReplyWaitMs = 150;
+constexpr int kPollReplyLookMs = 5;
 // NextFloorCountStep needs at most eight reads; more means a read that
 // did not take.
 constexpr int kMaxDetectSteps = 12;
@@ -109,14 +114,11 @@ std::optional<char> CallTypeOf(int displayPosition) {
     }
 }
 
-// Parameter read as this page takes it: the echoed 'A','5' suffices, but a
-// reply cut short by the read count is not read as a value.
 std::optional<uint16_t> ReadFloorParameter(Link& link, int number) {
-    if (!ReadParameter(link, static_cast<uint8_t>(number), kFloorParameterRead,
-                       ReadCheck::EchoOnly)) {
-        return std::nullopt;
-    }
-    return DecodeParameterReply(link.RxFrame.Buffer());
+    const std::optional<ParamValue> read =
+        ReadParameter(link, static_cast<uint8_t>(number), kFloorParameterRead);
+    if (!read) return std::nullopt;
+    return read->value;
 }
 
 }  // namespace
@@ -220,7 +222,7 @@ void TabStatus::BuildView() {
     columns->addLayout(right, 1);
 
     // The notice of a silent controller, above the rest while it shows.
-    m_notice = new CLinkNotice(this);
+    m_notice = new CLinkNotice(this, true);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, DluY(2), 0, 0);
     page->setSpacing(0);
@@ -249,11 +251,11 @@ void TabStatus::RunStart() {
     {
         WaitCursor wait(Ui());
         BusyScope busy(link);
-        // A reply that was not the version (the acknowledgement of a call
-        // just registered, say) is followed by a second try at once; the
-        // write discards what is left of it.
-        const bool version =
-            RefreshBoardType(link) || (link.RxFrame.Length() > 0 && RefreshBoardType(link));
+        // A reply that came but was not the version (spoiled on the line) is
+        // followed by a second try at once; silence is not, so that a silent
+        // controller holds the window up only once.
+        bool heard = false;
+        const bool version = RefreshBoardType(link, &heard) || (heard && RefreshBoardType(link));
         answered = version && Probe(link, kFocusProbe).has_value() &&
                    (m_floorCountKnown || DetectFloorCount());
     }
@@ -327,31 +329,31 @@ void TabStatus::FillCallList() {
 void TabStatus::PollStatus() {
     Link& link = GetLink();
     const bool written = PostRequest(link, Request::Plain('A', NextStatusPoll(&m_pollIndex)));
+    m_pollOnItsWay = written;
     m_runLamp->SetLamp(kRedRow, kGrey, 0);
     m_recovery.PollSent(written);
     ShowLinkState();
 }
 
-void TabStatus::OnReplyReady() {
+void TabStatus::OnReplyReady(const VerifiedReply& reply) {
     StopTimer1();
+    m_pollOnItsWay = false;
     Link& link = GetLink();
-    const CFrameBuffer& frame = link.RxFrame;
     if (m_recovery.GetState() == LinkRecovery::State::Silent) {
         // An answer to the listening request: the start runs again on the
         // next tick (not here, inside the delivery of a byte).
-        if (frame.CheckFrame() && frame.ClassChar() == 'A' && m_recovery.ReplyArrived()) {
+        if (reply.Class() == 'A' && m_recovery.ReplyArrived()) {
             StartTimer1(kPollMs);
             return;
         }
         StartTimer1(m_recovery.TickMs(kPollMs));
         return;
     }
-    const char* reply = frame.Buffer();
     std::optional<ElevatorStatus> status;
     std::optional<CallSets> calls;
     std::optional<double> speed;
-    if (frame.ClassChar() == 'A') {
-        switch (frame.CommandChar()) {
+    if (reply.Class() == 'A') {
+        switch (reply.Command()) {
             case '0':
                 status = DecodeStatusReply(reply, link.BoardType);
                 break;
@@ -435,6 +437,14 @@ void TabStatus::TransferTexts() {
 }
 
 void TabStatus::RegisterCall() {
+    // The call's write discards unread input: a poll's reply on its way
+    // would be cut, and the page would take the line for silent. The call
+    // goes out once that reply is in (or its time is up).
+    QElapsedTimer waited;
+    waited.start();
+    while (m_pollOnItsWay && waited.elapsed() < kPollReplyWaitMs) {
+        WaitWithoutInput(kPollReplyLookMs);
+    }
     StopTimer1();
     Link& link = GetLink();
     const QTreeWidgetItem* row = m_callList->currentItem();

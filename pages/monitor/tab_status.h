@@ -39,7 +39,7 @@ public:
     // count; polling starts once all are answered.
     void OnActivate() override;
     void OnDeactivate() override;
-    void OnReplyReady() override;
+    void OnReplyReady(const VerifiedReply& reply) override;
 
     // Rows of the call list; 0 until the floor count is known.
     int FloorCount() const { return m_floorCount; }
@@ -68,6 +68,8 @@ private:
     // on every tick.
     bool m_floorCountKnown = false;
     LinkRecovery m_recovery;
+    // A status poll went out and its reply has not come yet.
+    bool m_pollOnItsWay = false;
     int m_pollIndex = 0;
     std::array<QString, kViewTexts> m_texts;
     std::array<QLabel*, kViewTexts> m_labels{};

@@ -10,15 +10,15 @@ namespace zevido {
 namespace {
 // One try each: the identity labels a history entry, and a controller that
 // does not say who it is must not slow a read down.
-constexpr ExchangeTiming kProgramNameRead{50, 25, 1};
-constexpr ExchangeTiming kElevatorIdRead{50, 19, 1};
+constexpr ExchangeTiming kIdentityRead{50, 1};
 
-QString Field(Link& link, const Request& request, const ExchangeTiming& timing,
-              GeneralField field) {
-    if (!Exchange(link, request, timing)) return {};
+QString Field(Link& link, const Request& request, GeneralField field) {
+    const int boardType = link.BoardType;
     const std::optional<GeneralUpdate> update =
-        DecodeGeneralReply(link.RxFrame.Buffer(), link.BoardType);
-    if (!update || update->field != field) return {};
+        ExchangeDecoded(link, request, kIdentityRead, [boardType, field](const VerifiedReply& reply) {
+            return DecodeGeneralField(reply, boardType, field);
+        });
+    if (!update) return {};
     QStringDecoder decoder("GBK");
     return QString(decoder.decode(QByteArray::fromStdString(update->text))).trimmed();
 }
@@ -27,9 +27,9 @@ QString Field(Link& link, const Request& request, const ExchangeTiming& timing,
 ControllerIdentity ReadControllerIdentity(Link& link) {
     ControllerIdentity identity;
     identity.programName =
-        Field(link, Request::Plain('A', 'B'), kProgramNameRead, GeneralField::ProgramName);
+        Field(link, Request::Plain('A', 'B'), GeneralField::ProgramName);
     identity.elevatorId =
-        Field(link, Request::Plain('A', '2'), kElevatorIdRead, GeneralField::ElevatorId);
+        Field(link, Request::Plain('A', '2'), GeneralField::ElevatorId);
     return identity;
 }
 

@@ -1,7 +1,5 @@
 #include "pages/params/fault_text_id.h"
 
-#include "pages/params/text_table.h"
-
 namespace zevido {
 
 namespace {
@@ -23,11 +21,6 @@ std::optional<int> FaultTextId(int code, int boardType, bool longForm) {
     int id = code + b.base;
     if (id < b.firstId || id > b.lastId) return std::nullopt;
     return id;
-}
-
-std::string FaultText(int code, int boardType, bool longForm) {
-    std::optional<int> id = FaultTextId(code, boardType, longForm);
-    return id ? TextById(*id) : std::string();
 }
 
 }  // namespace zevido

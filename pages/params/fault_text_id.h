@@ -4,7 +4,6 @@
 // on type 0, on the record form.
 
 #include <optional>
-#include <string>
 
 namespace zevido {
 
@@ -15,8 +14,5 @@ namespace zevido {
 // 0. A code whose id would fall outside its board's block has no explanation
 // (nullopt): those ids belong to other texts.
 std::optional<int> FaultTextId(int code, int boardType, bool longForm);
-
-// Explanation of `code` for a message box; "" when it has none (see above).
-std::string FaultText(int code, int boardType, bool longForm);
 
 }  // namespace zevido

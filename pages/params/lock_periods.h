@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "link/verified_reply.h"
+
 namespace zevido {
 
 struct LockPeriod {
@@ -16,10 +18,9 @@ struct LockPeriod {
     int endMinute = 0;
 };
 
-// The period in a reply to 'A','C' (STX at 0; `length` characters up to and
-// including ETX): accepted when it has 17 characters or more and echoes 'A',
-// 'C'; start hour and minute at 7-10, end hour and minute at 11-14.
-std::optional<LockPeriod> DecodeLockPeriodReply(const char* reply, size_t length);
+// The period in a reply to 'A','C': start hour and minute at 7-10, end hour
+// and minute at 11-14, each two hex digits inside the data; none otherwise.
+std::optional<LockPeriod> DecodeLockPeriodReply(const VerifiedReply& reply);
 
 // The ten digits of the 'F','C' write: floor, start hour and minute, end hour
 // and minute, each "%02X" of its low 8 bits ("02081E0905").
@@ -27,8 +28,5 @@ std::string EncodeLockPeriodWrite(int floor, const LockPeriod& period);
 
 // "%02i:%02i".
 std::string LockTimeText(int hour, int minute);
-// The two decimal numbers of a cell "h:m"; none for a cell that does not
-// hold them (an empty cell of a period that could not be read).
-std::optional<std::pair<int, int>> ParseLockTimeText(const std::string& cell);
 
 }  // namespace zevido

@@ -84,10 +84,10 @@ std::string ParamText(ParamSet set, int n) {
     return TextById(TextId(set, n));
 }
 
-bool IsByteValue(ParamSet set, int n, bool reRead) {
+bool IsByteValue(ParamSet set, int n) {
     switch (set) {
         case ParamSet::A:
-            return InRanges(reRead ? kByteRowsAReRead : kByteRowsA, n);
+            return InRanges(kByteRowsA, n);
         case ParamSet::B:
             return InRanges(kByteRowsB, n);
         case ParamSet::C:
@@ -100,8 +100,8 @@ bool IsByteValue(ParamSet set, int n, bool reRead) {
     return false;
 }
 
-std::string FormatValue(ParamSet set, int n, const char* valueText, bool reRead) {
-    unsigned v = IsByteValue(set, n, reRead) ? HexToByte(valueText) : HexToWordLE(valueText);
+std::string FormatValue(ParamSet set, int n, const char* valueText) {
+    unsigned v = IsByteValue(set, n) ? HexToByte(valueText) : HexToWordLE(valueText);
     return std::to_string(v);
 }
 

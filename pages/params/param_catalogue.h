@@ -38,15 +38,14 @@ int TextId(ParamSet set, int n);
 std::string ParamText(ParamSet set, int n);
 
 // True when Fn's value is shown as its low byte alone (the floor display
-// codes). `reRead`: the value comes from reading one parameter back after an
-// edit, which in set A also shows F115 as a byte.
-bool IsByteValue(ParamSet set, int n, bool reRead);
+// codes). The list keeps the whole value beside it, for files and compares.
+bool IsByteValue(ParamSet set, int n);
 
 // Decimal text of a value as the lists show it. `valueText` is the value's
 // four hex digits as the controller sends them, low byte's pair first; a byte
 // row shows the first pair alone (0-255), any other row the whole 16-bit value
 // (0-65535).
-std::string FormatValue(ParamSet set, int n, const char* valueText, bool reRead);
+std::string FormatValue(ParamSet set, int n, const char* valueText);
 
 // The editor that a click on an elevator or common parameter opens. The door
 // machine page always uses Value.

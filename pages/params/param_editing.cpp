@@ -9,9 +9,9 @@
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/value_dlg.h"
 #include "link/exchange.h"
-#include "link/hex_codec.h"
 #include "link/link_pause.h"
 #include "link/param_client.h"
+#include "link/param_service.h"
 #include "pages/params/text_table.h"
 #include "pages/params/value_entry.h"
 
@@ -19,52 +19,21 @@ namespace zevido {
 
 namespace {
 
-constexpr size_t kReplyCount = 20;
-constexpr int kWriteSettleMs = 50;
-constexpr int kFloorLockWriteSettleMs = 100;
-constexpr int kWriteTries = 2;
-constexpr int kPauseAfterRefusalMs = 100;
-constexpr ReplyWait kBitsFreshRead{100, kReplyCount};
+constexpr ExchangeTiming kBitsFreshRead{100, 1};
 constexpr int kBitsFreshReadTries = 2;
+constexpr int kPauseAfterForeignMs = 100;
 
 const char kPhoneNotice[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "请在一般参数中修改电话号码");
 const char kClickAgain[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "通讯失败，请再点击一次!");
 
-// What a write sends: a number, or the four raw digits of a bit field.
-struct WriteValue {
-    std::optional<uint16_t> number;
-    std::string digits;
-};
-
-void WriteWithTwoTries(Link& link, uint8_t n, const WriteValue& value, int settleMs) {
-    for (int attempt = 0; attempt < kWriteTries; ++attempt) {
-        const ReplyWait wait{settleMs, kReplyCount};
-        const bool replied = value.number ? WriteParameter(link, n, *value.number, wait)
-                                          : WriteParameterDigits(link, n, value.digits, wait);
-        if (replied && WriteAcknowledged(link.RxFrame)) return;
-        // An unacknowledged write is not reported: the re-read shows what
-        // the controller holds.
-        if (attempt + 1 < kWriteTries) PauseLink(link, kPauseAfterRefusalMs);
-    }
-}
-
-// The 16 bits a write carries.
-uint16_t WrittenBits(const WriteValue& value) {
-    if (value.number) return *value.number;
-    return value.digits.size() == 4 ? static_cast<uint16_t>(HexToWordLE(value.digits.c_str())) : 0;
-}
-
-// Reads the parameter back into its row; the value read, if any.
-std::optional<uint16_t> ReRead(const ParamEditContext& context, CParamList& list, uint8_t n,
-                               int key) {
-    auto value = ReadParameter(context.link, n, kParamReadTiming, ReadCheck::Checked);
-    if (!value) return std::nullopt;
+// Puts a value the controller reported into the row with `key`.
+void ShowReadBack(const ParamEditContext& context, CParamList& list, int key,
+                  const ParamValue& value) {
     const int row = list.FindRowByParam(key);
-    if (row < 0) return value->value;
-    list.SetValueText(
-        row, QString::fromStdString(FormatValue(context.set, n, value->valueText.c_str(), true)));
-    list.SetRawValue(row, value->value);
-    return value->value;
+    if (row < 0) return;
+    list.SetValueText(row, QString::fromStdString(FormatValue(context.set, static_cast<int>(value.number),
+                                                              value.valueText.c_str())));
+    list.SetRawValue(row, value.value);
 }
 
 // The bit field's fresh read: the digits, none when the editor is to be
@@ -73,19 +42,17 @@ enum class FreshRead { Digits, NoReply, Foreign };
 FreshRead ReadBitsAfresh(Link& link, uint8_t n, std::string* digits) {
     FreshRead outcome = FreshRead::NoReply;
     for (int attempt = 0; attempt < kBitsFreshReadTries; ++attempt) {
-        const size_t read = WriteAndRead(link, ParameterReadRequest(n), kBitsFreshRead);
-        if (read == 0) {
+        bool heard = false;
+        if (const auto value = ReadParameter(link, n, kBitsFreshRead, &heard)) {
+            *digits = value->valueText;
+            return FreshRead::Digits;
+        }
+        if (!heard) {
             outcome = FreshRead::NoReply;
             continue;
         }
-        if (ReadReplyAccepted(link.RxFrame, ReadCheck::EchoOnly)) {
-            const char* text = link.RxFrame.Buffer();
-            digits->clear();
-            for (size_t p = 7; p < 11 && p < read; ++p) *digits += text[p];
-            return FreshRead::Digits;
-        }
         outcome = FreshRead::Foreign;
-        if (attempt + 1 < kBitsFreshReadTries) PauseLink(link, kPauseAfterRefusalMs);
+        if (attempt + 1 < kBitsFreshReadTries) PauseLink(link, kPauseAfterForeignMs);
     }
     return outcome;
 }
@@ -95,17 +62,19 @@ FreshRead ReadBitsAfresh(Link& link, uint8_t n, std::string* digits) {
 std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
                                          int number, int key, uint16_t value) {
     if (number < 0 || number > 254) return std::nullopt;
-    const auto n = static_cast<uint8_t>(number);
-    BusyScope busy(context.link);
-    WriteWithTwoTries(context.link, n, WriteValue{value, {}}, kWriteSettleMs);
-    return ReRead(context, list, n, key);
+    if (!WriteAccessGranted(context.link, TargetOf(context.set))) return std::nullopt;
+    const WriteOutcome outcome = WriteConfirmed(context.link, context.set,
+                                                static_cast<uint8_t>(number), ParamWrite{value, {}});
+    if (!outcome.readBack) return std::nullopt;
+    ShowReadBack(context, list, key, *outcome.readBack);
+    return outcome.readBack->value;
 }
 
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey) {
     Link& link = context.link;
     UiServices& ui = context.ui;
     if (list.RowCount() == 0) return;
-    if (link.BoardType == 1 && QueryAccess(link) == 0) return;
+    if (!WriteAccessGranted(link, TargetOf(context.set))) return;
     const int row = list.SelectedRow();
     if (row < 0) return;
     const int key = list.RowKey(row);
@@ -113,7 +82,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
     if (number < 0 || number > 254) return;
     const auto n = static_cast<uint8_t>(number);
     const std::optional<uint16_t> before = list.RawValue(row);
-    std::optional<WriteValue> written;
+    std::optional<ParamWrite> written;
+    int settleMs = kParamWriteSettleMs;
 
     switch (EditorFor(link.BoardType, number)) {
         case EditorKind::PhoneNotice:
@@ -124,8 +94,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             dialog.SetValueText(list.ValueText(row));
             dialog.SetDescription(list.Description(row));
             if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-            written = WriteValue{dialog.Value(), {}};
-            WriteWithTwoTries(link, n, *written, kWriteSettleMs);
+            written = ParamWrite{dialog.Value(), {}};
             break;
         }
         case EditorKind::DisplayCode: {
@@ -133,8 +102,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             dialog.SetCode(static_cast<int>(LeadingInteger(list.ValueText(row).toStdString())));
             dialog.SetDescription(list.Description(row));
             if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-            written = WriteValue{static_cast<uint16_t>(dialog.Code() & 0xFFFF), {}};
-            WriteWithTwoTries(link, n, *written, kWriteSettleMs);
+            written = ParamWrite{static_cast<uint16_t>(dialog.Code() & 0xFFFF), {}};
             break;
         }
         case EditorKind::Bits: {
@@ -149,8 +117,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
                 dialog.SetTitle(list.Description(row), TextById(list.TextId(row)));
                 dialog.SetValueText(digits);
                 if (ui.RunDialog(dialog) != QDialog::Accepted) return;
-                written = WriteValue{std::nullopt, dialog.ValueText()};
-                WriteWithTwoTries(link, n, *written, kWriteSettleMs);
+                written = ParamWrite{std::nullopt, dialog.ValueText()};
             }
             break;
         }
@@ -161,15 +128,19 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             dialog.ReadPeriods();
             // Cancelled or not, the switch is read back.
             if (ui.RunDialog(dialog) == QDialog::Accepted) {
-                written = WriteValue{dialog.Enabled() ? uint16_t{1} : uint16_t{0}, {}};
-                WriteWithTwoTries(link, n, *written, kFloorLockWriteSettleMs);
+                written = ParamWrite{dialog.Enabled() ? uint16_t{1} : uint16_t{0}, {}};
+                settleMs = kFloorLockWriteSettleMs;
             }
             break;
         }
     }
-    const std::optional<uint16_t> after = ReRead(context, list, n, key);
-    if (written && after && *after == WrittenBits(*written) && before && context.onConfirmed)
-        context.onConfirmed(number, *before, *after);
+    const std::optional<ParamValue> after =
+        written ? WriteConfirmed(link, context.set, n, *written, settleMs).readBack
+                : ReadParameter(link, n, kParamReadTiming);
+    if (!after) return;
+    ShowReadBack(context, list, key, *after);
+    if (written && after->value == written->Bits() && before && context.onConfirmed)
+        context.onConfirmed(number, *before, after->value);
 }
 
 }  // namespace zevido

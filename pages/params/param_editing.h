@@ -49,8 +49,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
 std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
                                          int number, int key, uint16_t value);
 
-// The parameter read of the parameter pages: two tries of 50 ms and 20
-// characters, checksum and 'A','5' tested.
-inline constexpr ExchangeTiming kParamReadTiming{50, 20, 2};
+// The parameter read of the parameter pages: two tries of 50 ms.
+inline constexpr ExchangeTiming kParamReadTiming{50, 2};
 
 }  // namespace zevido

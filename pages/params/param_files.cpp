@@ -10,20 +10,21 @@
 #include "link/exchange.h"
 #include "link/param_commands.h"
 #include "pages/params/param_file_codec.h"
-#include "pages/params/value_entry.h"
+#include "link/param_service.h"
+#include "ui/load_notice.h"
 
 namespace zevido {
 
 namespace {
 
-constexpr ReplyWait kImportWrite{50, 20};  // one try each, no retry
+constexpr ReplyWait kImportWrite{50};  // one try each, no retry
 
 struct FileTexts {
     const char* proposedName;
     const char* filter;
 };
-FileTexts TextsOf(ImportTarget page) {
-    if (page == ImportTarget::DoorMachine) {
+FileTexts TextsOf(WriteTarget page) {
+    if (page == WriteTarget::DoorMachine) {
         return {QT_TRANSLATE_NOOP("zevido::ParamFiles", "门机参数"),
                 QT_TRANSLATE_NOOP("zevido::ParamFiles", "门机参数(*.F)")};
     }
@@ -47,8 +48,16 @@ bool ReadOnlyFile(const QString& path) {
 
 }  // namespace
 
-void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
+void SaveParams(UiServices& ui, WriteTarget page, const CParamList& list, const LoadResult& read) {
     if (list.RowCount() == 0) return;
+    if (!read.Complete()) {
+        const QString question =
+            LoadResultText(read, [&list](int item) { return ParamLabel(item); }) +
+            QCoreApplication::translate("zevido::ParamFiles",
+                                        "\n文件将只有已读出的 %1 个参数。仍要保存吗？")
+                .arg(list.RowCount());
+        if (!ui.Confirm(question)) return;
+    }
     const FileTexts texts = TextsOf(page);
     const QString path = ui.GetSaveFileNameProposing(
         QCoreApplication::translate("zevido::ParamFiles", "保存"),
@@ -59,9 +68,9 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     std::vector<ParamRecord> records;
     records.reserve(static_cast<size_t>(list.RowCount()));
     for (int row = 0; row < list.RowCount(); ++row) {
-        const long value = LeadingInteger(list.ValueText(row).toStdString());
-        records.push_back(
-            {static_cast<uint8_t>(list.RowKey(row) & 0xFF), static_cast<uint16_t>(value & 0xFFFF)});
+        const std::optional<uint16_t> value = list.RawValue(row);
+        if (!value) continue;  // a row the controller gave no value for
+        records.push_back({static_cast<uint8_t>(list.RowKey(row) & 0xFF), *value});
     }
     const std::vector<uint8_t> bytes = EncodeParamFile(records);
 
@@ -101,7 +110,7 @@ void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list) {
     }
 }
 
-std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page,
+std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, WriteTarget page,
                                                const QString& caption, int maxRecords) {
     const QString path = ui.GetOpenFileName(
         caption, QCoreApplication::translate("zevido::ParamFiles", TextsOf(page).filter));
@@ -132,11 +141,11 @@ std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page
     return chosen;
 }
 
-void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamList& list,
+void ImportParams(Link& link, UiServices& ui, WriteTarget page, const CParamList& list,
                   const std::function<void()>& reRead) {
     const int rows = list.RowCount();
     if (rows == 0) return;
-    if (page == ImportTarget::Elevator && link.BoardType == 1 && QueryAccess(link) == 0) return;
+    if (!WriteAccessGranted(link, page)) return;
     const std::optional<ChosenParamFile> chosen =
         ChooseParamFile(ui, page, QCoreApplication::translate("zevido::ParamFiles", "导入"), rows);
     if (!chosen) return;
@@ -144,7 +153,7 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
     const DecodedParamFile& decoded = chosen->decoded;
 
     const int count = static_cast<int>(decoded.records.size());
-    const ImportTarget target = page;
+    const WriteTarget target = page;
     int failedNumber = -1;
     int done = 0;
     bool cancelled = false;
@@ -164,10 +173,10 @@ void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamLis
             }
             // The door machine's F0 is its version and function code
             // (9999 resets it, 199 saves): a file never writes it.
-            if (!(target == ImportTarget::DoorMachine && record.number == 0)) {
-                const size_t read = WriteAndRead(
+            if (!(target == WriteTarget::DoorMachine && record.number == 0)) {
+                const Answer answer = ExchangeOnce(
                     link, ParameterWriteRequest(record.number, record.value), kImportWrite);
-                if (ImportWriteFailed(link.RxFrame, read, target)) {
+                if (!answer || !WriteAcknowledged(*answer, target)) {
                     failedNumber = record.number;
                     break;
                 }

@@ -15,7 +15,8 @@
 #include <optional>
 
 #include "link/link_context.h"
-#include "pages/params/import_write_check.h"
+#include "link/load_reader.h"
+#include "link/param_commands.h"
 #include "pages/params/param_file_codec.h"
 #include "pages/params/param_list.h"
 #include "ui/ui_services.h"
@@ -30,20 +31,23 @@ struct ChosenParamFile {
 };
 // None when the user cancelled, and, after saying why, when the file cannot
 // be opened or read or holds no record.
-std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, ImportTarget page,
+std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, WriteTarget page,
                                                const QString& caption, int maxRecords);
 
-// One record per row: the row's key (its parameter number) and the value its
-// "参数" column shows. Nothing happens for an empty list or a cancelled
-// dialog; a failure is reported and leaves an existing file as it was.
-void SaveParams(UiServices& ui, ImportTarget page, const CParamList& list);
+// One record per row: the row's key (its parameter number) and its whole
+// value as the controller reported it (a byte row shows only its low byte).
+// A list whose read did not end whole (`read`) is saved only when the user
+// says so, told what is missing. Nothing happens for an empty list or a
+// cancelled dialog; a failure is reported and leaves an existing file as it
+// was.
+void SaveParams(UiServices& ui, WriteTarget page, const CParamList& list, const LoadResult& read);
 
 // Sends the records of a file, at most one per row of `list`; on board type 1
 // the elevator page first needs access. The door machine page never sends
 // F0 (the door machine's version and function code). After any write went
 // out, `reRead` empties the list and gives the page the focus, so the list
 // shows what the controller holds, whether the import went through or not.
-void ImportParams(Link& link, UiServices& ui, ImportTarget page, const CParamList& list,
+void ImportParams(Link& link, UiServices& ui, WriteTarget page, const CParamList& list,
                   const std::function<void()>& reRead);
 
 }  // namespace zevido

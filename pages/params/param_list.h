@@ -13,6 +13,11 @@
 
 namespace zevido {
 
+// "F" and the parameter number, as the lists label a row.
+inline QString ParamLabel(int number) {
+    return QStringLiteral("F%1").arg(number);
+}
+
 class CParamList : public QTableWidget {
     Q_OBJECT
 public:

@@ -9,9 +9,8 @@ constexpr ParamRangeList List(const ParamRange (&ranges)[N]) {
 }
 
 // Set A's floor codes are F65-F112; F113 and F114 follow them in the byte
-// range. A re-read after an edit takes one more row, F115.
+// range.
 const ParamRange kA[] = {{65, 114}};
-const ParamRange kAReRead[] = {{65, 115}};
 const ParamRange kB[] = {{66, 113}};
 // Set C: floors 1-50 at F65-F114, floors 51-64 at numbers that were spare.
 const ParamRange kC[] = {{65, 114},  {159, 159}, {166, 167}, {173, 174},
@@ -25,7 +24,6 @@ const ParamRange kCodes0[] = {{65, 113}};
 }  // namespace
 
 const ParamRangeList kByteRowsA = List(kA);
-const ParamRangeList kByteRowsAReRead = List(kAReRead);
 const ParamRangeList kByteRowsB = List(kB);
 const ParamRangeList kByteRowsC = List(kC);
 const ParamRangeList kByteRowsD = List(kD);

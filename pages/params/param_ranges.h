@@ -21,7 +21,6 @@ bool InRanges(const ParamRangeList& list, int n);
 
 // Rows whose value is a floor display code (plus set A's two rows after them).
 extern const ParamRangeList kByteRowsA;
-extern const ParamRangeList kByteRowsAReRead;  // a single parameter re-read after an edit
 extern const ParamRangeList kByteRowsB;
 extern const ParamRangeList kByteRowsC;
 extern const ParamRangeList kByteRowsD;

@@ -8,17 +8,18 @@
 
 #include "link/exchange.h"
 #include "link/param_client.h"
+#include "link/param_service.h"
 #include "pages/params/common_param_map.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
 #include "pages/params/param_page_tools.h"
 #include "pages/params/running_scope.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
 
 namespace {
-constexpr ReplyWait kProbe{50, 80};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab9", "通讯失败，请刷新!");
 
 }  // namespace
@@ -26,6 +27,7 @@ const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab9", "通讯失败，请
 Tab9::Tab9(const PageContext& context, QWidget* parent)
     : CPage(context, 6, parent),
       m_list(new CParamList(370, this)),
+      m_notice(new CLoadNotice(this)),
       m_refresh(new QPushButton(tr("刷新"), this)) {
     setFont(ShellDlgFont());
     ParamPageHooks hooks;
@@ -45,6 +47,7 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     layout->setContentsMargins(DluX(7), DluY(7), DluX(7), DluY(7));
     layout->addWidget(m_tools->SearchLine());
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_notice);
     layout->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, &Tab9::OnRowClicked);
@@ -75,33 +78,38 @@ void Tab9::ReadMappedParams() {
     Link& link = GetLink();
     BusyScope busy(link);
     WaitCursor wait(Ui());
-    if (link.BoardType == 0) {
-        const std::optional<size_t> probe = Probe(link, kProbe);
-        if (!probe) return;
-        m_extendedRecords = *probe >= kExtendedRecordsLength;
+    m_notice->Clear();
+    const std::optional<ParamSet> detected = DetectParamSet(link, false);
+    if (!detected) {
+        m_notice->ShowNothingRead(tr("参数未读出"));
+        return;
     }
+    m_extendedRecords = *detected == ParamSet::A;
     const ParamSet set = CurrentSet();
     const CommonParamRows rows = CommonParamMap(link.BoardType);
+    std::vector<int> numbers;
+    for (size_t r = 0; r < rows.count; ++r) numbers.push_back(rows[r]);
     // On a slow line the rows take a while: the progress (shown after about a
     // second) says how far it is, and Cancel keeps the rows read so far.
     std::unique_ptr<ProgressTask> progress =
         Ui().BeginProgress(tr("读取常用参数"), static_cast<int>(rows.count), true);
-    for (size_t r = 0; r < rows.count; ++r) {
-        if (progress->Cancelled()) return;
-        const int n = rows[r];
-        auto value =
-            ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
-        if (!value) {
-            progress.reset();
-            wait.End();
-            Ui().ShowMessage(tr(kCommFailed));
-            return;
-        }
+    const ParamReading reading = ReadParams(link, set, numbers, [&](int done) {
+        progress->SetValue(done);
+        return !progress->Cancelled();
+    });
+    progress.reset();
+    for (const ParamReading::Read& read : reading.values) {
         // None of the mapped parameters is a byte row: the whole value.
-        m_list->AddRow(value->number, static_cast<int>(r), QString::number(value->value),
-                       TextId(set, n));
-        m_list->SetRawValue(m_list->RowCount() - 1, value->value);
-        progress->SetValue(static_cast<int>(r) + 1);
+        m_list->AddRow(read.value.number, read.item, QString::number(read.value.value),
+                       TextId(set, static_cast<int>(read.value.number)));
+        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
+    }
+    m_notice->ShowResult(reading.result, [&numbers](int item) {
+        return ParamLabel(numbers[static_cast<size_t>(item)]);
+    });
+    if (reading.result.end == LoadResult::End::Incomplete) {
+        wait.End();
+        Ui().ShowMessage(tr(kCommFailed));
     }
 }
 

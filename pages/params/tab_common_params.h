@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace zevido {
 
+class CLoadNotice;
 class CParamList;
 class ParamPageTools;
 
@@ -36,6 +37,7 @@ private:
     bool m_extendedRecords = false;
     bool m_running = false;  // a read or an edit is under way
     CParamList* m_list;
+    CLoadNotice* m_notice;
     ParamPageTools* m_tools;
     QPushButton* m_refresh;
 };

@@ -12,11 +12,12 @@
 #include "link/link_pause.h"
 #include "link/param_client.h"
 #include "link/param_commands.h"
-#include "pages/params/door_read_reply.h"
+#include "link/param_service.h"
 #include "pages/params/param_catalogue.h"
 #include "pages/params/param_files.h"
 #include "pages/params/param_list.h"
 #include "pages/params/param_page_tools.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
@@ -24,22 +25,6 @@ namespace zevido {
 namespace {
 
 constexpr int kDoorParamCount = 127;  // F0-F126
-// The door machine needs a moment on its new line speed before the first read.
-constexpr int kFirstReadDelayMs = 100;
-constexpr ReplyWait kDoorRead{50, 20};
-constexpr ReplyWait kDoorWrite{50, 20};
-constexpr int kWriteTries = 2;
-constexpr int kPauseBeforeSecondWriteMs = 100;
-// Each re-read try waits before its request as well as after it: the door
-// machine is still busy with the write just acknowledged.
-constexpr int kReReadLeadMs = 50;
-constexpr ExchangeTiming kDoorReReadTry{50, 20, 1};
-constexpr int kReReadTries = 2;
-// The door machine takes 'F','R','3' whatever the elevator's board type; it
-// is the reset command of board type 0.
-constexpr int kDoorResetBoardType = 0;
-constexpr ReplyWait kDoorReset{5000, 40, true};
-
 const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::Tab8", "复位F参数失败");
 const char kResetQuestion[] = QT_TRANSLATE_NOOP("zevido::Tab8", "确定要将门机参数复位吗？");
 const char kReading[] = QT_TRANSLATE_NOOP("zevido::Tab8", "正在读取门机参数…");
@@ -52,6 +37,7 @@ Tab8::Tab8(const PageContext& context, QWidget* parent) : CPage(context, 7, pare
 
 void Tab8::BuildView() {
     m_list = new CParamList(375, this);
+    m_notice = new CLoadNotice(this);
     ParamPageHooks hooks;
     hooks.page = QStringLiteral("door");
     hooks.set = [] { return ParamSet::Door; };
@@ -62,7 +48,7 @@ void Tab8::BuildView() {
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
         const std::optional<ChosenParamFile> file =
-            ChooseParamFile(Ui(), ImportTarget::DoorMachine, tr("对比…"), m_list->RowCount());
+            ChooseParamFile(Ui(), WriteTarget::DoorMachine, tr("对比…"), m_list->RowCount());
         if (!file) return std::nullopt;
         std::vector<ParamEntry> entries;
         // F0 is the door machine's version and function code: never written
@@ -104,15 +90,16 @@ void Tab8::BuildView() {
     page->setSpacing(DluY(9));
     page->addWidget(m_tools->SearchLine());
     page->addWidget(m_list, 1);
+    page->addWidget(m_notice);
     page->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, [this](int) { EditDoorParam(); });
     connect(m_refresh, &QPushButton::clicked, this, &Tab8::Refresh);
     connect(m_reset, &QPushButton::clicked, this, &Tab8::ResetDoorParams);
     connect(m_save, &QPushButton::clicked, this,
-            [this] { SaveParams(Ui(), ImportTarget::DoorMachine, *m_list); });
+            [this] { SaveParams(Ui(), WriteTarget::DoorMachine, *m_list, m_lastRead); });
     connect(m_import, &QPushButton::clicked, this, [this] {
-        ImportParams(GetLink(), Ui(), ImportTarget::DoorMachine, *m_list, [this] { Refresh(); });
+        ImportParams(GetLink(), Ui(), WriteTarget::DoorMachine, *m_list, [this] { Refresh(); });
     });
 }
 
@@ -127,24 +114,25 @@ bool Tab8::ReadAllDoorParams() {
     Link& link = GetLink();
     BusyScope busy(link);
     WaitCursor wait(Ui());
+    m_notice->Clear();
     std::unique_ptr<ProgressTask> progress =
         Ui().BeginProgress(tr(kReading), kDoorParamCount, true);
-    PauseLink(link, kFirstReadDelayMs);
-    for (int n = 0; n < kDoorParamCount; ++n) {
-        progress->SetLabel(tr("读取门机参数：F%1 / F%2").arg(n).arg(kDoorParamCount - 1));
-        if (progress->Cancelled()) return false;
-        const size_t read =
-            WriteAndRead(link, ParameterReadRequest(static_cast<uint8_t>(n)), kDoorRead);
-        const DoorReadReply reply = ClassifyDoorRead(link.RxFrame, read);
-        if (reply.kind == DoorReadReply::Kind::NoReply) break;
-        if (reply.kind == DoorReadReply::Kind::Row) {
-            m_list->AddRow(reply.number, n, QString::number(reply.value),
-                           TextId(ParamSet::Door, n));
-            m_list->SetRawValue(m_list->RowCount() - 1, reply.value);
+    const ParamReading reading = ReadParamSet(link, ParamSet::Door, [&](int done) {
+        if (done < kDoorParamCount) {
+            progress->SetLabel(tr("读取门机参数：F%1 / F%2").arg(done).arg(kDoorParamCount - 1));
         }
-        progress->SetValue(n + 1);
+        progress->SetValue(done);
+        return !progress->Cancelled();
+    });
+    progress.reset();
+    for (const ParamReading::Read& read : reading.values) {
+        m_list->AddRow(read.value.number, read.item, QString::number(read.value.value),
+                       TextId(ParamSet::Door, read.item));
+        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
     }
-    return true;
+    m_lastRead = reading.result;
+    m_notice->ShowResult(reading.result, ParamLabel);
+    return reading.result.Complete();
 }
 
 void Tab8::EditDoorParam() {
@@ -165,26 +153,15 @@ void Tab8::EditDoorParam() {
 }
 
 std::optional<uint16_t> Tab8::WriteDoorValue(uint8_t n, int key, uint16_t value) {
-    Link& link = GetLink();
-    BusyScope busy(link);
-    for (int attempt = 0; attempt < kWriteTries; ++attempt) {
-        const bool replied = WriteParameter(link, n, value, kDoorWrite);
-        if (replied && WriteAcknowledged(link.RxFrame)) break;
-        // Not reported: the re-read shows what the door machine holds.
-        if (attempt + 1 < kWriteTries) PauseLink(link, kPauseBeforeSecondWriteMs);
+    const WriteOutcome outcome =
+        WriteConfirmed(GetLink(), ParamSet::Door, n, ParamWrite{value, {}});
+    if (!outcome.readBack) return std::nullopt;
+    const int target = m_list->FindRowByParam(key);
+    if (target >= 0) {
+        m_list->SetValueText(target, QString::number(outcome.readBack->value));
+        m_list->SetRawValue(target, outcome.readBack->value);
     }
-    for (int attempt = 0; attempt < kReReadTries; ++attempt) {
-        PauseLink(link, kReReadLeadMs);
-        auto read = ReadParameter(link, n, kDoorReReadTry, ReadCheck::Checked);
-        if (!read) continue;
-        const int target = m_list->FindRowByParam(key);
-        if (target >= 0) {
-            m_list->SetValueText(target, QString::number(read->value));
-            m_list->SetRawValue(target, read->value);
-        }
-        return read->value;
-    }
-    return std::nullopt;
+    return outcome.readBack->value;
 }
 
 void Tab8::Refresh() {
@@ -198,7 +175,7 @@ void Tab8::ResetDoorParams() {
     {
         BusyScope busy(link);
         WaitCursor wait(Ui());
-        const bool done = ResetParameters(link, kDoorResetBoardType, kDoorReset);
+        const bool done = ResetParamSet(link, ParamSet::Door);
         wait.End();
         if (!done) Ui().ShowMessage(tr(kResetFailed));
     }

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "link/load_reader.h"
 #include "ui/page.h"
 
 class QPushButton;
 
 namespace zevido {
 
+class CLoadNotice;
 class CParamList;
 class ParamPageTools;
 
@@ -39,6 +41,8 @@ private:
     void ResetDoorParams();
 
     CParamList* m_list = nullptr;
+    CLoadNotice* m_notice = nullptr;
+    LoadResult m_lastRead;  // how the list's read ended
     ParamPageTools* m_tools = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_import = nullptr;

@@ -8,16 +8,16 @@
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "link/param_commands.h"
+#include "link/param_service.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_files.h"
 #include "pages/params/running_scope.h"
+#include "ui/load_notice.h"
 #include "ui/look.h"
 
 namespace zevido {
 
 namespace {
-constexpr ReplyWait kProbe{50, 80};
-constexpr ReplyWait kReset{5000, 40, true};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "通讯失败，请刷新!");
 const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "复位F参数失败");
 
@@ -26,6 +26,7 @@ const char kResetFailed[] = QT_TRANSLATE_NOOP("zevido::TabElevParam", "复位F�
 TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     : CPage(context, 5, parent),
       m_list(new CParamList(365, this)),
+      m_notice(new CLoadNotice(this)),
       m_card(PageButton(this, tr("IC卡授权"), "icCard", 44)),
       m_save(PageButton(this, tr("保存"), "save", 28)),
       m_import(PageButton(this, tr("导入"), "import", 28)),
@@ -37,14 +38,14 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     hooks.set = [this] { return CurrentSet(); };
     hooks.format = [this](int n, uint16_t value) {
         return QString::fromStdString(
-            FormatValue(CurrentSet(), n, ValueText(value).c_str(), false));
+            FormatValue(CurrentSet(), n, ValueText(value).c_str()));
     };
     hooks.write = [this](int n, uint16_t value) {
         return WriteAndReadBack(EditContext(), *m_list, n, n, value);
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
         const std::optional<ChosenParamFile> file =
-            ChooseParamFile(Ui(), ImportTarget::Elevator, tr("对比…"), m_list->RowCount());
+            ChooseParamFile(Ui(), WriteTarget::Elevator, tr("对比…"), m_list->RowCount());
         if (!file) return std::nullopt;
         std::vector<ParamEntry> entries;
         for (const ParamRecord& r : file->decoded.records) entries.push_back({r.number, r.value});
@@ -66,6 +67,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tools->SearchLine());
     layout->addWidget(m_list);
+    layout->addWidget(m_notice);
     layout->addLayout(buttons);
 
     connect(m_list, &CParamList::RowClicked, this, &TabElevParam::OnRowClicked);
@@ -80,7 +82,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
 void TabElevParam::SaveToFile() {
     if (m_running) return;
     RunningScope running(m_running);
-    SaveParams(Ui(), ImportTarget::Elevator, *m_list);
+    SaveParams(Ui(), WriteTarget::Elevator, *m_list, m_lastRead);
 }
 
 void TabElevParam::ImportFromFile() {
@@ -88,7 +90,7 @@ void TabElevParam::ImportFromFile() {
     bool sent = false;
     {
         RunningScope running(m_running);
-        ImportParams(GetLink(), Ui(), ImportTarget::Elevator, *m_list, [&sent] { sent = true; });
+        ImportParams(GetLink(), Ui(), WriteTarget::Elevator, *m_list, [&sent] { sent = true; });
     }
     // The list then shows what the controller holds, whatever the import did.
     if (sent) Refresh();
@@ -126,37 +128,40 @@ bool TabElevParam::ReadEachParam() {
     Link& link = GetLink();
     WaitCursor wait(Ui());
     BusyScope busy(link);
-    if (link.BoardType == 0) {
-        const std::optional<size_t> probe = Probe(link, kProbe);
-        if (!probe) return false;
-        m_extendedRecords = *probe >= kExtendedRecordsLength;
+    m_notice->Clear();
+    const std::optional<ParamSet> detected = DetectParamSet(link, false);
+    if (!detected) {
+        m_lastRead = LoadResult{LoadResult::End::Incomplete, {}, false, true};
+        m_notice->ShowNothingRead(tr("参数未读出"));
+        return false;
     }
+    m_extendedRecords = *detected == ParamSet::A;
     const ParamSet set = CurrentSet();
     const int count = ParamCount(set);
     m_keepReading = true;
     std::unique_ptr<ProgressTask> progress = Ui().BeginProgress(tr("读取参数"), count, true);
-    for (int n = 0; n < count; ++n) {
-        progress->SetLabel(QStringLiteral("F %1 / %2").arg(n).arg(count - 1));
-        progress->SetValue(n);
-        // A cancel, or leaving the page, stops here and keeps the rows. No
-        // message: nothing failed.
+    const ParamReading reading = ReadParamSet(link, set, [&](int done) {
+        if (done < count) progress->SetLabel(QStringLiteral("F %1 / %2").arg(done).arg(count - 1));
+        progress->SetValue(done);
+        // A cancel, or leaving the page, stops here and keeps the rows.
         if (progress->Cancelled()) m_keepReading = false;
-        if (!m_keepReading) return false;
-        auto value =
-            ReadParameter(link, static_cast<uint8_t>(n), kParamReadTiming, ReadCheck::Checked);
-        if (!value) {
-            progress.reset();
-            wait.End();
-            Ui().ShowMessage(tr(kCommFailed));
-            return false;
-        }
-        m_list->AddRow(value->number, n,
-                       QString::fromStdString(FormatValue(set, n, value->valueText.c_str(), false)),
+        return m_keepReading;
+    });
+    progress.reset();
+    for (const ParamReading::Read& read : reading.values) {
+        const int n = read.item;
+        m_list->AddRow(read.value.number, n,
+                       QString::fromStdString(FormatValue(set, n, read.value.valueText.c_str())),
                        TextId(set, n));
-        m_list->SetRawValue(m_list->RowCount() - 1, value->value);
+        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
     }
-    progress->SetValue(count);
-    return true;
+    m_lastRead = reading.result;
+    m_notice->ShowResult(reading.result, ParamLabel);
+    if (reading.result.end == LoadResult::End::Incomplete) {
+        wait.End();
+        Ui().ShowMessage(tr(kCommFailed));
+    }
+    return reading.result.Complete();
 }
 
 void TabElevParam::OnRowClicked() {
@@ -185,11 +190,11 @@ bool TabElevParam::ResetDone() {
     bool done = false;
     {
         BusyScope busy(link);
-        if (link.BoardType == 1 && QueryAccess(link) == 0) return false;
+        if (!WriteAccessGranted(link, WriteTarget::Elevator)) return false;
         WaitCursor wait(Ui());
         std::unique_ptr<ProgressTask> progress =
             Ui().BeginProgress(tr("复位F参数，请稍候…"), 0, false);
-        done = ResetParameters(link, link.BoardType, kReset);
+        done = ResetParamSet(link, CurrentSet());
     }
     if (!done) Ui().ShowMessage(tr(kResetFailed));
     return done;

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 
+#include "link/load_reader.h"
 #include "pages/params/param_catalogue.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
@@ -19,6 +20,8 @@
 #include "ui/page.h"
 
 namespace zevido {
+
+class CLoadNotice;
 
 class TabElevParam : public CPage {
     Q_OBJECT
@@ -51,11 +54,13 @@ private:
     void ImportFromFile();
 
     bool m_keepReading = false;
+    LoadResult m_lastRead;  // how the list's read ended
     bool m_extendedRecords = false;
     bool m_running = false;  // an operation of this page is under way
     ParamEditContext EditContext();
 
     CParamList* m_list;
+    CLoadNotice* m_notice;
     ParamPageTools* m_tools;
     QPushButton* m_card;
     QPushButton* m_save;

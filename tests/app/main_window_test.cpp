@@ -204,9 +204,9 @@ public:
         Log("deactivate");
         CPage::OnDeactivate();
     }
-    void OnReplyReady() override {
-        Log(std::string("reply ") + GetLink().RxFrame.ClassChar() +
-            GetLink().RxFrame.CommandChar() + (IsCurrentPage() ? " current" : " not current"));
+    void OnReplyReady(const VerifiedReply& reply) override {
+        Log(std::string("reply ") + reply.Class() + reply.Command() +
+            (IsCurrentPage() ? " current" : " not current"));
     }
     void OnTimer1() override { ++m_log.ticks[PageIndex()]; }
 
@@ -312,7 +312,7 @@ TEST_F(MainWindowPages, AnExchangeWaitPaintsAndTicksButNoRequestOrPageTickGetsIn
     const uint64_t mark = sim.RequestCount();
     clock.start();
     probe.start(10);
-    const bool answered = Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 1});
+    const bool answered = static_cast<bool>(Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 1}));
     probe.stop();
 
     EXPECT_FALSE(answered);
@@ -341,7 +341,7 @@ TEST_F(MainWindow, ABoxForALostLineWaitsUntilTheExchangeIsOver) {
         busyWhenShown = link.Port.CommBusy.load();
     };
     QTimer::singleShot(200, [&] { sim.Stop(); });  // the line goes inside the wait
-    Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 2});
+    Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 2});
     exchangeOver = true;
     EXPECT_FALSE(link.Port.IsPortOpen()) << "the loss was seen inside the exchange";
     ASSERT_TRUE(PumpUntil([&] { return !ui.Messages().isEmpty(); }, 2000));

@@ -125,7 +125,7 @@ TEST_F(Reconnect, DoorPageComesBackAtTheDoorBaud) {
     EXPECT_EQ(link.DoorMode, 1);
     EXPECT_EQ(doorActivations, 2) << "the door page starts again";
     // The door machine answers on the line as it came back.
-    EXPECT_TRUE(Exchange(link, Request::WithByte('A', '5', 1), ExchangeTiming{50, 14, 2}));
+    EXPECT_TRUE(Exchange(link, Request::WithByte('A', '5', 1), ExchangeTiming{50, 2}));
     EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
 }
 

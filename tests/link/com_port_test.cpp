@@ -73,40 +73,40 @@ TEST_F(ComPort, WhileBusyTheOwnerGetsNothingAndReadReplyEverything) {
     peer.Send(reply);
     PumpUntil([] { return false; }, 200);
     EXPECT_EQ(got, "");
-    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 30), reply.size());
-    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+    EXPECT_EQ(link.Port.ReadReply(rx.Buffer(), 30), reply.size());
+    EXPECT_EQ(std::string(rx.Buffer()), reply);
 }
 
 TEST_F(ComPort, ReplyInTwoPartsIsReturnedWhole) {
     link.Port.CommBusy = 1;
     const std::string reply = ReplyFrame("FFA50C1027");
     // Old characters behind the new ones, an ETX among them, must not end it.
-    memset(link.RxFrame.Buffer(), '\x03', 100);
+    memset(rx.Buffer(), '\x03', 100);
     std::thread sender([&] {
         peer.Send(reply.substr(0, 6));
         std::this_thread::sleep_for(300ms);
         peer.Send(reply.substr(6));
     });
-    size_t n = link.Port.ReadReply(link.RxFrame.Buffer(), 80);
+    size_t n = link.Port.ReadReply(rx.Buffer(), 80);
     sender.join();
     EXPECT_EQ(n, reply.size());
-    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+    EXPECT_EQ(std::string(rx.Buffer()), reply);
 }
 
 TEST_F(ComPort, ReadReplyStoresNoMoreThanCount) {
     link.Port.CommBusy = 1;
     peer.Send(ReplyFrame("FFA50C1027"));
-    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 5), 5u);
-    EXPECT_EQ(std::string(link.RxFrame.Buffer()), "\x02" "FFA5");
-    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 0), 0u);
+    EXPECT_EQ(link.Port.ReadReply(rx.Buffer(), 5), 5u);
+    EXPECT_EQ(std::string(rx.Buffer()), "\x02" "FFA5");
+    EXPECT_EQ(link.Port.ReadReply(rx.Buffer(), 0), 0u);
 }
 
 TEST_F(ComPort, NothingArrivingEndsAfterTheBudget) {
     link.Port.CommBusy = 1;
     auto start = Clock::now();
-    EXPECT_EQ(link.Port.ReadReply(link.RxFrame.Buffer(), 20), 0u);
+    EXPECT_EQ(link.Port.ReadReply(rx.Buffer(), 20), 0u);
     EXPECT_GE(Clock::now() - start, 1500ms);
-    EXPECT_EQ(link.RxFrame.Length(), 0u);
+    EXPECT_EQ(rx.Length(), 0u);
 }
 
 TEST_F(ComPort, WritingDiscardsUnreadInput) {
@@ -118,8 +118,8 @@ TEST_F(ComPort, WritingDiscardsUnreadInput) {
     EXPECT_EQ(peer.Receive(1000ms, '\x03'), request);
     const std::string reply = ReplyFrame("FFABN1");
     peer.Send(reply);
-    link.Port.ReadReply(link.RxFrame.Buffer(), 30);
-    EXPECT_EQ(std::string(link.RxFrame.Buffer()), reply);
+    link.Port.ReadReply(rx.Buffer(), 30);
+    EXPECT_EQ(std::string(rx.Buffer()), reply);
 }
 
 TEST_F(ComPort, CompleteReplyIsReturnedRightAfterItsEtx) {
@@ -134,7 +134,7 @@ TEST_F(ComPort, CompleteReplyIsReturnedRightAfterItsEtx) {
             sentAt = Clock::now();
             peer.Send(reply);
         });
-        link.Port.ReadReply(link.RxFrame.Buffer(), 30);
+        link.Port.ReadReply(rx.Buffer(), 30);
         auto returnedAt = Clock::now();
         sender.join();
         best = std::min(best, std::chrono::duration_cast<std::chrono::microseconds>(returnedAt - sentAt));

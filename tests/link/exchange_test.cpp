@@ -13,7 +13,9 @@ using namespace std::chrono_literals;
 using Exchanges = LinkOnPty;
 
 // The class and command characters of a request, and its arguments.
-std::string Command(const std::string& request) { return request.substr(3, 2); }
+std::string Command(const std::string& request) {
+    return request.substr(3, 2);
+}
 std::string Arguments(const std::string& request) {
     return request.substr(5, request.size() - 5 - 4);  // special code, checksum, ETX
 }
@@ -27,11 +29,16 @@ TEST_F(Exchanges, AcceptsOnlyAValidEchoOfTheRequest) {
         {"valid", ReplyFrame("FFAX3"), true},
         {"no reply", std::nullopt, false},
         {"wrong command letter", ReplyFrame("FFAY3"), false},
-        {"bad checksum", std::string("\x02" "FFAX300\x03"), false},
+        {"bad checksum",
+         std::string("\x02"
+                     "FFAX300\x03"),
+         false},
     };
     for (const Case& c : cases) {
         peer.Respond([&](const std::string&) { return c.reply; });
-        EXPECT_EQ(Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 10, 2}), c.accepted)
+        EXPECT_EQ(
+            static_cast<bool>(Exchange(link, Request::Plain('A', 'X'), ExchangeTiming{50, 2})),
+            c.accepted)
             << c.name;
         peer.StopResponding();
         EXPECT_EQ(peer.Requests().size(), c.accepted ? 1u : 2u) << c.name;
@@ -43,7 +50,9 @@ TEST_F(Exchanges, AcceptsOnlyAValidEchoOfTheRequest) {
 TEST_F(Exchanges, BoardTypeFollowsTheVersionAndSurvivesBadAnswers) {
     std::optional<std::string> reply;
     peer.Respond([&](const std::string& request) {
-        EXPECT_EQ(request, "\x02" "FFABA50\x03");
+        EXPECT_EQ(request,
+                  "\x02"
+                  "FFABA50\x03");
         return reply;
     });
     reply = ReplyFrame("FFABNICE-V2");
@@ -125,38 +134,88 @@ TEST_F(Exchanges, ParameterCommandsOnTheWire) {
         return it->second;
     });
 
-    std::optional<ParamValue> read = ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
+    std::optional<ParamValue> read = ReadParameter(link, 12, ExchangeTiming{50, 1});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->number, 12u);
     EXPECT_EQ(read->value, 10000u);
     EXPECT_EQ(read->valueText, "1027");
 
-    ASSERT_TRUE(WriteParameter(link, 12, 1000, ReplyWait{50, 20}));
-    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
-    EXPECT_TRUE(ResetParameters(link, 0, ReplyWait{50, 20}));
-    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::optional<size_t>(23));
+    EXPECT_EQ(WriteParameter(link, 12, 1000, ReplyWait{50}, WriteTarget::Elevator),
+              WriteReply::Acknowledged);
+    EXPECT_TRUE(ResetParameters(link, 0, ReplyWait{50}));
+    EXPECT_EQ(Probe(link, ReplyWait{50}), std::optional<size_t>(23));
 
     answers["A1"] = ReplyFrame("FFA1" + std::string(14, '0'));
-    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::optional<size_t>(22));
+    EXPECT_EQ(Probe(link, ReplyWait{50}), std::optional<size_t>(22));
     answers.clear();
-    EXPECT_EQ(Probe(link, ReplyWait{50, 30}), std::nullopt);
-    EXPECT_FALSE(ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked));
+    EXPECT_EQ(Probe(link, ReplyWait{50}), std::nullopt);
+    EXPECT_FALSE(ReadParameter(link, 12, ExchangeTiming{50, 1}));
     peer.StopResponding();
 
     std::vector<std::string> sent = peer.Requests();
     ASSERT_GE(sent.size(), 4u);
-    EXPECT_EQ(sent[0], "\x02" "FFA50CAB6\x03");
-    EXPECT_EQ(sent[1], "\x02" "FFF50CE803A9B\x03");
+    EXPECT_EQ(sent[0],
+              "\x02"
+              "FFA50CAB6\x03");
+    EXPECT_EQ(sent[1],
+              "\x02"
+              "FFF50CE803A9B\x03");
     EXPECT_EQ(Command(sent[2]) + Arguments(sent[2]), "FR3");
     EXPECT_EQ(Command(sent[3]) + Arguments(sent[3]), "A100");
 }
 
-TEST_F(Exchanges, EchoOnlyReadTakesABadChecksum) {
-    peer.Respond([](const std::string&) { return std::string("\x02" "FFA50B0500zz\x03"); });
-    EXPECT_FALSE(ReadParameter(link, 11, ExchangeTiming{50, 20, 1}, ReadCheck::Checked));
-    std::optional<ParamValue> read = ReadParameter(link, 11, ExchangeTiming{50, 20, 1}, ReadCheck::EchoOnly);
+TEST_F(Exchanges, ASpoiledOrForeignReplyIsNoReply) {
+    std::string spoiled = ReplyFrame("FFA50B0500");
+    spoiled[8] = '7';  // the data changed on the line, the checksum not
+    struct Case {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"data changed, checksum left", spoiled},
+        {"lower-case checksum",
+         "\x02"
+         "FFA50B0500d3\x03"},
+        {"another parameter", ReplyFrame("FFA50C0500")},
+        {"value cut short", ReplyFrame("FFA50B05")},
+    };
+    for (const Case& c : cases) {
+        peer.Respond([&](const std::string&) { return c.reply; });
+        bool heard = false;
+        EXPECT_FALSE(ReadParameter(link, 11, ExchangeTiming{50, 2}, &heard)) << c.name;
+        EXPECT_TRUE(heard) << c.name;
+        peer.StopResponding();
+        EXPECT_EQ(peer.Requests().size(), 2u) << c.name << ": each try asks again";
+        peer.ClearRequests();
+    }
+    bool heard = true;
+    EXPECT_FALSE(ReadParameter(link, 11, ExchangeTiming{50, 1}, &heard));
+    EXPECT_FALSE(heard) << "silence";
+}
+
+TEST_F(Exchanges, AFaultEventInPlaceOfTheReplyIsShownOnceTheLinkIsIdle) {
+    const std::string event = ReplyFrame(
+        "FFE0"
+        "123456789"
+        "32");
+    peer.Respond([&](const std::string& request) -> std::optional<std::string> {
+        if (Command(request) == "A5") return event + ReplyFrame("FFA50B0500");
+        return std::nullopt;
+    });
+    QStringList shown;
+    link.Frames.SetFaultHandler([&](const QString& code) { shown << code; });
+    std::optional<ParamValue> read;
+    {
+        BusyScope load(link);
+        read = ReadParameter(link, 11, ExchangeTiming{50, 1});
+        PumpFor(100);
+        EXPECT_TRUE(shown.isEmpty()) << "no box in the middle of a load";
+    }
     ASSERT_TRUE(read);
     EXPECT_EQ(read->value, 5u);
+    ASSERT_TRUE(PumpUntil([&] { return !shown.isEmpty(); }, 2000));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("32")});
+    ASSERT_TRUE(PumpUntil([&] { return peer.Requests().size() >= 2; }, 2000));
+    EXPECT_EQ(Command(peer.Requests().back()), "F6") << "acknowledged as on the status page";
 }
 
 }  // namespace

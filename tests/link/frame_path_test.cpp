@@ -13,18 +13,24 @@ std::string FaultEvent(const std::string& code) {
     return ReplyFrame("FFE" + std::string("0123456789") + code);
 }
 
-TEST_F(FramePathOnPty, RepliesReachTheHandlerWhateverTheirChecksum) {
+// A noise frame would light lamps or count runs: only a verified frame
+// reaches the page.
+TEST_F(FramePathOnPty, OnlyVerifiedRepliesReachTheHandler) {
     std::vector<std::string> replies;
-    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
-    peer.Send("junk\x02" "FFA312\x03" "\x02" "FFA0\xFF");
-    PumpUntil([&] { return replies.size() >= 2; }, 2000);
-    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "FFA312\x03", "\x02" "FFA0\x03"}));
+    link.Frames.SetReplyHandler([&](const VerifiedReply& r) { replies.emplace_back(r.Text()); });
+    std::string spoiled = ReplyFrame("FFA4FFFF");
+    spoiled[5] = '0';
+    const std::string good = ReplyFrame("FFA312");
+    peer.Send("junk\x02" "FFA312\x03" + spoiled + "\x02" "FFA0\xFF" + good);
+    PumpUntil([&] { return !replies.empty(); }, 2000);
+    PumpFor(100);
+    EXPECT_EQ(replies, std::vector<std::string>{good});
 }
 
 TEST_F(FramePathOnPty, FaultEventIsShownThenAcknowledged) {
     std::vector<QString> shown;
     bool replied = false;
-    link.Frames.SetReplyHandler([&] { replied = true; });
+    link.Frames.SetReplyHandler([&](const VerifiedReply&) { replied = true; });
     link.Frames.SetFaultHandler([&](const QString& code) {
         shown.push_back(code);
         // Nothing goes out while the user has not closed the box.
@@ -58,7 +64,7 @@ TEST_F(FramePathOnPty, NoiseAfterAnEventShowsNothingAndSendsNothing) {
         std::vector<QString> shown;
         std::vector<std::string> replies;
         link.Frames.SetFaultHandler([&](const QString& code) { shown.push_back(code); });
-        link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+        link.Frames.SetReplyHandler([&](const VerifiedReply& r) { replies.emplace_back(r.Text()); });
         peer.Send(FaultEvent("32"));
         ASSERT_TRUE(PumpUntil([&] { return !shown.empty(); }, 2000));
         ASSERT_EQ(peer.Receive(1000ms, '\x03'), "\x02" "FFF6A49\x03");
@@ -88,7 +94,7 @@ TEST_F(FramePathOnPty, SecondEventDuringTheFirstBoxIsShownAfterIt) {
         --depth;
     });
     std::vector<std::string> replies;
-    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+    link.Frames.SetReplyHandler([&](const VerifiedReply& r) { replies.emplace_back(r.Text()); });
     peer.Respond([](const std::string&) { return std::nullopt; });  // reads what the link sends
     peer.Send(FaultEvent("32"));
     PumpUntil([&] { return shown.size() >= 2 && !replies.empty() && peer.Requests().size() >= 2; },
@@ -101,15 +107,15 @@ TEST_F(FramePathOnPty, SecondEventDuringTheFirstBoxIsShownAfterIt) {
 TEST(FramePathGate, ClosedGateHoldsBytesInOrder) {
     Link link;
     std::vector<std::string> replies;
-    link.Frames.SetReplyHandler([&] { replies.emplace_back(link.RxFrame.Buffer()); });
+    link.Frames.SetReplyHandler([&](const VerifiedReply& r) { replies.emplace_back(r.Text()); });
     link.Frames.CloseGate();
     link.Frames.CloseGate();
-    for (char c : std::string("\x02" "FFA0\x03\x02" "FFA4\x03"))
+    for (char c : ReplyFrame("FFA0") + ReplyFrame("FFA4"))
         link.Frames.OnRxChar(static_cast<unsigned char>(c));
     link.Frames.OpenGate();
     EXPECT_TRUE(replies.empty());
     link.Frames.OpenGate();
-    EXPECT_EQ(replies, (std::vector<std::string>{"\x02" "FFA0\x03", "\x02" "FFA4\x03"}));
+    EXPECT_EQ(replies, (std::vector<std::string>{ReplyFrame("FFA0"), ReplyFrame("FFA4")}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "link/hex_codec.h"
@@ -17,36 +18,70 @@ std::string Valid(const std::string& body) {
 }
 
 TEST(FrameRoute, DecidesReplyFaultEventOrDrop) {
-    const std::string event = Valid("FFE0" "123456789" "32");
+    const std::string event = Valid(
+        "FFE0"
+        "123456789"
+        "32");
     std::string badSum = event;
     badSum[event.size() - 2] ^= 1;
     struct Case {
         const char* name;
         std::string text;
+        bool verified;  // false: the frame path drops it before any route
         FrameRoute route;
         const char* code;
     } cases[] = {
-        {"reply, checksum not looked at", "\x02" "FFA312\x03", FrameRoute::Reply, ""},
-        {"reply with a valid checksum", Valid("FFAX3"), FrameRoute::Reply, ""},
-        {"shortest text with a class", "\x02" "FFA", FrameRoute::Reply, ""},
-        {"cut by a NUL after STX", std::string("\x02\x00\x03", 3), FrameRoute::Drop, ""},
-        {"no class character", "\x02" "FF\x03", FrameRoute::Drop, ""},
-        {"empty", "", FrameRoute::Drop, ""},
-        {"fault event", event, FrameRoute::FaultEvent, "32"},
-        {"fault event with more data", Valid("FFE0" "123456789" "47" "XYZ"), FrameRoute::FaultEvent,
-         "47"},
-        {"fault event, other command", Valid("FFE9" "123456789" "05"), FrameRoute::FaultEvent, "05"},
-        {"event with a wrong checksum", badSum, FrameRoute::Drop, ""},
-        {"event noise", "\x02" "ABE\x03", FrameRoute::Drop, ""},
-        {"valid, code is the checksum", Valid("FFE0" "123456789" "3"), FrameRoute::Drop, ""},
-        {"valid, too short", Valid("FFE1"), FrameRoute::Drop, ""},
-        {"valid, but the code follows ETX", Valid("FFE0") + "123456789" "32" "00\x03",
-         FrameRoute::Drop, ""},
+        {"reply with a valid checksum", Valid("FFAX3"), true, FrameRoute::Reply, ""},
+        {"reply without data", Valid("FFA3"), true, FrameRoute::Reply, ""},
+        {"reply after line noise", "\x01zz" + Valid("FFA312"), true, FrameRoute::Reply, ""},
+        {"reply, checksum wrong",
+         "\x02"
+         "FFA312\x03",
+         false, FrameRoute::Drop, ""},
+        {"shortest text with a class",
+         "\x02"
+         "FFA",
+         false, FrameRoute::Drop, ""},
+        {"cut by a NUL after STX", std::string("\x02\x00\x03", 3), false, FrameRoute::Drop, ""},
+        {"no class character",
+         "\x02"
+         "FF\x03",
+         false, FrameRoute::Drop, ""},
+        {"empty", "", false, FrameRoute::Drop, ""},
+        {"fault event", event, true, FrameRoute::FaultEvent, "32"},
+        {"fault event with more data",
+         Valid("FFE0"
+               "123456789"
+               "47"
+               "XYZ"),
+         true, FrameRoute::FaultEvent, "47"},
+        {"fault event, other command",
+         Valid("FFE9"
+               "123456789"
+               "05"),
+         true, FrameRoute::FaultEvent, "05"},
+        {"fault event after line noise", "\x01\x02x" + event, true, FrameRoute::FaultEvent, "32"},
+        {"event with a wrong checksum", badSum, false, FrameRoute::Drop, ""},
+        {"event noise",
+         "\x02"
+         "ABE\x03",
+         false, FrameRoute::Drop, ""},
+        {"valid, code is the checksum",
+         Valid("FFE0"
+               "123456789"
+               "3"),
+         true, FrameRoute::Drop, ""},
+        {"valid, too short", Valid("FFE1"), true, FrameRoute::Drop, ""},
+        {"valid, but the code follows ETX",
+         Valid("FFE0") + "123456789"
+                         "32"
+                         "00\x03",
+         true, FrameRoute::Drop, ""},
     };
     for (const Case& c : cases) {
-        CFrameBuffer frame;
-        frame.CopyFrom(c.text.c_str());
-        FrameDecision d = RouteFrame(frame);
+        const std::optional<VerifiedReply> frame = VerifiedReply::Of(c.text);
+        ASSERT_EQ(frame.has_value(), c.verified) << c.name;
+        const FrameDecision d = frame ? RouteFrame(*frame) : FrameDecision{FrameRoute::Drop, {}};
         EXPECT_EQ(d.route, c.route) << c.name;
         EXPECT_EQ(d.faultCode, c.code) << c.name;
     }

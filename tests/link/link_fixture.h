@@ -40,6 +40,8 @@ protected:
     RecordingUi ui;
     Link link;
     LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
+    // Where a test reads replies with the port's own calls.
+    CFrameBuffer rx;
 
     QString Device() const { return QString::fromStdString(peer.SlavePath()); }
 };

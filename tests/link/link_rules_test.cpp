@@ -1,20 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "link/hex_codec.h"
 #include "link/link_replies.h"
 #include "link/link_settings.h"
+#include "link/load_reader.h"
 #include "link/param_commands.h"
 #include "link/request.h"
+#include "link/verified_reply.h"
 
 namespace zevido {
 namespace {
 
-CFrameBuffer Reply(const std::string& text) {
-    CFrameBuffer f;
-    f.CopyFrom(text.c_str());
-    return f;
+// STX, body, the body's checksum, ETX.
+std::string Frame(const std::string& body) {
+    unsigned sum = 0;
+    for (char c : body) sum += static_cast<unsigned char>(c);
+    return "\x02" + body + ByteToHex(static_cast<uint8_t>(sum)) + "\x03";
+}
+
+// The verified reply of a framed body (a failure, by exception, if it does
+// not verify).
+VerifiedReply Reply(const std::string& body) {
+    return VerifiedReply::Of(Frame(body)).value();
 }
 
 TEST(BoardType, FromVersionText) {
@@ -29,8 +40,9 @@ TEST(BoardType, FromVersionText) {
 }
 
 TEST(BoardType, VersionTextIsAtMostSixteenDataCharacters) {
-    EXPECT_EQ(VersionText(Reply("\x02" "FFAB" "0123456789ABCDEFGH" "00\x03")), "0123456789ABCDEF");
-    EXPECT_EQ(VersionText(Reply("\x02" "FFAB" "00\x03")), "");
+    EXPECT_EQ(VersionText(Reply("FFAB0123456789ABCDEFGH")), "0123456789ABCDEF");
+    EXPECT_EQ(VersionText(Reply("FFABNICE1000")), "NICE1000");
+    EXPECT_EQ(VersionText(Reply("FFAB")), "");
 }
 
 TEST(Password, DigitsAreLowSixteenBitsLowByteFirst) {
@@ -45,9 +57,15 @@ TEST(Password, OnlyDecimalTextIsAccepted) {
         bool ok;
         unsigned long value;
     } cases[] = {
-        {"1234", true, 1234},    {" 42 ", true, 42}, {"", false, 0},          {"12a", false, 0},
-        {"-5", false, 0},        {"   ", false, 0},  {"4294967295", true, 4294967295ul},
-        {"4294967296", false, 0}, {"99999999999999999999", false, 0},
+        {"1234", true, 1234},
+        {" 42 ", true, 42},
+        {"", false, 0},
+        {"12a", false, 0},
+        {"-5", false, 0},
+        {"   ", false, 0},
+        {"4294967295", true, 4294967295ul},
+        {"4294967296", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
         unsigned long value = 7;
@@ -59,9 +77,17 @@ TEST(Password, OnlyDecimalTextIsAccepted) {
 }
 
 TEST(Login, GrantedLevelFromReply) {
-    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1F3xx\x03")), 3);
-    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1E0xx\x03")), -1);
-    EXPECT_EQ(LoginGrantedLevel(Reply("\x02" "FFC1\x03")), -1);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1F3")), 3);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1F0xx")), 0);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1E0")), -1);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1FX")), -1);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1F")), -1);
+    EXPECT_EQ(LoginGrantedLevel(Reply("FFC1")), -1);
+    // Address "0O" makes the checksum "F3": checksum digits grant nothing.
+    ASSERT_EQ(Frame("0OC1"),
+              "\x02"
+              "0OC1F3\x03");
+    EXPECT_EQ(LoginGrantedLevel(Reply("0OC1")), -1);
 }
 
 TEST(LinkSettings, FastLineOnlyWhenStoredAsOne) {
@@ -95,7 +121,8 @@ TEST(LinkSettings, DamagedValuesLoadToDefinedResults) {
     } cases[] = {
         {{"", "", std::nullopt, ""}, {0, 'N', 8, 1, 9600, 9600, kDefaultSpecialCode}},
         {{"XQ93", "12345", "999", "Zq"}, {0, 'N', 8, 1, 9600, 9600, 'Z'}},
-        {{"2E", "4800", std::nullopt, std::nullopt}, {2, 'E', 8, 1, 4800, 4800, kDefaultSpecialCode}},
+        {{"2E", "4800", std::nullopt, std::nullopt},
+         {2, 'E', 8, 1, 4800, 4800, kDefaultSpecialCode}},
         {{"1N81", "-9600", "115200", "a"}, {1, 'N', 8, 1, 9600, 115200, 'a'}},
         {{std::nullopt, "99999999999999", "abc", "b"}, {0, 'N', 8, 1, 9600, 9600, 'b'}},
     };
@@ -129,53 +156,208 @@ TEST(LinkSettings, PortsTenToFourteenKeepComwholeFourCharacters) {
 TEST(ParamCommands, ValueTextAndReadReply) {
     EXPECT_EQ(ValueText(1000), "E803");
     EXPECT_EQ(ValueText(0xFFFF), "FFFF");
-    CFrameBuffer reply = Reply("\x02" "FFA50C10273F\x03");
-    EXPECT_EQ(reply.Length(), 14u);
-    EXPECT_TRUE(ReadReplyAccepted(reply, ReadCheck::Checked));
-    EXPECT_EQ(ReadReplyNumber(reply), 12u);
-    EXPECT_EQ(ReadReplyValue(reply), 10000u);
+    const std::optional<VerifiedReply> reply = VerifiedReply::Of(
+        "\x02"
+        "FFA50C10273F\x03");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Length(), 14u);
+    std::optional<ParamValue> value = DecodeParamRead(*reply);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->number, 12u);
+    EXPECT_EQ(value->valueText, "1027");
+    EXPECT_EQ(value->value, 10000u);
+    value = DecodeParamRead(Reply("FFA5FFe8030"));  // a digit past the value
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->number, 255u);
+    EXPECT_EQ(value->valueText, "e803");
+    EXPECT_EQ(value->value, 1000u);
 
-    CFrameBuffer badSum = Reply("\x02" "FFA50C102700\x03");
-    EXPECT_FALSE(ReadReplyAccepted(badSum, ReadCheck::Checked));
-    EXPECT_TRUE(ReadReplyAccepted(badSum, ReadCheck::EchoOnly));
-    EXPECT_FALSE(ReadReplyAccepted(Reply("\x02" "FFA40C10273F\x03"), ReadCheck::EchoOnly));
-    EXPECT_FALSE(ReadReplyAccepted(Reply(""), ReadCheck::EchoOnly));
+    // A wrong checksum is no reply at all, whatever its echo.
+    EXPECT_FALSE(
+        VerifiedReply::Of("\x02"
+                          "FFA50C102700\x03"));
+    const struct {
+        const char* name;
+        const char* body;
+    } refused[] = {
+        {"another command", "FFA40C1027"},
+        {"a write reply", "FFF50C1027"},
+        {"value cut", "FFA50C102"},
+        {"value not hex", "FFA50C10G7"},
+        {"number not hex", "FFA5XC1027"},
+        {"number only", "FFA50C"},
+        {"no data", "FFA5"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(DecodeParamRead(Reply(c.body))) << c.name;
 }
 
 TEST(ParamCommands, WriteAcknowledgements) {
-    EXPECT_TRUE(WriteAcknowledged(Reply("\x02" "FFF5F00\x03")));
-    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5E00\x03")));
-    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5")));
-    // No data: the 'F' at 5 is a checksum digit, not an acknowledgement.
-    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFF5F0\x03")));
-    EXPECT_FALSE(WriteAcknowledged(Reply("\x02" "FFA5F00\x03")));
-    EXPECT_TRUE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx0xx\x03")));
-    EXPECT_FALSE(DoorWriteAcknowledged(Reply("\x02" "FFF5xx1xx\x03")));
+    const struct {
+        const char* name;
+        std::string body;
+        bool elevator;
+        bool door;
+    } cases[] = {
+        {"elevator took it", "FFF5F", true, false},
+        {"elevator refused", "FFF5E", false, false},
+        {"door machine took it", "FFF5xx0xx", false, true},
+        {"door machine refused", "FFF5xx1xx", false, false},
+        {"both marks", "FFF5F00", true, true},
+        {"read reply", "FFA5F00", false, false},
+        // Address "0E" makes the checksum "F0": no data, and no 'F' at 5.
+        {"no data", "0EF5", false, false},
+    };
+    for (const auto& c : cases) {
+        const VerifiedReply reply = Reply(c.body);
+        EXPECT_EQ(WriteAcknowledged(reply, WriteTarget::Elevator), c.elevator) << c.name;
+        EXPECT_EQ(WriteAcknowledged(reply, WriteTarget::DoorMachine), c.door) << c.name;
+    }
+    EXPECT_EQ(Frame("0EF5"),
+              "\x02"
+              "0EF5F0\x03");
+    EXPECT_FALSE(
+        VerifiedReply::Of("\x02"
+                          "FFF5F00\x03"));  // checksum wrong
 }
 
 TEST(ParamCommands, ResetOutcome) {
     struct Case {
-        const char* reply;
+        const char* body;
         int board;
         bool ok;
     } cases[] = {
-        {"\x02" "FFFR3F00\x03", 0, true},  {"\x02" "FFFR3E00\x03", 2, false},
-        {"\x02" "FFFRF00\x03", 1, true},   {"\x02" "FFFR3F00\x03", 1, false},
-        {"\x02" "FFA500\x03", 0, true},    {"\x02" "FFFR\x03", 0, false},
-        // The checksum digits of a reply without a status are no status.
-        {"\x02" "FFFRF0\x03", 1, false},
+        {"FFFR3F", 0, true},
+        {"FFFR3E", 2, false},
+        {"FFFRF", 1, true},
+        {"FFFR3F", 1, false},
+        {"FFFR3F", 3, true},
+        // Any other reply is no report of a reset done.
+        {"FFA500", 0, false},
+        {"FFFR", 0, false},
+        // Address "07" makes the checksum "FF": its digits are no status.
+        {"07FR", 0, false},
+        {"07FR", 1, false},
     };
     for (const Case& c : cases) {
-        CFrameBuffer reply = Reply(c.reply);
-        EXPECT_EQ(ResetSucceeded(reply, reply.Length(), c.board), c.ok) << c.reply + 1;
+        EXPECT_EQ(ResetSucceeded(Reply(c.body), c.board), c.ok) << c.body << " board " << c.board;
     }
-    EXPECT_FALSE(ResetSucceeded(Reply(""), 0, 0));
-    // A short reply is judged on what it holds, not on older characters.
-    CFrameBuffer reused = Reply("\x02" "FFFR3E00\x03");
-    reused.CopyFrom("\x02");
-    EXPECT_TRUE(ResetSucceeded(reused, 1, 0));
+    EXPECT_EQ(Frame("07FR"),
+              "\x02"
+              "07FRFF\x03");
     EXPECT_EQ(ResetCommandChar(1), '0');
     EXPECT_EQ(ResetCommandChar(3), '3');
+}
+
+TEST(LoadReader, EndsCompleteStoppedOrIncomplete) {
+    using End = LoadResult::End;
+    constexpr ItemRead G = ItemRead::Got, P = ItemRead::Spoiled, S = ItemRead::Silent;
+    struct Case {
+        const char* name;
+        std::vector<ItemRead> reads;  // how each item comes back, in order
+        int stopAt;                   // keepGoing refuses once this many are done; -1: never
+        End end;
+        std::vector<int> missing;
+        bool spoiled;
+        bool gaveUp;
+        std::vector<int> asked;
+    };
+    const Case cases[] = {
+        {"complete", {G, G, G, G}, -1, End::Complete, {}, false, false, {0, 1, 2, 3}},
+        {"one silent in the middle",
+         {G, S, G, G},
+         -1,
+         End::Incomplete,
+         {1},
+         false,
+         false,
+         {0, 1, 2, 3}},
+        {"one spoiled", {G, G, P, G}, -1, End::Incomplete, {2}, true, false, {0, 1, 2, 3}},
+        {"two failed, then answers",
+         {S, P, G, S, S, G},
+         -1,
+         End::Incomplete,
+         {0, 1, 3, 4},
+         true,
+         false,
+         {0, 1, 2, 3, 4, 5}},
+        {"stopped after two", {G, G, G, G}, 2, End::Stopped, {}, false, false, {0, 1}},
+        {"stopped before any", {G, G}, 0, End::Stopped, {}, false, false, {}},
+        // Three in a row without a reply: the rest count missing, unasked.
+        {"gives up after three silent",
+         {G, S, S, S, G, G},
+         -1,
+         End::Incomplete,
+         {1, 2, 3, 4, 5},
+         false,
+         true,
+         {0, 1, 2, 3}},
+        {"gives up on the last three",
+         {G, S, S, S},
+         -1,
+         End::Incomplete,
+         {1, 2, 3},
+         false,
+         true,
+         {0, 1, 2, 3}},
+        {"nothing to read", {}, -1, End::Complete, {}, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> asked;
+        std::vector<int> doneCounts;
+        const LoadResult result = ReadItems(
+            static_cast<int>(c.reads.size()),
+            [&](int item) {
+                asked.push_back(item);
+                return c.reads[static_cast<size_t>(item)];
+            },
+            [&](int done) {
+                doneCounts.push_back(done);
+                return c.stopAt < 0 || done < c.stopAt;
+            });
+        EXPECT_EQ(result.end, c.end) << c.name;
+        EXPECT_EQ(result.Complete(), c.end == End::Complete) << c.name;
+        EXPECT_EQ(result.missing, c.missing) << c.name;
+        EXPECT_EQ(result.spoiled, c.spoiled) << c.name;
+        EXPECT_EQ(result.gaveUp, c.gaveUp) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        // keepGoing sees the count done before every item it lets through.
+        for (size_t i = 0; i < doneCounts.size() && i < asked.size(); ++i) {
+            EXPECT_EQ(doneCounts[i], static_cast<int>(i)) << c.name;
+        }
+    }
+}
+
+TEST(LoadReader, GiveUpNeedsThreeFailedItemsInARow) {
+    ASSERT_EQ(kFailedItemsToGiveUp, 3);
+    const LoadResult result = ReadItems(
+        5, [](int item) { return item == 2 ? ItemRead::Got : ItemRead::Spoiled; }, nullptr);
+    EXPECT_FALSE(result.gaveUp);
+    EXPECT_EQ(result.missing, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(result.end, LoadResult::End::Incomplete);
+}
+
+TEST(LoadReader, ItemReadFromGotAndHeard) {
+    EXPECT_EQ(ItemReadOf(true, true), ItemRead::Got);
+    EXPECT_EQ(ItemReadOf(false, true), ItemRead::Spoiled);
+    EXPECT_EQ(ItemReadOf(false, false), ItemRead::Silent);
+}
+
+TEST(LoadReader, MissingItemsTextNamesTheFirstAndCountsAll) {
+    const auto name = [](int item) { return "F" + std::to_string(item); };
+    struct Case {
+        std::vector<int> missing;
+        size_t shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{}, 5, ""},
+        {{7}, 5, "F7"},
+        {{30, 31, 32, 33, 34}, 5, "F30, F31, F32, F33, F34"},
+        {{30, 31, 32, 33, 34, 35}, 5, "F30, F31, F32, F33, F34 … (6)"},
+        {{1, 2, 3}, 2, "F1, F2 … (3)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MissingItemsText(c.missing, name, c.shown), c.text);
+    EXPECT_EQ(MissingItemsText({1, 2, 3, 4, 5, 6, 7}, name), "F1, F2, F3, F4, F5 … (7)");
 }
 
 TEST(Requests, EachFormBuildsItsFrameWithTheSpecialCodeAndChecksum) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "link/frame_buffer.h"
@@ -41,36 +42,39 @@ TEST(CardWrite, CarriesTheLowSixteenBitsAndTheValidityInPlaceOfTheSpecialCode) {
     }
 }
 
-CFrameBuffer Reply(const char* text) {
-    CFrameBuffer reply;
-    std::strcpy(reply.Buffer(), text);
-    return reply;
-}
-
 TEST(CardWrite, AcceptsOnlyAConfirmedCheckedEcho) {
     // 'F','D','F': F+F+F+D+F = 0x46*4 + 0x44 = 0x15C -> 5C.
-    const CFrameBuffer good = Reply("\002FFFDF5C\003");
-    EXPECT_TRUE(CardWriteAccepted(good, good.Length()));
-    EXPECT_FALSE(CardWriteAccepted(good, 0));
-    const CFrameBuffer refused = Reply("\002FFFD046\003");  // '0' at 5
-    ASSERT_TRUE(refused.CheckFrame());
-    EXPECT_FALSE(CardWriteAccepted(refused, refused.Length()));
-    const CFrameBuffer badSum = Reply("\002FFFDF5D\003");
-    EXPECT_FALSE(CardWriteAccepted(badSum, badSum.Length()));
-    const CFrameBuffer other = Reply("\002FFF5F4D\003");
-    EXPECT_FALSE(CardWriteAccepted(other, other.Length()));
+    const std::string goodText = "\002FFFDF5C\003";
+    const std::optional<VerifiedReply> good = VerifiedReply::Of(goodText);
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(CardWriteAccepted(*good));
+    EXPECT_FALSE(VerifiedReply::Of(goodText.c_str(), 0));  // nothing read
+    const std::optional<VerifiedReply> refused = VerifiedReply::Of("\002FFFD046\003");  // '0' at 5
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(CardWriteAccepted(*refused));
+    EXPECT_FALSE(VerifiedReply::Of("\002FFFDF5D\003"));  // checksum wrong
+    const std::optional<VerifiedReply> other = VerifiedReply::Of("\002FFF5F4D\003");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(CardWriteAccepted(*other));
 }
 
 TEST(LockPeriod, RequestsAndWriteAcceptance) {
     EXPECT_EQ(Built(LockPeriodReadRequest(2)).substr(0, 7), "\002FFAC02");
     EXPECT_EQ(Built(LockPeriodReadRequest(258)).substr(0, 7), "\002FFAC02");
     EXPECT_EQ(Built(LockPeriodWriteRequest("02081E0905")).substr(0, 16), "\002FFFC02081E0905A");
-    // The write's acknowledgement is not checksummed.
-    const CFrameBuffer ack = Reply("\002FFFCF00\003");
-    EXPECT_TRUE(LockPeriodWriteAccepted(ack, ack.Length()));
-    EXPECT_FALSE(LockPeriodWriteAccepted(ack, 0));
-    const CFrameBuffer refused = Reply("\002FFFC000\003");
-    EXPECT_FALSE(LockPeriodWriteAccepted(refused, refused.Length()));
+    // 'F','C','F': 0x46*4 + 0x43 = 0x15B -> 5B.
+    const std::optional<VerifiedReply> ack = VerifiedReply::Of("\002FFFCF5B\003");
+    ASSERT_TRUE(ack);
+    EXPECT_TRUE(LockPeriodWriteAccepted(*ack));
+    // The acknowledgement is checked like every reply: one with a wrong
+    // checksum is no acknowledgement.
+    EXPECT_FALSE(VerifiedReply::Of("\002FFFCF00\003"));
+    const std::optional<VerifiedReply> refused = VerifiedReply::Of("\002FFFC045\003");
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(LockPeriodWriteAccepted(*refused));
+    const std::optional<VerifiedReply> card = VerifiedReply::Of("\002FFFDF5C\003");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(LockPeriodWriteAccepted(*card));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 using zevido::test::RecordingUi;
 using zevido::test::TestConfig;
 
-constexpr ExchangeTiming kRead{50, 20, 2};
+constexpr ExchangeTiming kRead{50, 2};
 
 // How long each exchange waited from its request to the end of its read,
 // measured on the program's side of the line.
@@ -59,7 +59,7 @@ protected:
     std::vector<uint16_t> ReadSet(int count) {
         std::vector<uint16_t> values;
         for (int n = 0; n < count; ++n) {
-            auto value = ReadParameter(link, static_cast<uint8_t>(n), kRead, ReadCheck::Checked);
+            auto value = ReadParameter(link, static_cast<uint8_t>(n), kRead);
             values.push_back(value ? value->value : 0xDEAD);
         }
         return values;
@@ -99,7 +99,7 @@ TEST_F(FastLine, AReplySplitByAGapLongerThanTheGuardIsReadWhole) {
     sim->SetParameter(12, 4660);
     sim->InjectFault(Fault(FaultKind::kSplit, 20));  // 20 ms: far past the 3.6 ms guard
     const uint64_t mark = sim->RequestCount();
-    auto value = ReadParameter(link, 12, kRead, ReadCheck::Checked);
+    auto value = ReadParameter(link, 12, kRead);
     ASSERT_TRUE(value);
     EXPECT_EQ(value->value, 4660);
     EXPECT_EQ(sim->RequestCount() - mark, 1u) << "the first reply was whole";
@@ -111,7 +111,7 @@ TEST_F(FastLine, ABadChecksumIsTriedAgainAsWithoutTheFastLine) {
         link.FastLine = fast;
         sim->InjectFault(Fault(FaultKind::kBadChecksum));
         const uint64_t mark = sim->RequestCount();
-        auto value = ReadParameter(link, 12, kRead, ReadCheck::Checked);
+        auto value = ReadParameter(link, 12, kRead);
         ASSERT_TRUE(value) << fast;
         EXPECT_EQ(value->value, 4660) << fast;
         EXPECT_EQ(sim->RequestCount() - mark, 2u) << fast;
@@ -122,11 +122,10 @@ TEST_F(FastLine, AWaitThatIsTheControllersOwnIsKeptWhole) {
     link.FastLine = true;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_GT(WriteAndRead(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, 20, true}),
-              0u);
+    EXPECT_TRUE(ExchangeOnce(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, true}));
     EXPECT_GE(clock.elapsed(), 300);
     clock.restart();
-    EXPECT_GT(WriteAndRead(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300, 20}), 0u);
+    EXPECT_TRUE(ExchangeOnce(link, zevido::Request::WithByte('A', '5', 3), ReplyWait{300}));
     EXPECT_LT(clock.elapsed(), 300);
 }
 

@@ -10,6 +10,7 @@
 #include "link/link_context.h"
 #include "link/param_client.h"
 #include "link/param_commands.h"
+#include "link/param_service.h"
 #include "pages/monitor/call_reply.h"
 #include "pages/monitor/io_reply.h"
 #include "pages/monitor/speed_reply.h"
@@ -44,15 +45,16 @@ protected:
     // The request the next Ask sends, until another is built.
     void Build(const zevido::Request& request) { m_request = request; }
     // One synchronous exchange of the request built last.
-    bool Ask(char cls, char cmd, size_t count = 80, int tries = 1) {
+    bool Ask(char cls, char cmd, int tries = 1) {
         EXPECT_EQ(m_request.cls, cls);
         EXPECT_EQ(m_request.cmd, cmd);
-        return Exchange(link, m_request, ExchangeTiming{50, count, tries});
+        m_reply = Exchange(link, m_request, ExchangeTiming{50, tries}).reply;
+        return m_reply.has_value();
     }
-    std::string Data() const {
-        const size_t len = link.RxFrame.Length();
-        return len >= 8 ? std::string(link.RxFrame.Buffer() + 5, len - 8) : std::string();
-    }
+    // The reply of the last Ask that got one.
+    const VerifiedReply& Reply() const { return *m_reply; }
+    const char* Text() const { return m_reply->Text(); }
+    std::string Data() const { return std::string(Text() + 5, m_reply->DataLength()); }
 
     TestConfig store;
     RecordingUi ui;
@@ -60,6 +62,7 @@ protected:
     LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
     std::unique_ptr<Simulator> sim;
     zevido::Request m_request;
+    std::optional<VerifiedReply> m_reply;
 };
 
 struct BoardCase {
@@ -97,24 +100,25 @@ TEST_P(SimAgainstLink, VersionAccessParametersResetAndProbe) {
     EXPECT_EQ(QueryAccess(link), 3);
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    auto f11 = ReadParameter(link, 11, ExchangeTiming{50, 20, 2}, ReadCheck::Checked);
+    auto f11 = ReadParameter(link, 11, ExchangeTiming{50, 2});
     ASSERT_TRUE(f11);
     EXPECT_EQ(f11->number, 11u);
     EXPECT_EQ(f11->value, 8);
 
-    ASSERT_TRUE(WriteParameter(link, 12, 1000, ReplyWait{50, 20}));
-    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
-    auto f12 = ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
+    EXPECT_EQ(WriteParameter(link, 12, 1000, ReplyWait{50}, WriteTarget::Elevator),
+              WriteReply::Acknowledged);
+    auto f12 = ReadParameter(link, 12, ExchangeTiming{50, 1});
     ASSERT_TRUE(f12);
     EXPECT_EQ(f12->valueText, "E803");
     EXPECT_EQ(f12->value, 1000);
-    ASSERT_TRUE(WriteParameterDigits(link, 29, "0300", ReplyWait{50, 20}));
+    EXPECT_EQ(WriteParameterDigits(link, 29, "0300", ReplyWait{50}, WriteTarget::Elevator),
+              WriteReply::Acknowledged);
     EXPECT_EQ(sim->Parameter(29), 3);
 
-    EXPECT_TRUE(ResetParameters(link, c.boardType, ReplyWait{50, 40}));
-    EXPECT_NE(ReadParameter(link, 12, ExchangeTiming{50, 20, 1}, ReadCheck::Checked)->value, 1000);
+    EXPECT_TRUE(ResetParameters(link, c.boardType, ReplyWait{50}));
+    EXPECT_NE(ReadParameter(link, 12, ExchangeTiming{50, 1})->value, 1000);
 
-    auto probe = Probe(link, ReplyWait{50, 80});
+    auto probe = Probe(link, ReplyWait{50});
     ASSERT_TRUE(probe);
     EXPECT_EQ(*probe >= kExtendedRecordsLength, c.longRecords) << *probe;
 }
@@ -132,7 +136,7 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
 
     Build(zevido::Request::Plain('A', '3'));
     ASSERT_TRUE(Ask('A', '3'));
-    auto calls = DecodeCallReply(link.RxFrame.Buffer(), type);
+    auto calls = DecodeCallReply(Reply(), type);
     ASSERT_TRUE(calls);
     EXPECT_TRUE(calls->Car(5));
     EXPECT_TRUE(calls->Down(7));
@@ -142,12 +146,12 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
     sim->AdvanceTime(5000);
     Build(zevido::Request::Plain('A', '8'));
     ASSERT_TRUE(Ask('A', '8'));
-    auto speed = DecodeSpeedReply(link.RxFrame.Buffer());
+    auto speed = DecodeSpeedReply(Reply());
     ASSERT_TRUE(speed);
     EXPECT_DOUBLE_EQ(*speed, 1.0);
     Build(zevido::Request::Plain('A', '0'));
     ASSERT_TRUE(Ask('A', '0'));
-    auto moving = DecodeStatusReply(link.RxFrame.Buffer(), type);
+    auto moving = DecodeStatusReply(Reply(), type);
     ASSERT_TRUE(moving);
     EXPECT_EQ(moving->arrowCode, 5);  // green up
     EXPECT_TRUE(moving->running);
@@ -156,14 +160,14 @@ TEST_P(SimAgainstLink, CallRegisteredAppearsAndIsClearedOnceServed) {
     sim->AdvanceTime(120000);
     Build(zevido::Request::Plain('A', '3'));
     ASSERT_TRUE(Ask('A', '3'));
-    calls = DecodeCallReply(link.RxFrame.Buffer(), type);
+    calls = DecodeCallReply(Reply(), type);
     ASSERT_TRUE(calls);
     EXPECT_FALSE(calls->Car(5));
     EXPECT_FALSE(calls->Down(7));
 
     Build(zevido::Request::Plain('A', '0'));
     ASSERT_TRUE(Ask('A', '0'));
-    auto stopped = DecodeStatusReply(link.RxFrame.Buffer(), type);
+    auto stopped = DecodeStatusReply(Reply(), type);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->floorCode, 7);
     EXPECT_EQ(stopped->floorName, "7");
@@ -175,7 +179,7 @@ TEST_P(SimAgainstLink, IoFollowsTheCarAndForcedInputs) {
     const int type = GetParam().boardType;
     Build(zevido::Request::Plain('A', '4'));
     ASSERT_TRUE(Ask('A', '4'));
-    auto io = DecodeIoReply(link.RxFrame.Buffer(), type);
+    auto io = DecodeIoReply(Reply(), type);
     ASSERT_TRUE(io);
     EXPECT_EQ(io->inputBits, type == 1 ? 56 : 64);
     EXPECT_EQ(io->outputBits, 32);
@@ -188,7 +192,7 @@ TEST_P(SimAgainstLink, IoFollowsTheCarAndForcedInputs) {
     ASSERT_TRUE(sim->RegisterCall(CallKind::kCar, 3));
     sim->AdvanceTime(2500);
     ASSERT_TRUE(Ask('A', '4'));
-    io = DecodeIoReply(link.RxFrame.Buffer(), type);
+    io = DecodeIoReply(Reply(), type);
     ASSERT_TRUE(io);
     EXPECT_TRUE(io->Input(33)) << "the car board's polarity must agree on both sides";
     EXPECT_TRUE(io->Output(0));                   // up direction
@@ -205,7 +209,7 @@ TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
         Build(zevido::Request::WithChar('A', '1', '0'));
     }
     ASSERT_TRUE(Ask('A', '1'));
-    const char* r = link.RxFrame.Buffer();
+    const char* r = Text();
     if (c.longRecords) {
         EXPECT_EQ(HexToByte(r + 5), 0u);
         EXPECT_EQ(HexToByte(r + 7), 18u);
@@ -217,14 +221,14 @@ TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
         EXPECT_EQ(std::string(r + 8, 8), "12:30:45");
     }
     Build(zevido::Request::WithChar('F', 'R', '2'));
-    ASSERT_TRUE(Ask('F', 'R', 20));
-    EXPECT_EQ(link.RxFrame.Buffer()[c.boardType == 1 ? 5 : 6], 'F');
+    ASSERT_TRUE(Ask('F', 'R'));
+    EXPECT_EQ(Text()[c.boardType == 1 ? 5 : 6], 'F');
 
     unsigned previous = 0;
     for (int k = 0; k < 8; ++k) {
         Build(zevido::Request::WithByte('A', '6', static_cast<uint8_t>(c.firstFloorShaft + k)));
         ASSERT_TRUE(Ask('A', '6')) << k;
-        const unsigned value = HexToWordLE(link.RxFrame.Buffer() + 7);
+        const unsigned value = HexToWordLE(Text() + 7);
         EXPECT_GT(value, previous) << "floor " << k + 1;
         previous = value;
     }
@@ -239,24 +243,24 @@ TEST_P(SimAgainstLink, RecordsShaftDataAndTheirResets) {
     } else {
         Build(zevido::Request::Plain('F', '4'));
     }
-    ASSERT_TRUE(Ask('F', '4', 20));
-    EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
+    ASSERT_TRUE(Ask('F', '4'));
+    EXPECT_EQ(Text()[5], 'F');
     EXPECT_TRUE(sim->Learning());
 }
 
 TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
     const int type = GetParam().boardType;
     Build(zevido::Request::Plain('A', '9'));
-    ASSERT_TRUE(Ask('A', '9', 30));
+    ASSERT_TRUE(Ask('A', '9'));
     EXPECT_EQ(Data(), "261221103045");
     sim->AdvanceTime(75000);
-    ASSERT_TRUE(Ask('A', '9', 30));
+    ASSERT_TRUE(Ask('A', '9'));
     EXPECT_EQ(Data(), "261221103200");
     Build(zevido::Request::WithText('F', '9', "270228235959"));
-    ASSERT_TRUE(Ask('F', '9', 30));
+    ASSERT_TRUE(Ask('F', '9'));
     sim->AdvanceTime(1000);
     Build(zevido::Request::Plain('A', '9'));
-    ASSERT_TRUE(Ask('A', '9', 30));
+    ASSERT_TRUE(Ask('A', '9'));
     EXPECT_EQ(Data(), "270301000000");
 
     Build(zevido::Request::WithText('F', '1', "E-42\r"));
@@ -266,15 +270,15 @@ TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
     // has come and gone (through the frame path) before the next purge.
     PumpUntil([] { return false; }, 100);
     Build(zevido::Request::Plain('A', '2'));
-    ASSERT_TRUE(Ask('A', '2', 19));
+    ASSERT_TRUE(Ask('A', '2'));
     EXPECT_EQ(Data(), "E-42\r");
 
     if (type != 1) {
         Build(zevido::Request::WithText('F', '2', "075512345678\r"));
-        ASSERT_TRUE(Ask('F', '2', 30));
-        EXPECT_EQ(link.RxFrame.Buffer()[5], 'F');
+        ASSERT_TRUE(Ask('F', '2'));
+        EXPECT_EQ(Text()[5], 'F');
         Build(zevido::Request::Plain('A', '7'));
-        ASSERT_TRUE(Ask('A', '7', 30));
+        ASSERT_TRUE(Ask('A', '7'));
         EXPECT_EQ(Data(), "075512345678");
     }
 
@@ -282,23 +286,27 @@ TEST_P(SimAgainstLink, ClockIdentityTelephoneAndRunCount) {
     sim->AdvanceTime(30000);
     const char runCount = type == 1 ? '7' : 'A';
     Build(zevido::Request::Plain('A', runCount));
-    ASSERT_TRUE(Ask('A', runCount, 30));
-    EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 1u);
+    ASSERT_TRUE(Ask('A', runCount));
+    EXPECT_EQ(HexToDwordLE(Text() + 5), 1u);
     Build(zevido::Request::WithChar('F', 'R', '1'));
-    ASSERT_TRUE(Ask('F', 'R', 20));
+    ASSERT_TRUE(Ask('F', 'R'));
     Build(zevido::Request::Plain('A', runCount));
-    ASSERT_TRUE(Ask('A', runCount, 30));
-    EXPECT_EQ(HexToDwordLE(link.RxFrame.Buffer() + 5), 0u);
+    ASSERT_TRUE(Ask('A', runCount));
+    EXPECT_EQ(HexToDwordLE(Text() + 5), 0u);
 }
 
 TEST_P(SimAgainstLink, AsynchronousStatusReachesThePageThroughTheFramePath) {
     std::string got;
-    link.Frames.SetReplyHandler([&] { got = link.RxFrame.Buffer(); });
+    std::optional<VerifiedReply> reply;
+    link.Frames.SetReplyHandler([&](const VerifiedReply& r) {
+        got = r.Text();
+        reply = r;
+    });
     Build(zevido::Request::Plain('A', '0'));
     ASSERT_TRUE(PostRequest(link, m_request));
     PumpUntil([&] { return !got.empty(); }, 1000);
     ASSERT_FALSE(got.empty());
-    auto status = DecodeStatusReply(got.c_str(), GetParam().boardType);
+    auto status = DecodeStatusReply(*reply, GetParam().boardType);
     ASSERT_TRUE(status);
     EXPECT_EQ(status->floorCode, 1);
     EXPECT_TRUE(status->safetyCircuit);
@@ -333,12 +341,12 @@ TEST_F(SimLinkType1, LockedControllerGrantsAccessAfterTheLogin) {
 }
 
 TEST_F(SimLinkType1, ProtectedWritesWaitForTheLogin) {
-    ASSERT_TRUE(WriteParameter(link, 12, 500, ReplyWait{50, 20}));
-    EXPECT_FALSE(WriteAcknowledged(link.RxFrame));
-    EXPECT_FALSE(ResetParameters(link, 1, ReplyWait{50, 40}));
+    EXPECT_EQ(WriteParameter(link, 12, 500, ReplyWait{50}, WriteTarget::Elevator),
+              WriteReply::Refused);
+    EXPECT_FALSE(ResetParameters(link, 1, ReplyWait{50}));
     ASSERT_EQ(Login(link, 4321), LoginResult::Accepted);
-    ASSERT_TRUE(WriteParameter(link, 12, 500, ReplyWait{50, 20}));
-    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    EXPECT_EQ(WriteParameter(link, 12, 500, ReplyWait{50}, WriteTarget::Elevator),
+              WriteReply::Acknowledged);
     EXPECT_EQ(sim->Parameter(12), 500);
 }
 
@@ -364,14 +372,13 @@ TEST_F(SimLinkType1, OtherSpecialCodeGetsNoAnswer) {
 TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
     ASSERT_TRUE(link.OpenPort(settings, 38400));
     EXPECT_EQ(sim->LineSpeed(), 38400);
-    auto f0 = ReadParameter(link, 0, ExchangeTiming{50, 20, 1}, ReadCheck::Checked);
+    auto f0 = ReadParameter(link, 0, ExchangeTiming{50, 1});
     ASSERT_TRUE(f0);
     EXPECT_EQ(f0->value, 2010);
-    ASSERT_TRUE(WriteParameter(link, 4, 850, ReplyWait{50, 20}));
-    EXPECT_TRUE(DoorWriteAcknowledged(link.RxFrame));
-    EXPECT_TRUE(WriteAcknowledged(link.RxFrame));
+    EXPECT_EQ(WriteParameter(link, 4, 850, ReplyWait{50}, WriteTarget::DoorMachine),
+              WriteReply::Acknowledged);
     EXPECT_EQ(sim->DoorParameter(4), 850);
-    EXPECT_TRUE(ResetParameters(link, 0, ReplyWait{50, 40}));  // 'F','R','3' whatever the board
+    EXPECT_TRUE(ResetParamSet(link, ParamSet::Door));  // 'F','R','3' whatever the board
     EXPECT_EQ(sim->DoorParameter(4), 900);
     link.BoardType = 1;
     EXPECT_EQ(QueryBoardType(link), 1);
@@ -379,7 +386,7 @@ TEST_F(SimLinkType1, DoorMachineAnswersAtTheDoorBaudOnly) {
     EXPECT_FALSE(sim->Requests().back().answered);
 
     ASSERT_TRUE(link.OpenPort(settings, 9600));
-    EXPECT_EQ(ReadParameter(link, 0, ExchangeTiming{50, 20, 1}, ReadCheck::Checked)->value, 60);
+    EXPECT_EQ(ReadParameter(link, 0, ExchangeTiming{50, 1})->value, 60);
 }
 
 struct FaultCase {
@@ -400,7 +407,8 @@ const FaultCase kFaults[] = {
     {"BadChecksum", {FaultKind::kBadChecksum, 0}, 1, false},
     {"SplitReply", {FaultKind::kSplit, 300}, 1, true},
     {"WrongCommand", {FaultKind::kWrongCommand, 0}, 1, false},
-    {"NoiseBefore", {FaultKind::kNoise, 0}, 1, false},
+    // Bytes before the STX are no part of the frame: the reply still verifies.
+    {"NoiseBefore", {FaultKind::kNoise, 0}, 1, true},
     {"CutReply", {FaultKind::kLength, 11}, 1, true},
 };
 
@@ -418,7 +426,7 @@ TEST_P(SimFaultsAgainstLink, ExchangeSeesTheFault) {
     sim->InjectFault(c.fault);
     Build(zevido::Request::WithByte('A', '5', 11));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Ask('A', '5', 20, c.tries), c.accepted);
+    EXPECT_EQ(Ask('A', '5', c.tries), c.accepted);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
@@ -426,10 +434,10 @@ TEST_P(SimFaultsAgainstLink, ExchangeSeesTheFault) {
         EXPECT_GE(ms, 1600);
     }
     if (c.fault.kind == FaultKind::kLength) {
-        EXPECT_EQ(link.RxFrame.Length(), 11u);  // a short but sound frame: the check passes
+        EXPECT_EQ(Reply().Length(), 11u);  // a short but sound frame: the check passes
     }
     // The next exchange is clean again.
-    EXPECT_TRUE(Ask('A', '5', 20, 2));
+    EXPECT_TRUE(Ask('A', '5', 2));
     EXPECT_EQ(sim->PendingFaults(), 0);
 }
 
@@ -443,9 +451,9 @@ TEST_F(SimLinkBase, ProbeOfAGivenLengthDecidesTheRecordForm) {
     options.board = Board::kType0Long;
     StartSim(options);
     sim->InjectFault({FaultKind::kLength, 22});
-    EXPECT_EQ(Probe(link, ReplyWait{50, 80}), std::optional<size_t>(22));
+    EXPECT_EQ(Probe(link, ReplyWait{50}), std::optional<size_t>(22));
     sim->InjectFault({FaultKind::kLength, 23});
-    EXPECT_EQ(Probe(link, ReplyWait{50, 80}), std::optional<size_t>(23));
+    EXPECT_EQ(Probe(link, ReplyWait{50}), std::optional<size_t>(23));
 }
 
 }  // namespace

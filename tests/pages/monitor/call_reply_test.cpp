@@ -10,8 +10,10 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 // Three groups of `bytes` call bytes, all zero but the ones given.
 struct Groups {
@@ -31,8 +33,8 @@ struct Groups {
 };
 
 std::optional<CallSets> Decode(const std::string& data, int boardType) {
-    ExactText exact(Reply('A', '3', data));
-    return DecodeCallReply(exact.get(), boardType);
+    return Decoded(Reply('A', '3', data),
+                   [&](const VerifiedReply& reply) { return DecodeCallReply(reply, boardType); });
 }
 
 std::vector<int> Floors(const CallSets& calls, bool (CallSets::*has)(int) const) {
@@ -119,14 +121,14 @@ TEST(CallReply, ShortLayoutReplyOnBoardTypeOneIsNotDecoded) {
 }
 
 TEST(CallReply, RefusesOtherReplies) {
-    ExactText status(Reply('A', '0', Groups(6).Data()));
-    EXPECT_FALSE(DecodeCallReply(status.get(), 0));
-    ExactText noEtx(
-        "\x02"
-        "FFA3" +
-        Groups(6).Data() + "00");
-    EXPECT_FALSE(DecodeCallReply(noEtx.get(), 0));
-    EXPECT_FALSE(DecodeCallReply(nullptr, 0));
+    std::optional<VerifiedReply> status = Verified(Reply('A', '0', Groups(6).Data()));
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(DecodeCallReply(*status, 0));
+    // Cut before its ETX or spoiled on the line, a call reply never reaches
+    // the decoder.
+    const std::string whole = Reply('A', '3', Groups(6).Data());
+    EXPECT_FALSE(Verified(whole.substr(0, whole.size() - 1)));
+    EXPECT_FALSE(Verified(Spoiled(whole)));
 }
 
 TEST(CallSets, FloorsOutsideTheCapacityHaveNoCall) {

@@ -9,8 +9,10 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Frame;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 TEST(EchoReply, ActionAnswers) {
     struct Case {
@@ -21,7 +23,6 @@ TEST(EchoReply, ActionAnswers) {
     const Case cases[] = {
         {"learning started", Reply('F', '4', "F"), true, false, false, false},
         {"learning refused", Reply('F', '4', "0"), false, false, false, false},
-        {"learning, checksum not looked at", "\x02" "FFF4F00\x03", true, false, false, false},
         // 'F','R','2' is answered with its argument and then the status on
         // boards 0, 2, 3, with the status alone on board 1.
         {"reset done, type 0 layout", Reply('F', 'R', "2F"), false, true, false, false},
@@ -30,25 +31,34 @@ TEST(EchoReply, ActionAnswers) {
         {"telephone taken", Reply('F', '2', "F"), false, false, false, true},
         {"telephone refused", Reply('F', '2', "0"), false, false, false, false},
         {"another echo", Reply('F', '1', "F"), false, false, false, false},
-        {"echo only", "\x02" "FFF4", false, false, false, false},
-        {"empty", "", false, false, false, false},
+        // Address "0F" makes the checksum "F0": its 'F' at 5 is no status.
+        {"echo only, checksum digit at 5", Frame("0FF4"), false, false, false, false},
     };
     for (const Case& c : cases) {
-        ExactText text(c.reply);
-        EXPECT_EQ(LearningStarted(text.get()), c.learning) << c.name;
-        EXPECT_EQ(FaultResetDone(text.get(), 0), c.resetType0) << c.name;
-        EXPECT_EQ(FaultResetDone(text.get(), 1), c.resetType1) << c.name;
-        EXPECT_EQ(TelephoneTaken(text.get()), c.telephone) << c.name;
+        const std::optional<VerifiedReply> reply = Verified(c.reply);
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(LearningStarted(*reply), c.learning) << c.name;
+        EXPECT_EQ(FaultResetDone(*reply, 0), c.resetType0) << c.name;
+        EXPECT_EQ(FaultResetDone(*reply, 1), c.resetType1) << c.name;
+        EXPECT_EQ(TelephoneTaken(*reply), c.telephone) << c.name;
     }
-    EXPECT_FALSE(EchoIs(nullptr, 'A', '1'));
 }
 
-TEST(EchoReply, EchoAloneWithoutChecksumOrEtx) {
-    ExactText cut("\x02" "FFA1031205");
-    EXPECT_TRUE(EchoIs(cut.get(), 'A', '1'));
-    EXPECT_FALSE(EchoIs(cut.get(), 'A', '6'));
-    ExactText shortText("\x02" "FFA");
-    EXPECT_FALSE(EchoIs(shortText.get(), 'A', '\0'));
+TEST(EchoReply, CutOrSpoiledAnswersAreNoAnswer) {
+    // Each of these passed on its echo alone before; none verifies now, so an
+    // action is never reported done on it.
+    const std::string texts[] = {
+        "\x02"
+        "FFF4F00\x03",  // checksum wrong
+        Spoiled(Reply('F', 'R', "2F")),
+        Reply('F', '4', "F").substr(0, 7),  // cut before its checksum
+        "\x02"
+        "FFA1031205",
+        "\x02"
+        "FFF4",
+        "",
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(Verified(text)) << text;
 }
 
 }  // namespace

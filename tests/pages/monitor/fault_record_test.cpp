@@ -9,12 +9,14 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 std::optional<FaultRecordData> Decode(const std::string& text, bool longForm) {
-    ExactText exact(text);
-    return DecodeFaultRecord(exact.get(), longForm);
+    return Decoded(text,
+                   [&](const VerifiedReply& reply) { return DecodeFaultRecord(reply, longForm); });
 }
 
 struct RecordCase {
@@ -69,14 +71,21 @@ TEST(FaultRecord, RepliesWithoutEveryFieldAreNotDecoded) {
         {"short answer read as long", true, Reply('A', '1', "F2012:30:45")},
         {"short form, time cut short", false, Reply('A', '1', "F2012:30:4")},
         {"short form, number not hex", false, Reply('A', '1', "X2012:30:45")},
-        {"no ETX", true, Reply('A', '1', "0312052306151230").substr(0, 22)},
-        {"echo only", false,
-         std::string("\x02"
-                     "FFA1")},
-        {"empty", false, std::string()},
+        {"no data", false, Reply('A', '1', "")},
     };
     for (const RefusedCase& c : cases) EXPECT_FALSE(Decode(c.text, c.longForm)) << c.name;
-    EXPECT_FALSE(DecodeFaultRecord(nullptr, true));
+}
+
+TEST(FaultRecord, CutOrSpoiledRecordsAreNoReply) {
+    const std::string record = Reply('A', '1', "0312052306151230");
+    const std::string texts[] = {
+        record.substr(0, 22),  // no ETX
+        Spoiled(record),
+        "\x02"
+        "FFA1",
+        "",
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(Verified(text)) << text;
 }
 
 TEST(FaultRecord, CountsOfTheTwoForms) {

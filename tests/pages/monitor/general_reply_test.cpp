@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pages/monitor/gbk_text.h"
 #include "tests/pages/monitor/reply_text.h"
@@ -10,12 +11,14 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 std::optional<GeneralUpdate> Decode(const std::string& text, int boardType) {
-    ExactText exact(text);
-    return DecodeGeneralReply(exact.get(), boardType);
+    return Decoded(
+        text, [&](const VerifiedReply& reply) { return DecodeGeneralReply(reply, boardType); });
 }
 
 // "电梯" and "一号" in GBK.
@@ -43,10 +46,6 @@ const UpdateCase kUpdates[] = {
     {"ID only CR", Reply('A', '2', "\r"), 0, GeneralField::ElevatorId, ""},
     {"ID without CR: data only", Reply('A', '2', "1234"), 0, GeneralField::ElevatorId, "1234"},
     {"ID over 9", Reply('A', '2', "ABCDEFGHIJKL\r"), 0, GeneralField::ElevatorId, "ABCDEFGHI"},
-    {"ID cut before its ETX, CR read",
-     std::string("\x02"
-                 "FFA2DT-7\r4"),
-     0, GeneralField::ElevatorId, "DT-7"},
     {"ID in GBK", Reply('A', '2', kDianTi + "7\r"), 0, GeneralField::ElevatorId, kDianTi + "7"},
     {"ID, pair across 9 bytes", Reply('A', '2', "1234" + kDianTi + kYiHao + "\r"), 0,
      GeneralField::ElevatorId, "1234" + kDianTi},
@@ -91,24 +90,99 @@ TEST(GeneralReply, OtherRepliesChangeNothing) {
         {"run count on 'A','7' short, type 1", Reply('A', '7', "1027"), 1},
         {"clock short", Reply('A', '9', "2612211030"), 0},
         {"clock not digits", Reply('A', '9', "2612211030AB"), 0},
-        {"ID without CR or ETX",
-         std::string("\x02"
-                     "FFA2123456789012"),
-         0},
-        {"no ETX", Reply('A', 'B', "MB32").substr(0, 9), 0},
-        {"echo only",
-         std::string("\x02"
-                     "FFA"),
-         0},
-        {"empty", std::string(), 0},
+        {"another class", Reply('C', 'B', "MB32-E V4.10"), 0},
     };
     for (const auto& c : cases) EXPECT_FALSE(Decode(c.reply, c.boardType)) << c.name;
-    EXPECT_FALSE(DecodeGeneralReply(nullptr, 0));
+}
+
+TEST(GeneralReply, CutOrSpoiledRepliesAreNoReply) {
+    // No text that lost its frame or checksum reaches the page, not even an
+    // ID whose CR came before the cut.
+    const std::string texts[] = {
+        "\x02"
+        "FFA2DT-7\r4",
+        "\x02"
+        "FFA2123456789012",
+        Reply('A', 'B', "MB32").substr(0, 9),
+        Spoiled(Reply('A', 'A', "10270000")),
+        "\x02"
+        "FFA",
+        "",
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(Verified(text)) << text;
+}
+
+TEST(GeneralReply, FieldDecodesOnlyTheReplyOfItsRead) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        int boardType;
+        GeneralField field;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"program name for its read", Reply('A', 'B', "MB32"), 0, GeneralField::ProgramName, true},
+        {"ID for its read", Reply('A', '2', "1234\r"), 0, GeneralField::ElevatorId, true},
+        // A late answer to the read before must not fill the next field.
+        {"program name for the ID", Reply('A', 'B', "MB32"), 0, GeneralField::ElevatorId, false},
+        {"ID for the telephone", Reply('A', '2', "1234\r"), 0, GeneralField::Telephone, false},
+        // 'A','7' carries the telephone, or on board type 1 the run count.
+        {"'A','7' as telephone", Reply('A', '7', "10270000"), 0, GeneralField::Telephone, true},
+        {"'A','7' as run count, type 0", Reply('A', '7', "10270000"), 0, GeneralField::RunCount,
+         false},
+        {"'A','7' as run count, type 1", Reply('A', '7', "10270000"), 1, GeneralField::RunCount,
+         true},
+        {"'A','7' as telephone, type 1", Reply('A', '7', "10270000"), 1, GeneralField::Telephone,
+         false},
+        {"clock for the run count", Reply('A', '9', "261221103045"), 0, GeneralField::RunCount,
+         false},
+        {"run count short", Reply('A', 'A', "102700"), 0, GeneralField::RunCount, false},
+    };
+    for (const Case& c : cases) {
+        std::optional<VerifiedReply> reply = Verified(c.reply);
+        ASSERT_TRUE(reply) << c.name;
+        std::optional<GeneralUpdate> u = DecodeGeneralField(*reply, c.boardType, c.field);
+        ASSERT_EQ(u.has_value(), c.decoded) << c.name;
+        if (u) {
+            EXPECT_EQ(u->field, c.field) << c.name;
+        }
+    }
+}
+
+TEST(GeneralReply, ReadsOfEachBoardFamily) {
+    struct Read {
+        char cls, cmd;
+        GeneralField field;
+    };
+    const std::vector<Read> type1 = {{'A', 'B', GeneralField::ProgramName},
+                                     {'A', '7', GeneralField::RunCount}};
+    const std::vector<Read> others = {{'A', 'B', GeneralField::ProgramName},
+                                      {'A', '2', GeneralField::ElevatorId},
+                                      {'A', '7', GeneralField::Telephone},
+                                      {'A', 'A', GeneralField::RunCount}};
+    for (int boardType : {0, 1, 2, 3}) {
+        const std::vector<Read>& expected = boardType == 1 ? type1 : others;
+        const std::vector<GeneralRead> reads = GeneralReads(boardType);
+        ASSERT_EQ(reads.size(), expected.size()) << boardType;
+        for (size_t i = 0; i < reads.size(); ++i) {
+            EXPECT_EQ(reads[i].request.cls, expected[i].cls) << boardType << " read " << i;
+            EXPECT_EQ(reads[i].request.cmd, expected[i].cmd) << boardType << " read " << i;
+            EXPECT_EQ(reads[i].field, expected[i].field) << boardType << " read " << i;
+            EXPECT_EQ(reads[i].request.form, Request::Form::Plain) << boardType << " read " << i;
+            // The answer to each read decodes as the field the read expects.
+            std::optional<VerifiedReply> answer =
+                Verified(Reply(reads[i].request.cls, reads[i].request.cmd, "10270000\r"));
+            ASSERT_TRUE(answer);
+            EXPECT_TRUE(DecodeGeneralField(*answer, boardType, reads[i].field))
+                << boardType << " read " << i;
+        }
+    }
 }
 
 TEST(GeneralReply, ClockReplyToSixNumbersAndBack) {
-    ExactText reply(Reply('A', '9', "261221103045"));
-    std::optional<ClockFields> c = ParseClockReply(reply.get());
+    std::optional<VerifiedReply> reply = Verified(Reply('A', '9', "261221103045"));
+    ASSERT_TRUE(reply);
+    std::optional<ClockFields> c = ParseClockReply(*reply);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->year, 26u);
     EXPECT_EQ(c->month, 12u);
@@ -119,10 +193,13 @@ TEST(GeneralReply, ClockReplyToSixNumbersAndBack) {
     EXPECT_EQ(ClockSetText(*c), "261221103045");
     EXPECT_EQ(ClockSetText(ClockFields{0, 0, 0, 0, 0, 0}), "000000000000");
     EXPECT_EQ(ClockSetText(ClockFields{5, 1, 2, 3, 4, 9}), "050102030409");
-    ExactText other(Reply('A', '2', "261221103045"));
-    EXPECT_FALSE(ParseClockReply(other.get()));
-    ExactText letters(Reply('A', '9', "2612211030x5"));
-    EXPECT_FALSE(ParseClockReply(letters.get()));
+    for (const std::string& refused :
+         {Reply('A', '2', "261221103045"), Reply('A', '9', "2612211030x5"),
+          Reply('A', '9', "26122110304")}) {
+        std::optional<VerifiedReply> other = Verified(refused);
+        ASSERT_TRUE(other) << refused;
+        EXPECT_FALSE(ParseClockReply(*other)) << refused;
+    }
 }
 
 TEST(GeneralReply, IdAndTelephoneTextsEndInCrAndCountWireBytes) {

@@ -9,14 +9,16 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 const std::string EOT = "\x04";
 
 std::optional<IoState> Decode(const std::string& text, int boardType) {
-    ExactText exact(text);
-    return DecodeIoReply(exact.get(), boardType);
+    return Decoded(text,
+                   [&](const VerifiedReply& reply) { return DecodeIoReply(reply, boardType); });
 }
 
 // Bits lo..hi (inclusive) of the inputs are all `on`.
@@ -152,11 +154,13 @@ TEST_P(IoReplyVariable, FieldsAreClippedToWholeBytes) {
 TEST_P(IoReplyVariable, RefusesRepliesWithoutSeparator) {
     EXPECT_FALSE(Decode(Reply('A', '4', std::string(16, '0') + "0000"), GetParam()));
     EXPECT_FALSE(Decode(Reply('A', '4', ""), GetParam()));
-    // The EOT must lie before the checksum.
+    // The EOT must lie before the checksum: here it stands where the second
+    // checksum digit would, and the frame does not verify at all.
     EXPECT_FALSE(
-        Decode("\x02"
-               "FFA4FF00\x04\x03",
-               GetParam()));
+        Verified("\x02"
+                 "FFA4FF00\x04\x03"));
+    // Nor does an EOT behind the frame's ETX count.
+    EXPECT_FALSE(Decode(Reply('A', '4', "FF00") + EOT + "00", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3),
@@ -167,13 +171,10 @@ INSTANTIATE_TEST_SUITE_P(BoardTypes, IoReplyVariable, testing::Values(0, 2, 3),
 TEST(IoReply, RefusesOtherReplies) {
     for (int boardType : {0, 1}) {
         EXPECT_FALSE(Decode(Reply('A', '0', "FF" + EOT + "00"), boardType));
-        EXPECT_FALSE(
-            Decode("\x02"
-                   "FFA4FF" +
-                       EOT + "00",
-                   boardType));  // no ETX
-        EXPECT_FALSE(DecodeIoReply(nullptr, boardType));
     }
+    const std::string whole = Reply('A', '4', "FF" + EOT + "00");
+    EXPECT_FALSE(Verified(whole.substr(0, whole.size() - 1)));  // no ETX
+    EXPECT_FALSE(Verified(Spoiled(whole)));
 }
 
 }  // namespace

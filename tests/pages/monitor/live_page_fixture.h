@@ -77,8 +77,8 @@ protected:
         }
         config.SetDevice(1, QString::fromStdString(sim->DevicePath()));
         link.SpecialCode = 'A';
-        link.Frames.SetReplyHandler([this] {
-            if (page && host.current == page->PageIndex()) page->OnReplyReady();
+        link.Frames.SetReplyHandler([this](const VerifiedReply& reply) {
+            if (page && host.current == page->PageIndex()) page->OnReplyReady(reply);
         });
         link.Frames.SetFaultHandler([this](const QString& code) {
             ui.ShowMessage(QStringLiteral("故障码: ") + code, UiServices::Icon::Warning, QString());

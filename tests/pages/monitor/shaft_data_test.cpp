@@ -10,12 +10,13 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 std::optional<uint16_t> Value(const std::string& text) {
-    ExactText exact(text);
-    return DecodeShaftValue(exact.get());
+    return Decoded(text, [](const VerifiedReply& reply) { return DecodeShaftValue(reply); });
 }
 
 TEST(ShaftData, ValueIsTheWordAtSevenToTen) {
@@ -28,17 +29,21 @@ TEST(ShaftData, ValueIsTheWordAtSevenToTen) {
         {Reply('A', '6', "49FFFF"), 65535},
         {Reply('A', '6', "40e803"), 1000},
         {Reply('A', '6', "4000000"), 0},            // a digit more than the layout
-        {Reply('A', '7', "011027"), 10000},         // extras are taken whatever they echo
+        {Reply('A', '7', "011027"), std::nullopt},  // the extra items too must echo 'A','6'
         {Reply('A', '6', "01102"), std::nullopt},   // cut inside the value
         {Reply('A', '6', "0110Z7"), std::nullopt},  // not hex
-        {Reply('A', '6', "011027").substr(0, 11), std::nullopt},  // no ETX
-        {std::string("\x02"
-                     "FF"),
-         std::nullopt},
-        {std::string(), std::nullopt},
+        {Reply('A', '6', ""), std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Value(c.text), c.value) << c.text;
-    EXPECT_FALSE(DecodeShaftValue(nullptr));
+    const std::string whole = Reply('A', '6', "011027");
+    const std::string unverified[] = {
+        whole.substr(0, 11),  // no ETX
+        Spoiled(whole),
+        "\x02"
+        "FF",
+        "",
+    };
+    for (const std::string& text : unverified) EXPECT_FALSE(Verified(text)) << text;
 }
 
 std::vector<int> Indexes(int boardType, int floors) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pages/monitor/parameter_reply.h"
+#include "link/param_commands.h"
 #include "pages/monitor/speed_reply.h"
 #include "pages/monitor/status_texts.h"
 #include "tests/pages/monitor/reply_text.h"
@@ -10,12 +10,13 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 std::optional<double> Speed(const std::string& text) {
-    ExactText exact(text);
-    return DecodeSpeedReply(exact.get());
+    return Decoded(text, [](const VerifiedReply& reply) { return DecodeSpeedReply(reply); });
 }
 
 struct SpeedCase {
@@ -36,7 +37,7 @@ TEST(SpeedReply, SignedMillimetresPerSecond) {
         std::optional<double> v = Speed(Reply('A', '8', c.digits));
         ASSERT_TRUE(v);
         EXPECT_DOUBLE_EQ(*v, c.metresPerSecond);
-        EXPECT_EQ(SpeedText(*v), c.text);
+        EXPECT_EQ(SpeedLabel() + SpeedFigure(*v), c.text);
     }
 }
 
@@ -46,17 +47,22 @@ TEST(SpeedReply, RefusesShortOrForeignReplies) {
     EXPECT_FALSE(Speed(Reply('A', '8', "18FX")));
     EXPECT_FALSE(Speed(Reply('A', '0', "18FC")));
     EXPECT_FALSE(
-        Speed("\x02"
-              "FFA818FC"));  // no ETX: 18FC might be the checksum
-    EXPECT_FALSE(DecodeSpeedReply(nullptr));
+        Verified("\x02"
+                 "FFA818FC"));  // no ETX: 18FC might be the checksum
+    EXPECT_FALSE(Verified(Spoiled(Reply('A', '8', "18FC"))));
 }
 
+// The value of a parameter read reply, as the status page takes its floor
+// count and the lists their values.
 std::optional<uint16_t> Parameter(const std::string& text) {
-    ExactText exact(text);
-    return DecodeParameterReply(exact.get());
+    return Decoded(text, [](const VerifiedReply& reply) -> std::optional<uint16_t> {
+        const std::optional<ParamValue> read = DecodeParamRead(reply);
+        if (!read) return std::nullopt;
+        return read->value;
+    });
 }
 
-TEST(ParameterReply, ValueFromCharactersSevenToTen) {
+TEST(ParamReadReply, ValueFromCharactersSevenToTen) {
     // F12 = 10000, as the controller sends it, checksum 3F, 14 characters.
     const std::string reply =
         "\x02"
@@ -65,25 +71,26 @@ TEST(ParameterReply, ValueFromCharactersSevenToTen) {
     EXPECT_EQ(Parameter(reply), 10000);
     EXPECT_EQ(Parameter(Reply('A', '5', "0BFFFF")), 65535);
     EXPECT_EQ(Parameter(Reply('A', '5', "0Be803")), 1000);
-    // The parameter number and the checksum are not checked.
-    EXPECT_EQ(Parameter(Reply('A', '5', "XX0C00")), 12);
-    EXPECT_EQ(Parameter("\x02"
-                        "FFA50C102700\x03"),
-              10000);
+    // The parameter number must be one.
+    EXPECT_FALSE(Parameter(Reply('A', '5', "XX0C00")));
 }
 
-TEST(ParameterReply, RefusesOtherCommandsAndCutValues) {
+TEST(ParamReadReply, RefusesOtherCommandsAndCutValues) {
     EXPECT_FALSE(Parameter(Reply('A', '6', "0C1027")));
     EXPECT_FALSE(Parameter(Reply('F', '5', "0C1027")));
     EXPECT_FALSE(Parameter(Reply('A', '5', "0C102")));  // checksum not read as the value
     EXPECT_FALSE(Parameter(Reply('A', '5', "0C10 7")));
-    EXPECT_FALSE(
-        Parameter("\x02"
-                  "FFA50C1027"));  // cut by the read count
-    EXPECT_FALSE(
-        Parameter("\x02"
-                  "FFA5"));
-    EXPECT_FALSE(DecodeParameterReply(nullptr));
+    EXPECT_FALSE(Parameter(Reply('A', '5', "")));
+    const std::string unverified[] = {
+        // A wrong checksum: no reply at all, however good the value looks.
+        "\x02"
+        "FFA50C102700\x03",
+        "\x02"
+        "FFA50C1027",  // cut by the read count
+        "\x02"
+        "FFA5",
+    };
+    for (const std::string& text : unverified) EXPECT_FALSE(Verified(text)) << text;
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 namespace zevido {
 namespace {
 
-using test::ExactText;
+using test::Decoded;
 using test::Reply;
+using test::Spoiled;
+using test::Verified;
 
 std::optional<ElevatorStatus> Decode(const std::string& text, int boardType = 0) {
-    ExactText exact(text);
-    return DecodeStatusReply(exact.get(), boardType);
+    return Decoded(text,
+                   [&](const VerifiedReply& reply) { return DecodeStatusReply(reply, boardType); });
 }
 
 // Floor code 01, then the two flag bytes, then one more byte as the
@@ -166,17 +168,20 @@ TEST(StatusReply, RefusesWhatIsNotAWholeStatusReply) {
         Reply('A', '0', "01"),        //
         Reply('A', '0', ""),          //
         Reply('A', '0', "01G000"),    // flags 1 not hex
-        "\x02"
-        "FFA0010000",  // no ETX
-        "\x02"
-        "FFA",  // cut before the command
-        "",     //
     };
     for (const std::string& c : cases) {
         SCOPED_TRACE(c);
         EXPECT_FALSE(Decode(c, 1));
     }
-    EXPECT_FALSE(DecodeStatusReply(nullptr, 0));
+    const std::string unverified[] = {
+        "\x02"
+        "FFA0010000",  // no ETX
+        "\x02"
+        "FFA",  // cut before the command
+        Spoiled(Reply('A', '0', "01000000")),
+        "",
+    };
+    for (const std::string& c : unverified) EXPECT_FALSE(Verified(c)) << c;
 }
 
 TEST(StatusReply, IgnoresWhatFollowsTheFirstEtx) {

@@ -5,6 +5,7 @@
 
 #include "pages/monitor/tab_fault_records.h"
 
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -106,34 +107,40 @@ INSTANTIATE_TEST_SUITE_P(Forms, FaultPageForms,
                                            FormCase{"BoardType1", sim::Board::kType1, true, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FaultPage, AClickExplainsTheRowsCodeAndBelowTheRowsCodeZero) {
-    struct Case {
-        sim::Board board;
-        int row;  // -1: the blank area below the rows
-        const char* text;
-    };
-    // Record 0 holds code 18 (long form) or 32 (short form); record 3 code 2.
-    const Case cases[] = {
-        {sim::Board::kType0Long, 0, "自学习不能完成"},
-        {sim::Board::kType0Long, 1, "运行中门锁脱开"},
-        {sim::Board::kType0Short, 0, "安全回路断开"},
-        {sim::Board::kType2, 0, " 自学习不能完成，仅变频用"},
-        {sim::Board::kType1, 0, " "},
-        {sim::Board::kType1, -1, "无故障"},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        ui.Clear();
-        Start(c.board);
-        Fault().OnActivate();
-        ASSERT_EQ(List().RowCount(), 2);
-        const QPoint at =
-            c.row >= 0 ? RowCentre(c.row) : QPoint(10, List().viewport()->height() - 5);
-        ClickAt(at);
-        EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.text)})
-            << static_cast<int>(c.board) << " row " << c.row;
-    }
+struct ExplainCase {
+    const char* name;
+    sim::Board board;
+    int row;  // -1: the blank area below the rows
+    const char* text;
+};
+
+void PrintTo(const ExplainCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class FaultPageExplains : public FaultPage, public ::testing::WithParamInterface<ExplainCase> {};
+
+TEST_P(FaultPageExplains, AClickExplainsTheRowsCodeAndBelowTheRowsCodeZero) {
+    const ExplainCase& c = GetParam();
+    Start(c.board);
+    Fault().OnActivate();
+    ASSERT_EQ(List().RowCount(), 2);
+    const QPoint at = c.row >= 0 ? RowCentre(c.row) : QPoint(10, List().viewport()->height() - 5);
+    ClickAt(at);
+    EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.text)});
+}
+
+// Record 0 holds code 18 (long form) or 32 (short form); record 3 code 2.
+const ExplainCase kExplains[] = {
+    {"LongFormFirstRow", sim::Board::kType0Long, 0, "自学习不能完成"},
+    {"LongFormSecondRow", sim::Board::kType0Long, 1, "运行中门锁脱开"},
+    {"ShortForm", sim::Board::kType0Short, 0, "安全回路断开"},
+    {"Type2", sim::Board::kType2, 0, " 自学习不能完成，仅变频用"},
+    {"Type1", sim::Board::kType1, 0, " "},
+    {"Type1BelowTheRows", sim::Board::kType1, -1, "无故障"},
+};
+INSTANTIATE_TEST_SUITE_P(Codes, FaultPageExplains, ::testing::ValuesIn(kExplains),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FaultPage, AClickOnAnEmptyListShowsNothing) {
     Start(sim::Board::kType1);
@@ -180,16 +187,18 @@ TEST_F(FaultPage, ResetOnALockedTypeOneBoardNeedsTheLogin) {
     EXPECT_EQ(ExpectedRows(true).size(), 2u);
 }
 
-TEST_F(FaultPage, ARecordFailingTwiceKeepsTheRowsBeforeIt) {
+TEST_F(FaultPage, ARecordFailingTwiceIsNamedAndTheRestIsRead) {
     Start(sim::Board::kType0Long);
     sim->InjectFault({sim::FaultKind::kDrop, 0, "A104"}, 2);
     Fault().OnActivate();
-    // Record 0 was read; record 3 too; record 4 failed twice, 5 on never asked.
+    // Record 4 (empty) failed twice; the records after it were read.
     EXPECT_EQ(Rows(), ExpectedRows(true));
     EXPECT_EQ(ui.Messages(), QStringList{kCommFailed});
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text(),
+              QStringLiteral("读取不完整：缺少 记录 4（无应答）"));
     const std::vector<std::string> args = RecordArgs();
     EXPECT_EQ(std::count(args.begin(), args.end(), "04"), 2);
-    EXPECT_EQ(std::count(args.begin(), args.end(), "05"), 0);
+    EXPECT_EQ(std::count(args.begin(), args.end(), "13"), 1) << "the last record";
     EXPECT_EQ(link.Port.CommBusy.load(), 0);
 }
 

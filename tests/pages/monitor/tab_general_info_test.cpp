@@ -196,32 +196,45 @@ TEST_F(GeneralPage, SetClockThroughTheDialog) {
     EXPECT_EQ(Count('F', '9', mark), 0);
 }
 
-TEST_F(GeneralPage, AFailedReadShowsItsMessageOnceAndStopsTheClock) {
-    struct Case {
-        const char* request;
-        const char* message;
-        int runCountReads;
-    };
-    const Case cases[] = {
-        {"AB", "程序版本读取错误,请刷新!", 0},
-        {"A2", "电梯ID读取错误,请刷新!", 0},
-        {"A7", "电梯ID读取错误,请刷新!", 0},  // the telephone, with the ID's message
-        {"AA", "运行次数读取错误,请刷新!", 2},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        ui.Clear();
-        Start(sim::Board::kType0Long);
-        sim->InjectFault({sim::FaultKind::kDrop, 0, c.request}, 2);
-        General().OnActivate();
-        EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.message)}) << c.request;
-        EXPECT_EQ(Count('A', 'A'), c.runCountReads) << c.request;
-        const uint64_t mark = sim->RequestCount();
-        PumpFor(1300);
-        EXPECT_EQ(Count('A', '9', mark), 0) << "no clock after a failed read: " << c.request;
-        EXPECT_EQ(link.Port.CommBusy.load(), 0);
-    }
+struct FailedReadCase {
+    const char* request;
+    const char* message;
+    const char* missing;  // as the notice names it
+    int runCountReads;
+};
+
+void PrintTo(const FailedReadCase& c, std::ostream* os) {
+    *os << c.request;
 }
+
+class GeneralPageFailedRead : public GeneralPage,
+                              public ::testing::WithParamInterface<FailedReadCase> {};
+
+// The other fields are still read; the missing one is named in place, its
+// message shown once, and the clock does not start.
+TEST_P(GeneralPageFailedRead, ShowsItsMessageOnceNamesTheFieldAndStopsTheClock) {
+    const FailedReadCase& c = GetParam();
+    Start(sim::Board::kType0Long);
+    sim->InjectFault({sim::FaultKind::kDrop, 0, c.request}, 2);
+    General().OnActivate();
+    EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(Count('A', 'A'), c.runCountReads);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text(),
+              QStringLiteral("读取不完整：缺少 %1（无应答）").arg(QString::fromUtf8(c.missing)));
+    const uint64_t mark = sim->RequestCount();
+    PumpFor(1300);
+    EXPECT_EQ(Count('A', '9', mark), 0) << "no clock after a failed read";
+    EXPECT_EQ(link.Port.CommBusy.load(), 0);
+}
+
+const FailedReadCase kFailedReads[] = {
+    {"AB", "程序版本读取错误,请刷新!", "程序名称", 1},
+    {"A2", "电梯ID读取错误,请刷新!", "电梯ID", 1},
+    {"A7", "电梯ID读取错误,请刷新!", "电话号码", 1},  // the telephone, with the ID's message
+    {"AA", "运行次数读取错误,请刷新!", "运行次数", 2},
+};
+INSTANTIATE_TEST_SUITE_P(Reads, GeneralPageFailedRead, ::testing::ValuesIn(kFailedReads),
+                         [](const auto& info) { return std::string(info.param.request); });
 
 }  // namespace
 }  // namespace zevido::test

@@ -5,6 +5,7 @@
 
 #include "pages/monitor/tab_shaft_data.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "link/exchange.h"
@@ -82,27 +83,32 @@ TEST_F(ShaftPage, NoFloorsListsOnlyTheExtraItems) {
     EXPECT_EQ(Labels().size(), 5);
 }
 
-TEST_F(ShaftPage, AFloorReplyWithAnotherCommandEndsTheFloorsAndTheExtrasFollow) {
+// A stray frame in place of a floor's reply (another command, a spoiled
+// checksum) is asked again, so that one bad frame does not end the table.
+TEST_F(ShaftPage, AStrayFrameInPlaceOfAFloorIsAskedAgainAndTheTableIsWhole) {
     Start(sim::Board::kType0Long, 4);
     sim->InjectFault({sim::FaultKind::kWrongCommand, 0, "A602"});
+    sim->InjectFault({sim::FaultKind::kBadChecksum, 0, "A603"});
     Shaft().OnActivate();
-    EXPECT_EQ(ShaftIndexes(), (std::vector<int>{1, 2, 49, 50, 51, 52, 53}));
-    EXPECT_EQ(Labels().size(), 6);
-    EXPECT_EQ(Labels()[0], "1楼");
-    EXPECT_EQ(Labels()[1], "平层插板长度平层开关间距之和");
+    EXPECT_EQ(ShaftIndexes(), (std::vector<int>{1, 2, 2, 3, 3, 4, 49, 50, 51, 52, 53}));
+    EXPECT_EQ(Labels().size(), 9);
+    EXPECT_EQ(Labels()[1], "2楼");
     EXPECT_TRUE(ui.Messages().isEmpty());
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text().isEmpty());
 }
 
-TEST_F(ShaftPage, AnUnansweredFloorShowsTheMessageOnceAndTheExtrasFollow) {
+TEST_F(ShaftPage, AnUnansweredItemIsNamedTheMessageShownOnceAndTheRestFollows) {
     Start(sim::Board::kType0Long, 4);
-    sim->InjectFault({sim::FaultKind::kDrop, 0, "A603"});
-    sim->InjectFault({sim::FaultKind::kDrop, 0, "A633"});
+    sim->InjectFault({sim::FaultKind::kDrop, 0, "A603"}, 2);
+    sim->InjectFault({sim::FaultKind::kDrop, 0, "A633"}, 2);
     Shaft().OnActivate();
-    EXPECT_EQ(ShaftIndexes(), (std::vector<int>{1, 2, 3, 49, 50, 51, 52, 53}));
+    EXPECT_EQ(ShaftIndexes(), (std::vector<int>{1, 2, 3, 3, 4, 49, 50, 51, 51, 52, 53}));
     EXPECT_EQ(ui.Messages(), QStringList{kCommFailed});
-    // Floors 1 and 2, then the extras without the unanswered one.
-    EXPECT_EQ(Labels().size(), 6);
+    EXPECT_EQ(Labels().size(), 7);
+    EXPECT_FALSE(Labels().contains("3楼"));
     EXPECT_FALSE(Labels().contains("单层上强慢开关位置"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text(),
+              QStringLiteral("读取不完整：缺少 3楼, 单层上强慢开关位置（无应答）"));
 }
 
 TEST_F(ShaftPage, AnUnansweredFloorCountKeepsTheRowsAndAsksNothingMore) {

@@ -392,6 +392,36 @@ TEST_F(StatusPage, ClickOnACellRegistersThatCallOnThatFloor) {
     }
 }
 
+// A click while a poll's reply is on its way waits for that reply and then
+// goes out: the line never looks dead, the notice never comes (nor pushes
+// the cells under the mouse), and no click is lost.
+TEST_F(StatusPage, AClickDuringAPollIsSentAfterItsReplyAndTheLinkStaysLive) {
+    sim::Options options = LiveOptions(sim::Board::kType1, 10, true);
+    options.turnaroundMs = 30;  // the reply is on the line when the click comes
+    TabStatus& status = Start(options);
+    ASSERT_TRUE(AwaitFloorCount(status));
+    auto* notice = page->findChild<CLinkNotice*>("linkNotice");
+    bool noticeSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { noticeSeen |= notice->isVisible(); });
+    watch.start(5);
+    PumpFor(500);  // the first replies have filled every text
+    const QPoint cellsBefore = Calls().mapTo(page.get(), QPoint(0, 0));
+    const uint64_t first = sim->RequestCount();
+    constexpr int kClicks = 8;
+    for (int i = 0; i < kClicks; ++i) {
+        const uint64_t mark = sim->RequestCount();
+        ASSERT_TRUE(PumpUntil([&] { return Count('A', '0', mark) > 0; }, 2000));
+        ClickCell(2 + i, 1);
+        ASSERT_TRUE(PumpUntil([&] { return Count('F', '3', mark) == 1; }, 2000)) << "click " << i;
+    }
+    PumpFor(2500);
+    EXPECT_FALSE(noticeSeen);
+    EXPECT_EQ(Count('F', '3', first), kClicks);
+    EXPECT_EQ(Calls().mapTo(page.get(), QPoint(0, 0)), cellsBefore);
+    EXPECT_TRUE(page->findChild<QLabel*>("runText")->isEnabled());
+}
+
 TEST_F(StatusPage, UpCallFromTheListShowsUntilServed) {
     TabStatus& status = Start(LiveOptions(sim::Board::kType1, 10, true));
     ASSERT_TRUE(AwaitFloorCount(status));

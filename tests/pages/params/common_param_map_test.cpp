@@ -49,7 +49,7 @@ TEST(CommonParamMap, RowsAreWordValuesWithTheExpectedEditors) {
             for (bool extended : {false, true}) {
                 ParamSet set = SelectSet(c.boardType, extended);
                 EXPECT_LT(n, ParamCount(set));
-                EXPECT_FALSE(IsByteValue(set, n, false));
+                EXPECT_FALSE(IsByteValue(set, n));
             }
         }
         EXPECT_EQ(bits, c.bits) << "type " << c.boardType;

@@ -1,93 +1,105 @@
 // How the door machine page takes each read of its list, and when a write
-// of a parameter file import counts as failed, elevator and door machine.
+// of a parameter file import counts as acknowledged, elevator and door
+// machine.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "link/frame_buffer.h"
+#include "link/load_reader.h"
 #include "link/param_commands.h"
-#include "pages/params/door_read_reply.h"
-#include "pages/params/import_write_check.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {
 namespace {
 
 using test::Reply;
+using test::Verified;
 
-CFrameBuffer Buffer(const std::string& text) {
-    CFrameBuffer buffer;
-    buffer.CopyFrom(text.c_str());
-    return buffer;
+// A row of the door list read for Fn: a verified 'A','5' reply with all its
+// digits and the number asked for.
+std::optional<ParamValue> DoorRow(const std::string& text, unsigned asked) {
+    const std::optional<VerifiedReply> reply = Verified(text);
+    if (!reply) return std::nullopt;
+    std::optional<ParamValue> value = DecodeParamRead(*reply);
+    if (!value || value->number != asked) return std::nullopt;
+    return value;
 }
 
-TEST(DoorRead, EachReplyGivesARowASkipOrTheEndOfTheList) {
-    using Kind = DoorReadReply::Kind;
+TEST(DoorRead, EachReplyGivesARowOrAnItemMissing) {
     std::string badChecksum = Reply('A', '5', "05D204");
     badChecksum[badChecksum.size() - 2] ^= 1;
     struct Case {
         const char* name;
         std::string reply;
-        Kind kind;
-        unsigned number;
+        unsigned asked;
+        ItemRead read;
         uint16_t value;
     };
     const Case cases[] = {
-        {"a whole reply", Reply('A', '5', "05D204"), Kind::Row, 5, 1234},
-        {"the reply's own number", Reply('A', '5', "07FFFF"), Kind::Row, 7, 65535},
-        {"nothing came", "", Kind::NoReply, 0, 0},
-        {"11 characters", Reply('A', '5', "05D"), Kind::Skip, 0, 0},
-        {"12 characters, value cut", Reply('A', '5', "05D2"), Kind::Skip, 0, 0},
-        {"13 characters, value cut", Reply('A', '5', "05D20"), Kind::Skip, 0, 0},
-        {"bad checksum", badChecksum, Kind::Skip, 0, 0},
-        {"another command", Reply('A', '6', "05D204"), Kind::Skip, 0, 0},
-        {"not hex digits", Reply('A', '5', "05D2G4"), Kind::Skip, 0, 0},
-        {"noise before the frame", "xy" + Reply('A', '5', "05D204"), Kind::Skip, 0, 0},
-        {"no ETX", Reply('A', '5', "05D204").substr(0, 13) + "9", Kind::Skip, 0, 0},
+        {"a whole reply", Reply('A', '5', "05D204"), 5, ItemRead::Got, 1234},
+        {"the number asked for", Reply('A', '5', "07FFFF"), 7, ItemRead::Got, 65535},
+        // Noise before STX is no part of the frame; the frame is taken.
+        {"noise before the frame", "xy" + Reply('A', '5', "05D204"), 5, ItemRead::Got, 1234},
+        {"nothing came", "", 5, ItemRead::Silent, 0},
+        {"another parameter's reply", Reply('A', '5', "07FFFF"), 5, ItemRead::Spoiled, 0},
+        {"11 characters", Reply('A', '5', "05D"), 5, ItemRead::Spoiled, 0},
+        {"12 characters, value cut", Reply('A', '5', "05D2"), 5, ItemRead::Spoiled, 0},
+        {"13 characters, value cut", Reply('A', '5', "05D20"), 5, ItemRead::Spoiled, 0},
+        {"bad checksum", badChecksum, 5, ItemRead::Spoiled, 0},
+        {"another command", Reply('A', '6', "05D204"), 5, ItemRead::Spoiled, 0},
+        {"not hex digits", Reply('A', '5', "05D2G4"), 5, ItemRead::Spoiled, 0},
+        {"no ETX", Reply('A', '5', "05D204").substr(0, 13) + "9", 5, ItemRead::Spoiled, 0},
     };
     for (const Case& c : cases) {
-        CFrameBuffer reply = Buffer(c.reply);
-        DoorReadReply got = ClassifyDoorRead(reply, c.reply.size());
-        EXPECT_EQ(got.kind, c.kind) << c.name;
-        if (c.kind != Kind::Row) continue;
-        EXPECT_EQ(got.number, c.number) << c.name;
-        EXPECT_EQ(got.value, c.value) << c.name;
+        const std::optional<ParamValue> row = DoorRow(c.reply, c.asked);
+        EXPECT_EQ(ItemReadOf(row.has_value(), !c.reply.empty()), c.read) << c.name;
+        if (!row) continue;
+        EXPECT_EQ(row->number, c.asked) << c.name;
+        EXPECT_EQ(row->value, c.value) << c.name;
+        EXPECT_EQ(row->valueText, c.reply.substr(c.reply.find('\x02') + 7, 4)) << c.name;
     }
 }
 
-// The elevator import fails on no reply or 'F','5' without 'F' at 5; the
-// door machine import on no reply or 'F','5' without '0' at 7. Each reply
-// here is also put to the edit acknowledgement ('F' at 5), which the door
-// machine page uses for its edits.
-TEST(ImportWrite, FailsOnSilenceOrTheTargetsRefusal) {
+// The elevator takes a write with 'F' at 5, the door machine with '0' at 7;
+// any other reply, or none, fails the import there.
+TEST(ImportWrite, AcknowledgedOnlyByTheTargetsOwnMark) {
     struct Case {
         const char* name;
         std::string reply;
-        bool elevatorFails;
-        bool doorFails;
-        bool editAcknowledged;
+        bool elevatorTook;
+        bool doorTook;
     };
     const Case cases[] = {
-        {"nothing came", "", true, true, false},
-        {"the controller took it", Reply('F', '5', "F"), false, true, true},
-        {"the door machine took it", Reply('F', '5', "F00"), false, false, true},
-        {"the controller refused", Reply('F', '5', "0"), true, true, false},
-        {"the door machine refused", Reply('F', '5', "001"), true, true, false},
-        {"'0' at 7 without 'F' at 5", Reply('F', '5', "100"), true, false, false},
-        {"'F' at 5 without '0' at 7", Reply('F', '5', "F01"), false, true, true},
-        {"checksum not tested", Reply('F', '5', "F00").substr(0, 8) + "ZZ\x03", false, false, true},
-        {"another command counts as done", Reply('F', '6', "0"), false, false, false},
-        {"cut short by the read", Reply('F', '5', "F00").substr(0, 8), false, false, true},
+        {"the controller took it", Reply('F', '5', "F"), true, false},
+        {"the door machine took it", Reply('F', '5', "F00"), true, true},
+        {"the controller refused", Reply('F', '5', "0"), false, false},
+        {"the door machine refused", Reply('F', '5', "001"), false, false},
+        {"'0' at 7 without 'F' at 5", Reply('F', '5', "100"), false, true},
+        {"'F' at 5 without '0' at 7", Reply('F', '5', "F01"), true, false},
+        {"another command", Reply('F', '6', "F00"), false, false},
+        {"a read reply", Reply('A', '5', "F00"), false, false},
+        // Address "0E" makes the checksum "F0": no data, and no 'F' at 5.
+        {"no data, checksum digit at 5", test::Frame("0EF5"), false, false},
     };
     for (const Case& c : cases) {
-        CFrameBuffer reply = Buffer(c.reply);
-        EXPECT_EQ(ImportWriteFailed(reply, c.reply.size(), ImportTarget::Elevator), c.elevatorFails)
-            << c.name;
-        EXPECT_EQ(ImportWriteFailed(reply, c.reply.size(), ImportTarget::DoorMachine), c.doorFails)
-            << c.name;
-        EXPECT_EQ(WriteAcknowledged(reply), c.editAcknowledged) << c.name;
+        const std::optional<VerifiedReply> reply = Verified(c.reply);
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(WriteAcknowledged(*reply, WriteTarget::Elevator), c.elevatorTook) << c.name;
+        EXPECT_EQ(WriteAcknowledged(*reply, WriteTarget::DoorMachine), c.doorTook) << c.name;
     }
+}
+
+TEST(ImportWrite, AnAnswerThatDoesNotVerifyIsNoAcknowledgement) {
+    // Nothing in these says the value was taken: the import stops there.
+    const std::string texts[] = {
+        "",
+        Reply('F', '5', "F00").substr(0, 8) + "ZZ\x03",  // checksum not hex
+        Reply('F', '5', "F00").substr(0, 8),             // cut short by the read
+        test::Spoiled(Reply('F', '5', "F00")),
+    };
+    for (const std::string& text : texts) EXPECT_FALSE(Verified(text)) << text;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pages/params/display_codes.h"
 #include "pages/params/lock_periods.h"
 #include "pages/params/value_entry.h"
+#include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {
 namespace {
@@ -129,42 +130,51 @@ TEST(DisplayCodeChoice, ATypedTextMustBeAnEntrysText) {
     EXPECT_EQ(CodeForTypedText("0"), std::nullopt);
 }
 
-std::string Reply(const std::string& body) {
-    return "\002FF" + body + "00\003";
+std::optional<LockPeriod> DecodePeriod(const std::string& text) {
+    return test::Decoded(text,
+                         [](const VerifiedReply& reply) { return DecodeLockPeriodReply(reply); });
 }
 
 TEST(LockPeriods, DecodesTheTimesOfAPeriodReply) {
-    const std::string reply = Reply("AC02081E1100");
-    auto period = DecodeLockPeriodReply(reply.c_str(), reply.size());
+    auto period = DecodePeriod(test::Reply('A', 'C', "02081E1100"));
     ASSERT_TRUE(period);
     EXPECT_EQ(LockTimeText(period->startHour, period->startMinute), "08:30");
     EXPECT_EQ(LockTimeText(period->endHour, period->endMinute), "17:00");
+    // Every byte is a plain number up to 255, as the editor lists it.
+    period = DecodePeriod(test::Reply('A', 'C', "30FF00ff3B"));
+    ASSERT_TRUE(period);
+    EXPECT_EQ(period->startHour, 255);
+    EXPECT_EQ(period->startMinute, 0);
+    EXPECT_EQ(period->endHour, 255);
+    EXPECT_EQ(period->endMinute, 59);
 }
 
 TEST(LockPeriods, RefusesShortOrForeignReplies) {
-    const std::string shortReply = Reply("AC02081E11");  // 15 characters
-    EXPECT_FALSE(DecodeLockPeriodReply(shortReply.c_str(), shortReply.size()));
-    const std::string other = Reply("A502081E1100");
-    EXPECT_FALSE(DecodeLockPeriodReply(other.c_str(), other.size()));
-    EXPECT_FALSE(DecodeLockPeriodReply(nullptr, 20));
-    // The length rule alone decides: 16 characters are too few, 17 enough.
-    const std::string full = Reply("AC02081E1100");
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"end minute cut", test::Reply('A', 'C', "02081E11")},
+        {"end minute one digit", test::Reply('A', 'C', "02081E110")},
+        {"another command", test::Reply('A', '5', "02081E1100")},
+        {"a time not hex", test::Reply('A', 'C', "02081G1100")},
+        {"no data", test::Reply('A', 'C', "")},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(DecodePeriod(c.reply)) << c.name;
+    // Cut before its ETX or spoiled on the line, a period is never decoded,
+    // however many characters came.
+    const std::string full = test::Reply('A', 'C', "02081E1100");
     ASSERT_EQ(full.size(), 18u);
-    EXPECT_FALSE(DecodeLockPeriodReply(full.c_str(), 16));
-    EXPECT_TRUE(DecodeLockPeriodReply(full.c_str(), 17));
+    EXPECT_FALSE(test::Verified(full.substr(0, 16)));
+    EXPECT_FALSE(test::Verified(full.substr(0, 17)));
+    EXPECT_FALSE(test::Verified(test::Spoiled(full)));
 }
 
-TEST(LockPeriods, EncodesAFloorsWriteAndReadsCellsBack) {
+TEST(LockPeriods, EncodesAFloorsWriteAndItsCells) {
     EXPECT_EQ(EncodeLockPeriodWrite(2, LockPeriod{8, 30, 9, 5}), "02081E0905");
     EXPECT_EQ(EncodeLockPeriodWrite(48, LockPeriod{23, 59, 0, 0}), "30173B0000");
-    auto start = ParseLockTimeText("08:30");
-    ASSERT_TRUE(start);
-    EXPECT_EQ(*start, std::make_pair(8, 30));
-    EXPECT_EQ(ParseLockTimeText("9:5"), std::make_pair(9, 5));
-    EXPECT_FALSE(ParseLockTimeText(""));
-    EXPECT_FALSE(ParseLockTimeText("08"));
-    EXPECT_FALSE(ParseLockTimeText("ab:cd"));
-    EXPECT_FALSE(ParseLockTimeText(":30"));
+    EXPECT_EQ(LockTimeText(8, 30), "08:30");
+    EXPECT_EQ(LockTimeText(9, 5), "09:05");
 }
 
 }  // namespace

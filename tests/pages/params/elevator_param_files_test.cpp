@@ -37,7 +37,7 @@ TEST_F(ElevatorParamFiles, SaveThenImportCarriesEveryValueIntoAnotherController)
     // shown, and so saved, as their low byte.
     for (int n = 0; n < count; ++n) {
         sim->SetParameter(n,
-                          IsByteValue(set, n, false) ? uint16_t(n + 100) : uint16_t(40000 + 7 * n));
+                          IsByteValue(set, n) ? uint16_t(n + 100) : uint16_t(40000 + 7 * n));
         second.SetParameter(n, 3);
     }
     link.BoardType = 0;

@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+
+#include "pages/params/text_table.h"
 
 namespace zevido {
 namespace {
+
+// The explanation a fault record's click shows: "" when the code has none.
+std::string FaultText(int code, int boardType, bool longForm) {
+    const std::optional<int> id = FaultTextId(code, boardType, longForm);
+    return id ? TextById(*id) : std::string();
+}
 
 struct FaultCase {
     int code;

@@ -64,59 +64,46 @@ TEST(ParamCatalogue, CountsAndTextIds) {
 struct FormatCase {
     ParamSet set;
     int n;
-    bool reRead;
     const char* digits;
     const char* shown;
 };
 
-// "0501" is 5 in its low byte and 0x0105 = 261 as a whole.
+// "0501" is 5 in its low byte and 0x0105 = 261 as a whole. Set A's F115 is
+// a whole value, also when it is read back after an edit.
 const FormatCase kFormatCases[] = {
-    {ParamSet::D, 65, false, "0501", "5"},    {ParamSet::D, 79, false, "0501", "5"},
-    {ParamSet::D, 80, false, "0501", "261"},  {ParamSet::D, 64, false, "0501", "261"},
-    {ParamSet::A, 64, false, "0501", "261"},  {ParamSet::A, 65, false, "0501", "5"},
-    {ParamSet::A, 113, false, "0501", "5"},   {ParamSet::A, 114, false, "0501", "5"},
-    {ParamSet::A, 115, false, "0501", "261"}, {ParamSet::A, 115, true, "0501", "5"},
-    {ParamSet::A, 116, true, "0501", "261"},  {ParamSet::B, 65, false, "0501", "261"},
-    {ParamSet::B, 66, false, "0501", "5"},    {ParamSet::B, 113, false, "0501", "5"},
-    {ParamSet::B, 113, true, "0501", "5"},    {ParamSet::C, 114, false, "0501", "5"},
-    {ParamSet::C, 115, true, "0501", "261"},  {ParamSet::C, 159, false, "0501", "5"},
-    {ParamSet::C, 160, false, "0501", "261"}, {ParamSet::C, 198, true, "0501", "5"},
-    {ParamSet::C, 199, false, "0501", "261"}, {ParamSet::Door, 65, false, "0501", "261"},
-    {ParamSet::A, 6, false, "FFFF", "65535"}, {ParamSet::A, 65, false, "FFFF", "255"},
-    {ParamSet::A, 6, false, "0000", "0"},     {ParamSet::C, 6, false, "ff00", "255"},
-    {ParamSet::C, 6, false, "00ff", "65280"},
+    {ParamSet::D, 65, "0501", "5"},    {ParamSet::D, 79, "0501", "5"},
+    {ParamSet::D, 80, "0501", "261"},  {ParamSet::D, 64, "0501", "261"},
+    {ParamSet::A, 64, "0501", "261"},  {ParamSet::A, 65, "0501", "5"},
+    {ParamSet::A, 113, "0501", "5"},   {ParamSet::A, 114, "0501", "5"},
+    {ParamSet::A, 115, "0501", "261"}, {ParamSet::A, 116, "0501", "261"},
+    {ParamSet::B, 65, "0501", "261"},  {ParamSet::B, 66, "0501", "5"},
+    {ParamSet::B, 113, "0501", "5"},   {ParamSet::C, 114, "0501", "5"},
+    {ParamSet::C, 115, "0501", "261"}, {ParamSet::C, 159, "0501", "5"},
+    {ParamSet::C, 160, "0501", "261"}, {ParamSet::C, 198, "0501", "5"},
+    {ParamSet::C, 199, "0501", "261"}, {ParamSet::Door, 65, "0501", "261"},
+    {ParamSet::A, 6, "FFFF", "65535"}, {ParamSet::A, 65, "FFFF", "255"},
+    {ParamSet::A, 6, "0000", "0"},     {ParamSet::C, 6, "ff00", "255"},
+    {ParamSet::C, 6, "00ff", "65280"},
 };
 
 TEST(ParamCatalogue, FormatValueShowsByteRowsAsTheirLowByte) {
     for (const FormatCase& c : kFormatCases) {
-        EXPECT_EQ(FormatValue(c.set, c.n, c.digits, c.reRead), c.shown)
-            << "set " << static_cast<int>(c.set) << " F" << c.n << " reRead " << c.reRead;
-    }
-}
-
-TEST(ParamCatalogue, SetAShowsF115AsByteOnlyAfterARereadOtherSetsKeepTheirRows) {
-    for (ParamSet set : {ParamSet::A, ParamSet::B, ParamSet::C, ParamSet::D, ParamSet::Door}) {
-        for (int n = 0; n < ParamCount(set); ++n) {
-            bool changes = IsByteValue(set, n, false) != IsByteValue(set, n, true);
-            EXPECT_EQ(changes, set == ParamSet::A && n == 115)
-                << static_cast<int>(set) << " F" << n;
-        }
+        EXPECT_EQ(FormatValue(c.set, c.n, c.digits), c.shown)
+            << "set " << static_cast<int>(c.set) << " F" << c.n;
     }
 }
 
 TEST(ParamCatalogue, ByteRowCountsMatchTheFloorsServed) {
-    auto count = [](ParamSet set, bool reRead) {
+    auto count = [](ParamSet set) {
         int bytes = 0;
-        for (int n = 0; n < ParamCount(set); ++n) bytes += IsByteValue(set, n, reRead);
+        for (int n = 0; n < ParamCount(set); ++n) bytes += IsByteValue(set, n);
         return bytes;
     };
-    EXPECT_EQ(count(ParamSet::A, false), 50);  // 48 floors, F113 and F114
-    EXPECT_EQ(count(ParamSet::A, true), 51);
-    EXPECT_EQ(count(ParamSet::B, false), 48);
-    EXPECT_EQ(count(ParamSet::C, false), 64);
-    EXPECT_EQ(count(ParamSet::D, false), 15);
-    EXPECT_EQ(count(ParamSet::Door, false), 0);
-    EXPECT_EQ(count(ParamSet::Door, true), 0);
+    EXPECT_EQ(count(ParamSet::A), 50);  // 48 floors, F113 and F114
+    EXPECT_EQ(count(ParamSet::B), 48);
+    EXPECT_EQ(count(ParamSet::C), 64);
+    EXPECT_EQ(count(ParamSet::D), 15);
+    EXPECT_EQ(count(ParamSet::Door), 0);
 }
 
 struct EditorCase {
@@ -205,11 +192,10 @@ TEST(ParamCatalogue, TelephoneRowsNeverOpenAnEditorIdentityRowsAreValues) {
 
 TEST(ParamCatalogue, DisplayCodeEditorMatchesTheByteRowsOfSetsCAndD) {
     for (int n = 0; n <= 254; ++n) {
-        EXPECT_EQ(EditorFor(1, n) == EditorKind::DisplayCode, IsByteValue(ParamSet::C, n, false))
+        EXPECT_EQ(EditorFor(1, n) == EditorKind::DisplayCode, IsByteValue(ParamSet::C, n))
             << "F" << n;
         if (n < ParamCount(ParamSet::D)) {
-            EXPECT_EQ(EditorFor(2, n) == EditorKind::DisplayCode,
-                      IsByteValue(ParamSet::D, n, false))
+            EXPECT_EQ(EditorFor(2, n) == EditorKind::DisplayCode, IsByteValue(ParamSet::D, n))
                 << "F" << n;
         }
     }
@@ -230,17 +216,16 @@ TEST(ParamCatalogue, UnknownBoardTypesCountAsTypeZero) {
 
 TEST(ParamCatalogue, DoorSetHasNoByteRows) {
     for (int n = 0; n < ParamCount(ParamSet::Door); ++n) {
-        EXPECT_FALSE(IsByteValue(ParamSet::Door, n, false));
-        EXPECT_FALSE(IsByteValue(ParamSet::Door, n, true));
-        EXPECT_EQ(FormatValue(ParamSet::Door, n, "0501", false), "261");
+        EXPECT_FALSE(IsByteValue(ParamSet::Door, n));
+        EXPECT_EQ(FormatValue(ParamSet::Door, n, "0501"), "261");
     }
 }
 
 TEST(ParamCatalogue, ShortOrMissingDigitsDoNotReadPastTheText) {
-    EXPECT_EQ(FormatValue(ParamSet::A, 6, "", false), "0");
-    EXPECT_EQ(FormatValue(ParamSet::A, 6, nullptr, false), "0");
-    EXPECT_EQ(FormatValue(ParamSet::A, 65, nullptr, false), "0");
-    EXPECT_EQ(FormatValue(ParamSet::A, 65, "05", false), "5");
+    EXPECT_EQ(FormatValue(ParamSet::A, 6, ""), "0");
+    EXPECT_EQ(FormatValue(ParamSet::A, 6, nullptr), "0");
+    EXPECT_EQ(FormatValue(ParamSet::A, 65, nullptr), "0");
+    EXPECT_EQ(FormatValue(ParamSet::A, 65, "05"), "5");
 }
 
 }  // namespace

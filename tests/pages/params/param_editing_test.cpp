@@ -115,16 +115,21 @@ TEST_F(ParamEditing, BitEditorFreshReadWithoutReplyAsksForAnotherClick) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{"A519", "A519"}));
 }
 
-TEST_F(ParamEditing, TelephoneParametersShowTheNoticeOnEveryBoardAndSendNothing) {
-    for (auto [board, type] : {std::pair{sim::Board::kType0Long, 0}, {sim::Board::kType2, 2}}) {
-        TearDown();
-        ui.Clear();
-        Prepare(board, type, 146, QStringLiteral("0"));
-        Edit();
-        EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("请在一般参数中修改电话号码")});
-        EXPECT_TRUE(Sent().empty());
-    }
+class TelephoneParameter : public ParamEditing,
+                           public ::testing::WithParamInterface<std::pair<sim::Board, int>> {};
+
+TEST_P(TelephoneParameter, ShowsTheNoticeAndSendsNothing) {
+    const auto [board, type] = GetParam();
+    Prepare(board, type, 146, QStringLiteral("0"));
+    Edit();
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("请在一般参数中修改电话号码")});
+    EXPECT_TRUE(Sent().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, TelephoneParameter,
+                         ::testing::Values(std::pair{sim::Board::kType0Long, 0},
+                                           std::pair{sim::Board::kType2, 2}),
+                         [](const auto& info) { return "Type" + std::to_string(info.param.second); });
 
 TEST_F(ParamEditing, BoardTypeOneWithoutAccessSendsNothingElse) {
     Prepare(sim::Board::kType1, 1, 146, QStringLiteral("0"));

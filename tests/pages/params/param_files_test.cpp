@@ -91,13 +91,15 @@ protected:
     // A list of rows F0..F(count-1) with the given values, keyed by number.
     void FillList(int count, const std::function<uint16_t(int)>& valueOf) {
         list = std::make_unique<CParamList>(365);
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count; ++n) {
             list->AddRow(static_cast<unsigned>(n), n, QString::number(valueOf(n)),
                          TextId(ParamSet::C, n));
+            list->SetRawValue(n, valueOf(n));
+        }
     }
     void Import(const QString& path) {
         ui.QueueOpenFile(path);
-        ImportParams(link, ui, ImportTarget::Elevator, *list, [this] { ++reReads; });
+        ImportParams(link, ui, WriteTarget::Elevator, *list, [this] { ++reReads; });
     }
     std::vector<std::string> Writes(uint64_t from) const {
         std::vector<std::string> args;
@@ -117,7 +119,7 @@ TEST_F(ParamFiles, SaveWritesOneRecordPerRowWithTheElevatorsName) {
     FillList(114, [](int n) { return static_cast<uint16_t>(n == 7 ? 1000 : n * 3); });
     const QString path = folder.filePath(QStringLiteral("lift.F"));
     ui.QueueSaveFile(path);
-    SaveParams(ui, ImportTarget::Elevator, *list);
+    SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].kind, ShownItem::Kind::SaveFile);
     EXPECT_EQ(ui.Shown()[0].proposedName, QStringLiteral("电梯参数"));
@@ -129,13 +131,47 @@ TEST_F(ParamFiles, SaveWritesOneRecordPerRowWithTheElevatorsName) {
         << "no temporary file is left behind";
 }
 
+// A byte row shows its low byte alone; the file keeps what the controller
+// holds, so that a restore gives the value back whole.
+TEST_F(ParamFiles, SaveKeepsTheWholeValueOfAByteRow) {
+    FillList(3, [](int n) { return static_cast<uint16_t>(n); });
+    list->SetValueText(1, QStringLiteral("3"));
+    list->SetRawValue(1, 515);
+    const QString path = folder.filePath(QStringLiteral("bytes.F"));
+    ui.QueueSaveFile(path);
+    SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});
+    EXPECT_EQ(ReadAll(path).mid(4, 4), QByteArray("\x01\x00\x03\x02", 4));
+}
+
+// A list whose read ended short is no backup: the save names what is
+// missing and asks; no means no file.
+TEST_F(ParamFiles, AnIncompleteListIsSavedOnlyWhenTheUserSaysSo) {
+    FillList(3, [](int n) { return static_cast<uint16_t>(n + 10); });
+    LoadResult shortRead;
+    shortRead.end = LoadResult::End::Incomplete;
+    shortRead.missing = {3, 4};
+    const QString path = folder.filePath(QStringLiteral("short.F"));
+    for (bool yes : {false, true}) {
+        ui.Clear();
+        ui.QueueConfirm(yes);
+        ui.QueueSaveFile(path);
+        SaveParams(ui, WriteTarget::Elevator, *list, shortRead);
+        ASSERT_FALSE(ui.Shown().empty());
+        EXPECT_EQ(ui.Shown()[0].kind, ShownItem::Kind::Confirm);
+        EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("F3, F4")))
+            << ui.Shown()[0].text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), yes);
+    }
+    EXPECT_EQ(ReadAll(path).size(), 12);
+}
+
 TEST_F(ParamFiles, EmptyListOrCancelledDialogDoNothing) {
     FillList(0, [](int) { return uint16_t{0}; });
-    SaveParams(ui, ImportTarget::Elevator, *list);
-    ImportParams(link, ui, ImportTarget::Elevator, *list, [this] { ++reReads; });
+    SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});
+    ImportParams(link, ui, WriteTarget::Elevator, *list, [this] { ++reReads; });
     EXPECT_TRUE(ui.Shown().empty()) << "no dialog for an empty list";
     FillList(3, [](int n) { return static_cast<uint16_t>(n); });
-    SaveParams(ui, ImportTarget::Elevator, *list);  // no file chosen: cancelled
+    SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});  // no file chosen: cancelled
     EXPECT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
@@ -153,7 +189,7 @@ TEST_F(ParamFiles, FailedSaveLeavesTheOldFileByteForByte) {
     const QByteArray old = Bytes({{0, 11}, {1, 22}, {2, 33}});
     FillList(255, [](int n) { return static_cast<uint16_t>(60000 - n); });  // 1020 bytes
 
-    const auto plainSave = [this] { SaveParams(ui, ImportTarget::Elevator, *list); };
+    const auto plainSave = [this] { SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{}); };
     const Case cases[] = {
         {"folder without write permission",
          [](const QString& dir, const QString&) {

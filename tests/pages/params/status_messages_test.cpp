@@ -1,11 +1,17 @@
 #include "pages/params/status_messages.h"
 
+#include "pages/params/text_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace zevido {
 namespace {
+
+std::string StatusMessageText(int code) {
+    return TextById(StatusMessageTextId(code));
+}
 
 TEST(StatusMessageText, CodesWithTexts) {
     EXPECT_EQ(StatusMessageText(0), "安全回路断开");

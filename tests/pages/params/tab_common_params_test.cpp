@@ -5,6 +5,7 @@
 
 #include "pages/params/tab_common_params.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,12 +102,15 @@ TEST_F(CommonPage, UnansweredProbeLeavesTheListEmptyWithoutAWord) {
     EXPECT_EQ(List().RowCount(), 13) << "the next focus tries again";
 }
 
-TEST_F(CommonPage, ReadFailingTwiceStopsWithTheMessageAndKeepsTheRows) {
+TEST_F(CommonPage, ARowFailingTwiceIsNamedAsMissingAndTheRestIsRead) {
     Tab9& common = Open(sim::Board::kType2, 2);
     // Row 3 is F11: both of its tries go unanswered.
     sim->InjectFault(sim::Fault{sim::FaultKind::kDrop, 0, "A50B"}, 2);
     common.OnActivate();
-    EXPECT_EQ(List().RowCount(), 3);
+    EXPECT_EQ(List().RowCount(), 15);
+    EXPECT_EQ(List().FindRowByParam(3), -1) << "no row for the position of F11";
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text(),
+              QStringLiteral("读取不完整：缺少 F11（无应答）"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("通讯失败，请刷新!")});
     const uint64_t mark = sim->RequestCount();
     common.OnActivate();

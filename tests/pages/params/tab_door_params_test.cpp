@@ -4,6 +4,7 @@
 
 #include "pages/params/tab_door_params.h"
 
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,17 +110,19 @@ TEST_F(DoorPage, ReadsAllDoorParametersAtTheDoorBaud) {
 
 // A reply that came but cannot be used costs that parameter its row, and
 // the read goes on; rows keep their parameter number as item data, so an
-// edit after the gap updates the right row.
+// edit after the gap updates the right row. Noise before a sound frame is
+// no part of it and costs nothing.
 TEST_F(DoorPage, UnusableReplySkipsThatParameterOnly) {
     struct Case {
         const char* name;
         sim::Fault fault;
+        bool skipsF5;
     };
     const Case cases[] = {
-        {"11 characters", sim::Fault{sim::FaultKind::kLength, 11, "A505"}},
-        {"bad checksum", sim::Fault{sim::FaultKind::kBadChecksum, 0, "A505"}},
-        {"another command", sim::Fault{sim::FaultKind::kWrongCommand, 0, "A505"}},
-        {"noise before it", sim::Fault{sim::FaultKind::kNoise, 3, "A505"}},
+        {"11 characters", sim::Fault{sim::FaultKind::kLength, 11, "A505"}, true},
+        {"bad checksum", sim::Fault{sim::FaultKind::kBadChecksum, 0, "A505"}, true},
+        {"another command", sim::Fault{sim::FaultKind::kWrongCommand, 0, "A505"}, true},
+        {"noise before it", sim::Fault{sim::FaultKind::kNoise, 3, "A505"}, false},
     };
     Tab8& door = Start();
     for (const Case& c : cases) {
@@ -130,9 +133,9 @@ TEST_F(DoorPage, UnusableReplySkipsThatParameterOnly) {
         ui.CancelProgressAt(9);
         door.OnActivate();
         EXPECT_EQ(ReadsSent(mark), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << c.name;
-        ASSERT_EQ(Rows(), 8) << c.name;
-        for (int r = 0; r < 8; ++r) {
-            const int n = r < 5 ? r : r + 1;
+        ASSERT_EQ(Rows(), c.skipsF5 ? 8 : 9) << c.name;
+        for (int r = 0; r < Rows(); ++r) {
+            const int n = c.skipsF5 && r >= 5 ? r + 1 : r;
             EXPECT_EQ(List().Label(r), QStringLiteral("F%1").arg(n)) << c.name;
             EXPECT_EQ(List().RowKey(r), n) << c.name;
             EXPECT_EQ(List().Description(r), QString::fromStdString(ParamText(ParamSet::Door, n)));
@@ -140,6 +143,10 @@ TEST_F(DoorPage, UnusableReplySkipsThatParameterOnly) {
         EXPECT_TRUE(ui.Messages().isEmpty()) << c.name;
     }
 
+    List().Clear();
+    sim->InjectFault(sim::Fault{sim::FaultKind::kBadChecksum, 0, "A505"});
+    ui.CancelProgressAt(9);
+    door.OnActivate();
     SelectRowOf(6);
     QueueValueEntry(QStringLiteral("250"));
     List().RowClicked(List().SelectedRow());
@@ -148,16 +155,31 @@ TEST_F(DoorPage, UnusableReplySkipsThatParameterOnly) {
     EXPECT_EQ(sim->DoorParameter(6), 250);
 }
 
-TEST_F(DoorPage, SilentDoorMachineEndsTheListWithoutAWord) {
+// A lost reply costs its parameter alone, and the page names it; a door
+// machine that stops answering is given up on after three parameters, not
+// asked through to F126. Either way no box, and the next focus tries again.
+TEST_F(DoorPage, ALostReplyIsNamedAndASilentDoorMachineIsGivenUpOn) {
     Tab8& door = Start();
-    // No answer to F0: an empty list, and the next focus tries again.
+    const auto notice = [this] {
+        return page->findChild<QLabel*>(QStringLiteral("loadNotice"))->text();
+    };
     sim->InjectFault(sim::Fault{sim::FaultKind::kDrop});
     door.OnActivate();
+    EXPECT_EQ(Rows(), kDoorParams - 1);
+    EXPECT_EQ(List().FindRowByParam(0), -1);
+    EXPECT_EQ(notice(), QStringLiteral("读取不完整：缺少 F0（无应答）"));
+
+    List().Clear();
+    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop}, 200);
+    const uint64_t mark = sim->RequestCount();
+    door.OnActivate();
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(ReadsSent(), std::vector<int>{0}) << "no second try";
+    EXPECT_EQ(ReadsSent(mark), (std::vector<int>{0, 1, 2})) << "one try each, then given up";
+    EXPECT_TRUE(notice().contains(QStringLiteral("控制器停止应答"))) << notice().toStdString();
     EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_EQ(link.Port.CommBusy.load(), 0);
 
+    sim->ClearFaults();
     ui.CancelProgressAt(3);  // the first rows show it
     door.OnActivate();
     EXPECT_EQ(Rows(), 3);
@@ -326,8 +348,12 @@ TEST_F(DoorPage, SaveWritesTheRowsWithTheDoorMachinesName) {
     Tab8& door = Start();
     ReadFirstRows(door, 6);
     const QString path = folder.filePath(QStringLiteral("door.F"));
+    // The read was stopped at F6: the save asks first.
+    ui.QueueConfirm(true);
     ui.QueueSaveFile(path);
     Press("saveButton");
+    ASSERT_GE(ui.Shown().size(), 2u);
+    EXPECT_EQ(ui.Shown()[ui.Shown().size() - 2].kind, ShownItem::Kind::Confirm);
     const ShownItem& dialog = ui.Shown().back();
     EXPECT_EQ(dialog.kind, ShownItem::Kind::SaveFile);
     EXPECT_EQ(dialog.proposedName, QStringLiteral("门机参数"));

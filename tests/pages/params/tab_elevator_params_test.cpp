@@ -5,6 +5,7 @@
 
 #include "pages/params/tab_elevator_params.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -39,7 +40,7 @@ protected:
     // The text a row must show for parameter n of the simulator.
     QString Expected(ParamSet set, int n) const {
         const uint16_t value = sim->Parameter(n);
-        return QString::number(IsByteValue(set, n, false) ? (value & 0xFF) : value);
+        return QString::number(IsByteValue(set, n) ? (value & 0xFF) : value);
     }
     int Reads(uint64_t from = 0) const { return Count('A', '5', from); }
 };
@@ -99,13 +100,20 @@ const BoardCase kBoards[] = {
 INSTANTIATE_TEST_SUITE_P(Boards, ReadAll, ::testing::ValuesIn(kBoards),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ElevParamPage, AParameterFailingTwiceStopsTheReadAtItWithTheMessage) {
+// A parameter lost twice does not end the read: the rest comes, and the
+// page says in place which one is missing, so that a short list never passes
+// for a whole one.
+TEST_F(ElevParamPage, AParameterFailingTwiceIsNamedAsMissingAndTheReadGoesOn) {
     TabElevParam& tab = Open(sim::Board::kType1, 1);
     sim->InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A528"), 2);  // F40
     QSignalSpy finished(&tab, &CPage::LoadFinished);
     tab.OnActivate();
-    EXPECT_EQ(List().RowCount(), 40);
-    EXPECT_EQ(List().Label(39), QStringLiteral("F39"));
+    EXPECT_EQ(List().RowCount(), 254);
+    EXPECT_EQ(List().FindRowByParam(40), -1);
+    EXPECT_EQ(List().Label(40), QStringLiteral("F41"));
+    const QLabel* notice = tab.findChild<QLabel*>(QStringLiteral("loadNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), QStringLiteral("读取不完整：缺少 F40（无应答）"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("通讯失败，请刷新!")});
     EXPECT_EQ(finished.count(), 1);
     // The message came after the progress and the wait cursor had gone.
@@ -174,7 +182,7 @@ TEST_F(ElevParamPage, AClickEditsTheRowAndNoOperationStartsWhileAnotherRuns) {
     ClickButton("refresh");
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("通讯失败，请刷新!")});
     EXPECT_EQ(during, 0u);
-    EXPECT_EQ(List().RowCount(), 3);
+    EXPECT_EQ(List().RowCount(), 152) << "all but F3";
 }
 
 struct ResetCase {
