@@ -18,7 +18,7 @@
 
 #include "bench/store_device.h"
 #include "link/exchange.h"
-#include "link/fast_line.h"
+#include "core/wire/fast_line.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
 #include "sim/simulator.h"

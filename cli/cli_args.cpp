@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "link/link_settings.h"
+#include "core/wire/link_settings.h"
 
 namespace zevido::cli {
 

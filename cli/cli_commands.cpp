@@ -15,19 +15,19 @@
 
 #include "cli/exit_codes.h"
 #include "link/exchange.h"
-#include "link/load_reader.h"
+#include "core/wire/load_reader.h"
 #include "link/param_client.h"
 #include "link/param_service.h"
 #include "link/port_identity.h"
 #include "link/port_names.h"
-#include "pages/monitor/echo_reply.h"
-#include "pages/monitor/fault_record.h"
-#include "pages/monitor/general_reply.h"
-#include "pages/monitor/speed_reply.h"
-#include "pages/monitor/status_reply.h"
-#include "pages/params/param_catalogue.h"
-#include "pages/params/param_file_codec.h"
-#include "pages/params/param_report.h"
+#include "core/monitor/echo_reply.h"
+#include "core/monitor/fault_record.h"
+#include "core/monitor/general_reply.h"
+#include "core/monitor/speed_reply.h"
+#include "core/monitor/status_reply.h"
+#include "core/params/param_catalogue.h"
+#include "core/params/param_file_codec.h"
+#include "core/params/param_report.h"
 
 namespace zevido::cli {
 

@@ -6,10 +6,10 @@
 #include "cli/exit_codes.h"
 #include "cli/password_input.h"
 #include "link/exchange.h"
-#include "link/link_replies.h"
+#include "core/wire/link_replies.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"
-#include "pages/monitor/general_reply.h"
+#include "core/monitor/general_reply.h"
 
 namespace zevido::cli {
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "i18n/shown_text.h"
-#include "pages/params/bit_field.h"
-#include "pages/params/bit_labels.h"
+#include "core/params/bit_field.h"
+#include "core/params/bit_labels.h"
 #include "ui/look.h"
 
 namespace zevido {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "dialogs/unsigned_field.h"
+#include "core/ui/unsigned_field.h"
 #include "ui/look.h"
 
 namespace zevido {

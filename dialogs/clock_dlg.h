@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <array>
 
-#include "pages/monitor/clock_fields.h"
+#include "core/monitor/clock_fields.h"
 #include "ui/ui_services.h"
 
 class QLineEdit;

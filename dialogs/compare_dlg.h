@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "pages/params/param_compare.h"
+#include "core/params/param_compare.h"
 #include "ui/ui_services.h"
 
 class QCheckBox;

@@ -6,8 +6,8 @@
 
 #include "dialogs/one_field_layout.h"
 #include "i18n/shown_text.h"
-#include "pages/params/display_code_choice.h"
-#include "pages/params/display_codes.h"
+#include "core/params/display_code_choice.h"
+#include "core/params/display_codes.h"
 #include "ui/look.h"
 
 namespace zevido {

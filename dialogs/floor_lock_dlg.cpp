@@ -10,8 +10,8 @@
 #include "dialogs/period_dlg.h"
 #include "link/exchange.h"
 #include "link/link_pause.h"
-#include "link/load_reader.h"
-#include "link/lock_card_commands.h"
+#include "core/wire/load_reader.h"
+#include "core/wire/lock_card_commands.h"
 #include "link/param_client.h"
 #include "ui/look.h"
 

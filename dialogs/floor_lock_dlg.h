@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "link/link_context.h"
-#include "pages/params/lock_periods.h"
+#include "core/params/lock_periods.h"
 #include "ui/ui_services.h"
 
 class QCheckBox;

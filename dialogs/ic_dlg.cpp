@@ -11,7 +11,7 @@
 
 #include "link/exchange.h"
 #include "link/link_pause.h"
-#include "link/lock_card_commands.h"
+#include "core/wire/lock_card_commands.h"
 #include "ui/look.h"
 
 namespace zevido {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "link/exchange.h"
-#include "link/link_replies.h"
+#include "core/wire/link_replies.h"
 #include "ui/look.h"
 
 namespace zevido {

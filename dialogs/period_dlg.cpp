@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/unsigned_field.h"
+#include "core/ui/unsigned_field.h"
 #include "ui/look.h"
 
 namespace zevido {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "link/serial_group.h"
+#include "core/wire/serial_group.h"
 
 class QLabel;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 
-#include "link/traffic_record.h"
+#include "core/wire/traffic_record.h"
 
 namespace zevido {
 

@@ -14,7 +14,7 @@
 #include <QElapsedTimer>
 
 #include "link/link_context.h"
-#include "link/traffic_tap.h"
+#include "core/wire/traffic_tap.h"
 #include "ui/ui_services.h"
 
 class QComboBox;

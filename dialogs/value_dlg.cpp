@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/one_field_layout.h"
-#include "pages/params/value_entry.h"
+#include "core/params/value_entry.h"
 #include "ui/look.h"
 
 namespace zevido {

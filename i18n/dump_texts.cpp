@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
-#include "link/command_meanings.h"
-#include "link/traffic_record.h"
-#include "pages/monitor/shaft_data.h"
-#include "pages/monitor/status_texts.h"
-#include "pages/params/bit_labels.h"
-#include "pages/params/display_codes.h"
-#include "pages/params/text_table.h"
+#include "core/wire/command_meanings.h"
+#include "core/wire/traffic_record.h"
+#include "core/monitor/shaft_data.h"
+#include "core/monitor/status_texts.h"
+#include "core/params/bit_labels.h"
+#include "core/params/display_codes.h"
+#include "core/params/text_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "pages/params/text_table.h"
+#include "core/params/text_table.h"
 
 namespace zevido {
 

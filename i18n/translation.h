@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "i18n/language.h"
+#include "core/ui/language.h"
 
 namespace zevido {
 

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "link/fast_line.h"
+#include "core/wire/fast_line.h"
 #include "link/link_pause.h"
 #include "link/open_error_text.h"
 #include "link/port_names.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "link/traffic_tap.h"
+#include "core/wire/traffic_tap.h"
 
 namespace zevido {
 

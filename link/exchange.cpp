@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "link/fast_line.h"
-#include "link/hex_codec.h"
+#include "core/wire/fast_line.h"
+#include "core/wire/hex_codec.h"
 #include "link/link_pause.h"
-#include "link/link_replies.h"
-#include "link/reply_data.h"
+#include "core/wire/link_replies.h"
+#include "core/wire/reply_data.h"
 
 namespace zevido {
 

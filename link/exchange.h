@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "link/link_context.h"
-#include "link/request.h"
-#include "link/verified_reply.h"
+#include "core/wire/request.h"
+#include "core/wire/verified_reply.h"
 
 namespace zevido {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "link/exchange.h"
-#include "link/frame_route.h"
+#include "core/wire/frame_route.h"
 #include "link/link_context.h"
 
 namespace zevido {

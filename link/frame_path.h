@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "link/frame_assembler.h"
-#include "link/verified_reply.h"
+#include "core/wire/frame_assembler.h"
+#include "core/wire/verified_reply.h"
 
 namespace zevido {
 

@@ -12,11 +12,11 @@
 class QObject;
 
 #include "link/com_port.h"
-#include "link/frame_buffer.h"
+#include "core/wire/frame_buffer.h"
 #include "link/frame_path.h"
-#include "link/link_settings.h"
+#include "core/wire/link_settings.h"
 #include "link/port_identity.h"
-#include "link/traffic_tap.h"
+#include "core/wire/traffic_tap.h"
 
 namespace zevido {
 

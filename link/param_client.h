@@ -12,7 +12,7 @@
 
 #include "link/exchange.h"
 #include "link/link_context.h"
-#include "link/param_commands.h"
+#include "core/wire/param_commands.h"
 
 namespace zevido {
 

@@ -1,7 +1,7 @@
 #include "link/param_service.h"
 
 #include "link/exchange.h"
-#include "link/hex_codec.h"
+#include "core/wire/hex_codec.h"
 #include "link/link_pause.h"
 
 namespace zevido {

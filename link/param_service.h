@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "link/link_context.h"
-#include "link/load_reader.h"
+#include "core/wire/load_reader.h"
 #include "link/param_client.h"
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 
 namespace zevido {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "link/port_access_help.h"
+#include "core/wire/port_access_help.h"
 
 namespace zevido {
 

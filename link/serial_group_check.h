@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "link/serial_group.h"
+#include "core/wire/serial_group.h"
 
 namespace zevido {
 

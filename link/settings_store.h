@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "link/link_settings.h"
+#include "core/wire/link_settings.h"
 
 namespace zevido {
 

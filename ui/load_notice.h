@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <functional>
 
-#include "link/load_reader.h"
+#include "core/wire/load_reader.h"
 
 namespace zevido {
 

@@ -10,9 +10,9 @@
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/data_list.h"
-#include "pages/monitor/echo_reply.h"
-#include "pages/monitor/fault_record.h"
-#include "pages/params/fault_text_id.h"
+#include "core/monitor/echo_reply.h"
+#include "core/monitor/fault_record.h"
+#include "core/params/fault_text_id.h"
 #include "ui/load_notice.h"
 #include "ui/look.h"
 

@@ -4,7 +4,7 @@
 // explains the clicked record's fault code; "复位" clears the records in the
 // controller (after a question), "刷新" reads the list again.
 
-#include "link/load_reader.h"
+#include "core/wire/load_reader.h"
 #include "ui/page.h"
 
 class QPushButton;

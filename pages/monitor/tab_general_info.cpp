@@ -14,7 +14,7 @@
 
 #include "dialogs/clock_dlg.h"
 #include "link/exchange.h"
-#include "pages/monitor/echo_reply.h"
+#include "core/monitor/echo_reply.h"
 #include "ui/load_notice.h"
 #include "ui/look.h"
 

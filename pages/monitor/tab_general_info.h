@@ -12,7 +12,7 @@
 #include <QString>
 #include <array>
 
-#include "pages/monitor/general_reply.h"
+#include "core/monitor/general_reply.h"
 #include "ui/page.h"
 
 class QLabel;

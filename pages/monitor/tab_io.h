@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "pages/monitor/io_reply.h"
+#include "core/monitor/io_reply.h"
 #include "ui/link_recovery.h"
 #include "ui/page.h"
 

@@ -10,8 +10,8 @@
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "pages/monitor/data_list.h"
-#include "pages/monitor/echo_reply.h"
-#include "pages/monitor/shaft_data.h"
+#include "core/monitor/echo_reply.h"
+#include "core/monitor/shaft_data.h"
 #include "ui/load_notice.h"
 #include "ui/look.h"
 

@@ -14,8 +14,8 @@
 #include <QString>
 #include <array>
 
-#include "pages/monitor/call_reply.h"
-#include "pages/monitor/status_reply.h"
+#include "core/monitor/call_reply.h"
+#include "core/monitor/status_reply.h"
 #include "ui/link_recovery.h"
 #include "ui/page.h"
 

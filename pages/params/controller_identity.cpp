@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 
 #include "link/exchange.h"
-#include "pages/monitor/general_reply.h"
+#include "core/monitor/general_reply.h"
 
 namespace zevido {
 

@@ -12,8 +12,8 @@
 #include "link/link_pause.h"
 #include "link/param_client.h"
 #include "link/param_service.h"
-#include "pages/params/text_table.h"
-#include "pages/params/value_entry.h"
+#include "core/params/text_table.h"
+#include "core/params/value_entry.h"
 
 namespace zevido {
 

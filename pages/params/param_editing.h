@@ -18,7 +18,7 @@
 
 #include "link/exchange.h"
 #include "link/link_context.h"
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 #include "pages/params/param_list.h"
 #include "ui/ui_services.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "link/exchange.h"
-#include "link/param_commands.h"
-#include "pages/params/param_file_codec.h"
+#include "core/wire/param_commands.h"
+#include "core/params/param_file_codec.h"
 #include "link/param_service.h"
 #include "ui/load_notice.h"
 

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "link/link_context.h"
-#include "link/load_reader.h"
-#include "link/param_commands.h"
-#include "pages/params/param_file_codec.h"
+#include "core/wire/load_reader.h"
+#include "core/wire/param_commands.h"
+#include "core/params/param_file_codec.h"
 #include "pages/params/param_list.h"
 #include "ui/ui_services.h"
 

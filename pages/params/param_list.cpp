@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "i18n/shown_text.h"
-#include "pages/params/param_filter.h"
+#include "core/params/param_filter.h"
 #include "ui/look.h"
 
 namespace zevido {

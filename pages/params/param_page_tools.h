@@ -15,9 +15,9 @@
 #include "dialogs/compare_dlg.h"
 #include "history/param_history.h"
 #include "link/link_context.h"
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 #include "pages/params/param_list.h"
-#include "pages/params/param_report.h"
+#include "core/params/param_report.h"
 #include "ui/ui_services.h"
 
 class QLineEdit;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "history/param_history.h"
-#include "pages/params/param_report.h"
+#include "core/params/param_report.h"
 #include "ui/ui_services.h"
 
 namespace zevido {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "pages/params/param_report.h"
+#include "core/params/param_report.h"
 
 namespace zevido {
 

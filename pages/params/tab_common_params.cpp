@@ -9,7 +9,7 @@
 #include "link/exchange.h"
 #include "link/param_client.h"
 #include "link/param_service.h"
-#include "pages/params/common_param_map.h"
+#include "core/params/common_param_map.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
 #include "pages/params/param_page_tools.h"

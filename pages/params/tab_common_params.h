@@ -7,7 +7,7 @@
 // the page's own: an edit here shows on the elevator page only after that
 // page reads again, and the other way round.
 
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 #include "ui/page.h"
 
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "link/load_reader.h"
+#include "core/wire/load_reader.h"
 #include "ui/page.h"
 
 class QPushButton;

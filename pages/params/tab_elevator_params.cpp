@@ -7,7 +7,7 @@
 #include "dialogs/ic_dlg.h"
 #include "link/exchange.h"
 #include "link/param_client.h"
-#include "link/param_commands.h"
+#include "core/wire/param_commands.h"
 #include "link/param_service.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_files.h"

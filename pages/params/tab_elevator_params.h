@@ -12,8 +12,8 @@
 
 #include <QPushButton>
 
-#include "link/load_reader.h"
-#include "pages/params/param_catalogue.h"
+#include "core/wire/load_reader.h"
+#include "core/params/param_catalogue.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
 #include "pages/params/param_page_tools.h"

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "pages/params/param_file_codec.h"
+#include "core/params/param_file_codec.h"
 #include "sim/simulator.h"
 #include "tests/link/pty_peer.h"
 #include "tests/link/test_env.h"

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "link/frame_assembler.h"
-#include "link/frame_buffer.h"
+#include "core/wire/frame_assembler.h"
+#include "core/wire/frame_buffer.h"
 #include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;

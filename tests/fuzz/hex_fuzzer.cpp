@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "link/hex_codec.h"
+#include "core/wire/hex_codec.h"
 #include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "link/hex_codec.h"
-#include "link/link_replies.h"
-#include "link/link_settings.h"
+#include "core/wire/hex_codec.h"
+#include "core/wire/link_replies.h"
+#include "core/wire/link_settings.h"
 #include "tests/fuzz/fuzz_require.h"
 
 using namespace zevido;

@@ -10,10 +10,10 @@
 #include "dialogs/bits_dlg.h"
 #include "i18n/translation.h"
 #include "pages/monitor/tab_status.h"
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
-#include "pages/params/text_table.h"
+#include "core/params/text_table.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {

@@ -1,6 +1,6 @@
 // Which language the interface starts in.
 
-#include "i18n/language.h"
+#include "core/ui/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "link/fast_line.h"
+#include "core/wire/fast_line.h"
 
 #include <gtest/gtest.h>
 

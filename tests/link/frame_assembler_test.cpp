@@ -1,4 +1,4 @@
-#include "link/frame_assembler.h"
+#include "core/wire/frame_assembler.h"
 
 #include <gtest/gtest.h>
 

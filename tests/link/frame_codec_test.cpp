@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "link/frame_buffer.h"
-#include "link/hex_codec.h"
+#include "core/wire/frame_buffer.h"
+#include "core/wire/hex_codec.h"
 
 namespace zevido {
 namespace {

@@ -1,24 +1,21 @@
-#include "link/frame_route.h"
+#include "core/wire/frame_route.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "link/hex_codec.h"
+#include "core/wire/hex_codec.h"
+
+#include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {
 namespace {
 
-// STX, body, the body's checksum, ETX.
-std::string Valid(const std::string& body) {
-    unsigned sum = 0;
-    for (char c : body) sum += static_cast<unsigned char>(c);
-    return "\x02" + body + ByteToHex(static_cast<uint8_t>(sum)) + "\x03";
-}
+using test::Frame;
 
 TEST(FrameRoute, DecidesReplyFaultEventOrDrop) {
-    const std::string event = Valid(
+    const std::string event = Frame(
         "FFE0"
         "123456789"
         "32");
@@ -31,9 +28,9 @@ TEST(FrameRoute, DecidesReplyFaultEventOrDrop) {
         FrameRoute route;
         const char* code;
     } cases[] = {
-        {"reply with a valid checksum", Valid("FFAX3"), true, FrameRoute::Reply, ""},
-        {"reply without data", Valid("FFA3"), true, FrameRoute::Reply, ""},
-        {"reply after line noise", "\x01zz" + Valid("FFA312"), true, FrameRoute::Reply, ""},
+        {"reply with a valid checksum", Frame("FFAX3"), true, FrameRoute::Reply, ""},
+        {"reply without data", Frame("FFA3"), true, FrameRoute::Reply, ""},
+        {"reply after line noise", "\x01zz" + Frame("FFA312"), true, FrameRoute::Reply, ""},
         {"reply, checksum wrong",
          "\x02"
          "FFA312\x03",
@@ -50,13 +47,13 @@ TEST(FrameRoute, DecidesReplyFaultEventOrDrop) {
         {"empty", "", false, FrameRoute::Drop, ""},
         {"fault event", event, true, FrameRoute::FaultEvent, "32"},
         {"fault event with more data",
-         Valid("FFE0"
+         Frame("FFE0"
                "123456789"
                "47"
                "XYZ"),
          true, FrameRoute::FaultEvent, "47"},
         {"fault event, other command",
-         Valid("FFE9"
+         Frame("FFE9"
                "123456789"
                "05"),
          true, FrameRoute::FaultEvent, "05"},
@@ -67,13 +64,13 @@ TEST(FrameRoute, DecidesReplyFaultEventOrDrop) {
          "ABE\x03",
          false, FrameRoute::Drop, ""},
         {"valid, code is the checksum",
-         Valid("FFE0"
+         Frame("FFE0"
                "123456789"
                "3"),
          true, FrameRoute::Drop, ""},
-        {"valid, too short", Valid("FFE1"), true, FrameRoute::Drop, ""},
+        {"valid, too short", Frame("FFE1"), true, FrameRoute::Drop, ""},
         {"valid, but the code follows ETX",
-         Valid("FFE0") + "123456789"
+         Frame("FFE0") + "123456789"
                          "32"
                          "00\x03",
          true, FrameRoute::Drop, ""},

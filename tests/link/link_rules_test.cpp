@@ -4,23 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "link/hex_codec.h"
-#include "link/link_replies.h"
-#include "link/link_settings.h"
-#include "link/load_reader.h"
-#include "link/param_commands.h"
-#include "link/request.h"
-#include "link/verified_reply.h"
+#include "core/wire/hex_codec.h"
+#include "core/wire/link_replies.h"
+#include "core/wire/link_settings.h"
+#include "core/wire/load_reader.h"
+#include "core/wire/param_commands.h"
+#include "core/wire/request.h"
+#include "core/wire/verified_reply.h"
+
+#include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {
 namespace {
 
-// STX, body, the body's checksum, ETX.
-std::string Frame(const std::string& body) {
-    unsigned sum = 0;
-    for (char c : body) sum += static_cast<unsigned char>(c);
-    return "\x02" + body + ByteToHex(static_cast<uint8_t>(sum)) + "\x03";
-}
+using test::Frame;
 
 // The verified reply of a framed body (a failure, by exception, if it does
 // not verify).

@@ -1,7 +1,7 @@
 // The floor lock and IC card requests as they go on the wire, and the tests
 // their replies pass.
 
-#include "link/lock_card_commands.h"
+#include "core/wire/lock_card_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "link/frame_buffer.h"
+#include "core/wire/frame_buffer.h"
 
 namespace zevido {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/port_access_help.h"
+#include "core/wire/port_access_help.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whether the settings dialog is to say that the user is outside the serial
 // devices' group.
 
-#include "link/serial_group.h"
+#include "core/wire/serial_group.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "link/traffic_record.h"
+#include "core/wire/traffic_record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "link/command_meanings.h"
-#include "link/frame_buffer.h"
+#include "core/wire/command_meanings.h"
+#include "core/wire/frame_buffer.h"
 
 namespace zevido {
 namespace {

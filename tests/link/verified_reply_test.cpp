@@ -1,6 +1,6 @@
 // Which texts the line leaves become a verified reply, and what of them.
 
-#include "link/verified_reply.h"
+#include "core/wire/verified_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "link/hex_codec.h"
+#include "core/wire/hex_codec.h"
+
+#include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {
 namespace {
 
-// STX, body, the body's checksum, ETX.
-std::string Frame(const std::string& body) {
-    unsigned sum = 0;
-    for (char c : body) sum += static_cast<unsigned char>(c);
-    return "\x02" + body + ByteToHex(static_cast<uint8_t>(sum)) + "\x03";
-}
+using test::Frame;
 
 // F12 = 10000, checksum 3F.
 const std::string kRead = Frame("FFA50C1027");

@@ -10,7 +10,7 @@
 #include "link/exchange.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
-#include "link/traffic_tap.h"
+#include "core/wire/traffic_tap.h"
 #include "sim/simulator.h"
 #include "tests/link/link_fixture.h"
 

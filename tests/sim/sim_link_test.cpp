@@ -6,15 +6,15 @@
 #include <string>
 
 #include "link/exchange.h"
-#include "link/hex_codec.h"
+#include "core/wire/hex_codec.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
-#include "link/param_commands.h"
+#include "core/wire/param_commands.h"
 #include "link/param_service.h"
-#include "pages/monitor/call_reply.h"
-#include "pages/monitor/io_reply.h"
-#include "pages/monitor/speed_reply.h"
-#include "pages/monitor/status_reply.h"
+#include "core/monitor/call_reply.h"
+#include "core/monitor/io_reply.h"
+#include "core/monitor/speed_reply.h"
+#include "core/monitor/status_reply.h"
 #include "sim/simulator.h"
 #include "tests/link/link_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/call_reply.h"
+#include "core/monitor/call_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/echo_reply.h"
+#include "core/monitor/echo_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/fault_record.h"
+#include "core/monitor/fault_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/floor_count.h"
+#include "core/monitor/floor_count.h"
 
 #include <gtest/gtest.h>
 

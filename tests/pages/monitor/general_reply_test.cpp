@@ -1,11 +1,11 @@
-#include "pages/monitor/general_reply.h"
+#include "core/monitor/general_reply.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pages/monitor/gbk_text.h"
+#include "core/monitor/gbk_text.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {

@@ -1,4 +1,4 @@
-#include "pages/monitor/io_reply.h"
+#include "core/monitor/io_reply.h"
 
 #include <gtest/gtest.h>
 

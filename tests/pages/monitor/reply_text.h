@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "link/verified_reply.h"
+#include "core/wire/verified_reply.h"
 
 namespace zevido::test {
 

@@ -1,4 +1,4 @@
-#include "pages/monitor/shaft_data.h"
+#include "core/monitor/shaft_data.h"
 
 #include <gtest/gtest.h>
 

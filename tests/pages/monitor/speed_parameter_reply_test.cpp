@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "link/param_commands.h"
-#include "pages/monitor/speed_reply.h"
-#include "pages/monitor/status_texts.h"
+#include "core/wire/param_commands.h"
+#include "core/monitor/speed_reply.h"
+#include "core/monitor/status_texts.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {

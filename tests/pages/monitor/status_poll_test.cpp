@@ -1,4 +1,4 @@
-#include "pages/monitor/status_poll.h"
+#include "core/monitor/status_poll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "pages/monitor/status_reply.h"
+#include "core/monitor/status_reply.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/monitor/floor_name.h"
-#include "pages/monitor/status_texts.h"
+#include "core/monitor/floor_name.h"
+#include "core/monitor/status_texts.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {

@@ -1,11 +1,11 @@
-#include "pages/params/bit_labels.h"
+#include "core/params/bit_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/params/param_catalogue.h"
-#include "pages/params/text_table.h"
+#include "core/params/param_catalogue.h"
+#include "core/params/text_table.h"
 
 namespace zevido {
 namespace {

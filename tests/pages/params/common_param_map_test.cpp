@@ -1,10 +1,10 @@
-#include "pages/params/common_param_map.h"
+#include "core/params/common_param_map.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 
 namespace zevido {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/params/display_codes.h"
+#include "core/params/display_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "link/load_reader.h"
-#include "link/param_commands.h"
+#include "core/wire/load_reader.h"
+#include "core/wire/param_commands.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {

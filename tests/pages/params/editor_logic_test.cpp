@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "pages/params/bit_field.h"
-#include "pages/params/display_code_choice.h"
-#include "pages/params/display_codes.h"
-#include "pages/params/lock_periods.h"
-#include "pages/params/value_entry.h"
+#include "core/params/bit_field.h"
+#include "core/params/display_code_choice.h"
+#include "core/params/display_codes.h"
+#include "core/params/lock_periods.h"
+#include "core/params/value_entry.h"
 #include "tests/pages/monitor/reply_text.h"
 
 namespace zevido {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 

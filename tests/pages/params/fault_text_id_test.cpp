@@ -1,11 +1,11 @@
-#include "pages/params/fault_text_id.h"
+#include "core/params/fault_text_id.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "pages/params/text_table.h"
+#include "core/params/text_table.h"
 
 namespace zevido {
 namespace {

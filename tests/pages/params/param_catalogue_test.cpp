@@ -1,9 +1,9 @@
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include "link/param_commands.h"
-#include "pages/params/text_table.h"
+#include "core/wire/param_commands.h"
+#include "core/params/text_table.h"
 
 namespace zevido {
 namespace {

@@ -15,8 +15,8 @@
 #include <csignal>
 #include <functional>
 
-#include "pages/params/param_catalogue.h"
-#include "pages/params/param_file_codec.h"
+#include "core/params/param_catalogue.h"
+#include "core/params/param_file_codec.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pages/params/param_compare.h"
-#include "pages/params/param_filter.h"
+#include "core/params/param_compare.h"
+#include "core/params/param_filter.h"
 
 namespace zevido {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/params/param_report.h"
+#include "core/params/param_report.h"
 
 #include <gtest/gtest.h>
 

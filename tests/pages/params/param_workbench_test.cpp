@@ -11,8 +11,8 @@
 
 #include "dialogs/compare_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
-#include "link/hex_codec.h"
-#include "pages/params/param_file_codec.h"
+#include "core/wire/hex_codec.h"
+#include "core/params/param_file_codec.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 

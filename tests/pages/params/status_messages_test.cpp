@@ -1,6 +1,6 @@
-#include "pages/params/status_messages.h"
+#include "core/params/status_messages.h"
 
-#include "pages/params/text_table.h"
+#include "core/params/text_table.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "pages/params/common_param_map.h"
+#include "core/params/common_param_map.h"
 #include "pages/params/param_list.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"

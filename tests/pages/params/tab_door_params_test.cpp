@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "pages/params/param_catalogue.h"
-#include "pages/params/param_file_codec.h"
+#include "core/params/param_catalogue.h"
+#include "core/params/param_file_codec.h"
 #include "pages/params/param_list.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "pages/params/text_table.h"
+#include "core/params/text_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/params/param_catalogue.h"
+#include "core/params/param_catalogue.h"
 
 namespace zevido {
 namespace {
