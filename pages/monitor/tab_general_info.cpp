@@ -229,10 +229,18 @@ void TabGeneral::Apply(const GeneralUpdate& update) {
                       update.field == GeneralField::Telephone;
     m_fields[FieldOf(update.field)] =
         wire ? FromWire(update.text) : QString::fromStdString(update.text);
+    m_known[FieldOf(update.field)] = true;
 }
 
 void TabGeneral::Forget(GeneralField field) {
     m_fields[FieldOf(field)].clear();
+    m_known[FieldOf(field)] = false;
+}
+
+bool TabGeneral::Writable(Field field, const char* failure) {
+    if (m_known[field] || m_edited[field]) return true;
+    Ui().ShowMessage(tr(failure), UiServices::Icon::Warning);
+    return false;
 }
 
 void TabGeneral::TransferFields() {
@@ -266,6 +274,7 @@ void TabGeneral::OnEdited(Field field, size_t byteLimit) {
 }
 
 void TabGeneral::SetId() {
+    if (!Writable(kId, kIdFailed)) return;
     Link& link = GetLink();
     StopTimer1();
     const std::string data = IdSetText(ToWire(m_id->text()));
@@ -276,6 +285,7 @@ void TabGeneral::SetId() {
 }
 
 void TabGeneral::SetTelephone() {
+    if (!Writable(kTelephone, kIdFailed)) return;
     Link& link = GetLink();
     StopTimer1();
     const std::string data = TelephoneSetText(ToWire(m_telephone->text()));

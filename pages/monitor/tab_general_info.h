@@ -46,6 +46,9 @@ private:
     void Apply(const GeneralUpdate& update);
     // Empties a field the controller did not give.
     void Forget(GeneralField field);
+    // A field that neither came from the controller nor was typed is not
+    // written: 设置 would put an empty or older value into the controller.
+    bool Writable(Field field, const char* failure);
     void TransferFields();
     void OnEdited(Field field, size_t byteLimit);
     void SetId();
@@ -56,6 +59,7 @@ private:
 
     std::array<QString, kFields> m_fields;
     std::array<bool, kFields> m_edited{};  // unsent text in the control
+    std::array<bool, kFields> m_known{};   // the controller gave the field's value
     QLineEdit* m_name = nullptr;
     QLineEdit* m_id = nullptr;
     QLineEdit* m_telephone = nullptr;

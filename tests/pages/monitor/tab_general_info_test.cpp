@@ -201,6 +201,8 @@ struct FailedReadCase {
     const char* message;
     const char* missing;  // as the notice names it
     int runCountReads;
+    const char* setButton;  // the field's 设置, which must not write what never came
+    char setCommand;
 };
 
 void PrintTo(const FailedReadCase& c, std::ostream* os) {
@@ -225,13 +227,20 @@ TEST_P(GeneralPageFailedRead, ShowsItsMessageOnceNamesTheFieldAndStopsTheClock) 
     PumpFor(1300);
     EXPECT_EQ(Count('A', '9', mark), 0) << "no clock after a failed read";
     EXPECT_EQ(link.Port.CommBusy.load(), 0);
+    if (c.setButton) {
+        ui.Clear();
+        page->findChild<QPushButton*>(QLatin1String(c.setButton))->click();
+        EXPECT_EQ(Count('F', c.setCommand, mark), 0) << "an unread field is not written back";
+        EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.message)});
+    }
 }
 
 const FailedReadCase kFailedReads[] = {
-    {"AB", "程序版本读取错误,请刷新!", "程序名称", 1},
-    {"A2", "电梯ID读取错误,请刷新!", "电梯ID", 1},
-    {"A7", "电梯ID读取错误,请刷新!", "电话号码", 1},  // the telephone, with the ID's message
-    {"AA", "运行次数读取错误,请刷新!", "运行次数", 2},
+    {"AB", "程序版本读取错误,请刷新!", "程序名称", 1, nullptr, 0},
+    {"A2", "电梯ID读取错误,请刷新!", "电梯ID", 1, "setIdButton", '1'},
+    // The telephone, with the ID's message.
+    {"A7", "电梯ID读取错误,请刷新!", "电话号码", 1, "setTelephoneButton", '2'},
+    {"AA", "运行次数读取错误,请刷新!", "运行次数", 2, nullptr, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Reads, GeneralPageFailedRead, ::testing::ValuesIn(kFailedReads),
                          [](const auto& info) { return std::string(info.param.request); });
