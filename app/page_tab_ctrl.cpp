@@ -202,12 +202,12 @@ void CPageTabCtrl::ShowPage(int index) {
     }
     if (index == kDoorPageIndex) {
         link.DoorMode = 1;
-        if (!ReopenPort(settings, settings.doorBaud)) {
+        if (!ReopenPort(settings, LineBaud(settings, true))) {
             if (m_onPortFailure) m_onPortFailure();
             return;
         }
     } else if (link.DoorMode == 1) {
-        if (!ReopenPort(settings, settings.elevatorBaud)) {
+        if (!ReopenPort(settings, LineBaud(settings, false))) {
             if (m_onPortFailure) m_onPortFailure();
             return;
         }

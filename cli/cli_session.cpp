@@ -52,8 +52,8 @@ int CliSession::Open() {
         m_settings.doorBaud = kDefaultDoorBaud;
     }
     if (m_args.specialCode) m_settings.specialCode = *m_args.specialCode;
-    int& baud = m_args.door ? m_settings.doorBaud : m_settings.elevatorBaud;
-    if (m_args.baud) baud = *m_args.baud;
+    if (m_args.baud) (m_args.door ? m_settings.doorBaud : m_settings.elevatorBaud) = *m_args.baud;
+    const int baud = LineBaud(m_settings, m_args.door);
 
     QString device;
     QString refused;

@@ -30,7 +30,7 @@ void Reconnector::Look() {
         const Link::OpenedLine line = *m_link.LastOpened();
         const QString device = LocatePort(line.identity);
         if (device.isEmpty()) return;
-        const int baud = m_link.DoorMode == 1 ? line.settings.doorBaud : line.settings.elevatorBaud;
+        const int baud = LineBaud(line.settings, m_link.DoorMode == 1);
         // Just plugged in, the device may not yet let us open it (its
         // permissions are set a moment later): the next look tries again.
         if (!m_link.OpenDevice(line.settings, baud, device)) return;

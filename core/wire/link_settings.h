@@ -30,6 +30,13 @@ struct LinkSettings {
     bool fastLine = false;  // `fastline`: "1" on; off when missing or anything else
 };
 
+// The baud of the line: the door machine's while the door machine page is
+// shown (or zevido-cli asks the door machine), the elevator's otherwise. The
+// page switch, the reconnect and zevido-cli all ask this.
+inline int LineBaud(const LinkSettings& settings, bool doorMachine) {
+    return doorMachine ? settings.doorBaud : settings.elevatorBaud;
+}
+
 // The stored values as read; a value that is missing is std::nullopt.
 struct StoredLinkValues {
     std::optional<std::string> comwhole, combaud, comdoorbaud, specialcode;
