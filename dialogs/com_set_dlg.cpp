@@ -15,6 +15,7 @@
 #include "dialogs/serial_group_notice.h"
 #include "link/com_port.h"
 #include "link/port_identity.h"
+#include "link/port_label.h"
 #include "link/port_names.h"
 #include "link/serial_group_check.h"
 #include "link/settings_store.h"

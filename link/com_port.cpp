@@ -7,7 +7,7 @@
 #include "core/wire/fast_line.h"
 #include "link/link_pause.h"
 #include "link/open_error_text.h"
-#include "link/port_names.h"
+#include "link/port_label.h"
 
 namespace zevido {
 

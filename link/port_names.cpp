@@ -32,10 +32,4 @@ QStringList OrderPortNames(QStringList names) {
     return names;
 }
 
-QString PortLabel(int portNumber, const QString& device) {
-    const QString com = QStringLiteral("COM%1").arg(portNumber);
-    if (device.isEmpty() || device == com) return com;
-    return QStringLiteral("%1 (%2)").arg(com, device);
-}
-
 }  // namespace zevido

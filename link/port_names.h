@@ -15,9 +15,6 @@ namespace zevido {
 // The device for COMn, or an empty text when there is none; `problem` then
 // says why when the stored device was refused (see StoredDeviceForPort).
 QString DeviceForPort(int portNumber, QString* problem = nullptr);
-// How every text names a port: "COM1 (/dev/ttyUSB0)", or "COM1" where the
-// device is the COM name itself or unknown.
-QString PortLabel(int portNumber, const QString& device);
 // Orders system port names as above (exposed for tests).
 QStringList OrderPortNames(QStringList names);
 

@@ -1,7 +1,7 @@
 #include "ui/link_notice.h"
 
 #include "link/link_context.h"
-#include "link/port_names.h"
+#include "link/port_label.h"
 
 namespace zevido {
 

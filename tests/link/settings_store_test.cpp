@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "link/port_label.h"
 #include "link/port_names.h"
 #include "link/registry_key.h"
 #include "tests/link/test_env.h"
