@@ -103,9 +103,11 @@ std::string ShownValue(ParamSet set, const ParamValue& value) {
 
 // Says on standard error which items a load lacks; the exit code of a load
 // that did not end whole.
-int ReportIncomplete(const LoadResult& result, const std::function<std::string(int)>& name) {
+int ReportIncomplete(const LoadResult& result, const std::function<std::string(int)>& name,
+                     bool doorMachine = false) {
     const std::string missing = MissingItemsText(result.missing, name);
-    const char* why = result.gaveUp ? "the controller stopped answering"
+    const char* why = result.gaveUp ? (doorMachine ? "the door machine stopped answering"
+                                                   : "the controller stopped answering")
                       : result.spoiled ? "replies failed their checks"
                                        : "no answer";
     CliSession::Error("incomplete (" + std::string(why) + "), missing: " + missing);
@@ -319,7 +321,7 @@ int RunParamsRead(CliSession& session, const CliArgs& args) {
     if (!reading.result.Complete()) {
         // A list cut short is no backup: no file is written as if whole.
         if (!args.outFile.empty() || !args.csvFile.empty()) CliSession::Error("no file written");
-        return ReportIncomplete(reading.result, ParamName);
+        return ReportIncomplete(reading.result, ParamName, args.door);
     }
     if (!args.outFile.empty()) {
         const std::vector<uint8_t> bytes = EncodeParamFile(records);

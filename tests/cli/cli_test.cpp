@@ -3,25 +3,19 @@
 // checked.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 
+#include "core/params/param_catalogue.h"
 #include "core/params/param_file_codec.h"
 #include "sim/simulator.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/link/pty_peer.h"
 #include "tests/link/test_env.h"
 
 namespace zevido::test {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QStringList lines;  // standard output, one entry a line
-    QString errors;     // standard error
-};
 
 // Fields of each line, split at tabs.
 std::vector<QStringList> Fields(const CliRun& run) {
@@ -36,6 +30,13 @@ std::map<QString, QString> KeyValues(const CliRun& run) {
     for (const QStringList& f : Fields(run))
         if (f.size() == 2) values[f[0]] = f[1];
     return values;
+}
+
+// Position of the line whose first field is `key`; -1 when none.
+int LineOf(const CliRun& run, const QString& key) {
+    for (int i = 0; i < run.lines.size(); ++i)
+        if (run.lines[i].section(QLatin1Char('\t'), 0, 0) == key) return i;
+    return -1;
 }
 
 std::vector<uint8_t> FileBytes(const QString& path) {
@@ -72,27 +73,8 @@ protected:
     }
     QString Device() const { return QString::fromStdString(sim->DevicePath()); }
 
-    // Runs zevido-cli with `args` in a session of its own: no controlling
-    // terminal, as from cron or a pipeline.
     CliRun Run(QStringList args, int timeoutMs = 60000) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.Folder());
-        process.setProcessEnvironment(env);
-        process.setChildProcessModifier([] { ::setsid(); });
-        process.start(QStringLiteral(ZEVIDO_CLI_PROGRAM), args);
-        CliRun run;
-        if (!process.waitForStarted(5000) || !process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished(1000);
-            ADD_FAILURE() << "zevido-cli did not finish: " << args.join(' ').toStdString();
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.lines = QString::fromUtf8(process.readAllStandardOutput())
-                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return RunCli(args, config.Folder(), timeoutMs);
     }
     CliRun RunOnSim(QStringList args) { return Run(QStringList{"--port", Device()} + args); }
     int RequestsOf(char cls, char cmd) const {
@@ -263,6 +245,130 @@ TEST_F(Cli, ParamsReadWritesTheFileAndTheCsv) {
     EXPECT_EQ(fast.lines, run.lines);
 }
 
+// A parameter file is a backup: a byte row (a floor display code) shows its
+// low byte, but the file must give the controller back all 16 bits it held.
+TEST_F(Cli, ParamsFileKeepsTheWholeValueOfAByteRow) {
+    StartSim(SimOptions(sim::Board::kType0Long));  // set A
+    ASSERT_TRUE(IsByteValue(ParamSet::A, 70));
+    ASSERT_FALSE(IsByteValue(ParamSet::A, 20));
+    sim->SetParameter(70, 0x0203);
+    sim->SetParameter(20, 0x0203);
+    const QString file = config.Folder() + QStringLiteral("/codes.F");
+    const CliRun run = RunOnSim({"params", "read", "-o", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), ParamCount(ParamSet::A));
+    EXPECT_TRUE(run.lines[70].startsWith(QStringLiteral("F70\t3\t")))
+        << run.lines[70].toStdString();
+    EXPECT_TRUE(run.lines[20].startsWith(QStringLiteral("F20\t515\t")))
+        << run.lines[20].toStdString();
+    const std::vector<uint8_t> bytes = FileBytes(file);
+    const DecodedParamFile decoded = DecodeParamFile(bytes.data(), bytes.size());
+    ASSERT_EQ(decoded.records.size(), static_cast<size_t>(ParamCount(ParamSet::A)));
+    EXPECT_EQ(decoded.records[70].number, 70);
+    EXPECT_EQ(decoded.records[70].value, 0x0203);
+    EXPECT_EQ(decoded.records[20].value, 0x0203);
+}
+
+// One item of a command whose reply a test spoils: the request it goes out
+// as, and the leading fields of its line as the controller's value gives
+// them.
+struct SpoiledCase {
+    const char* name;
+    sim::Board board;
+    std::vector<const char*> args;
+    const char* request;  // class, command and arguments, as sim::Fault names it
+    const char* missing;  // the item as standard error names it
+    void (*prepare)(sim::Simulator& sim);
+    QStringList (*fields)(const sim::Simulator& sim);
+};
+
+void PrintTo(const SpoiledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliSpoiledReply : public Cli, public ::testing::WithParamInterface<SpoiledCase> {
+protected:
+    CliRun RunCase() {
+        QStringList args;
+        for (const char* arg : GetParam().args) args << QString::fromLatin1(arg);
+        return RunOnSim(args);
+    }
+    int Asked(const std::string& request, uint64_t from) const {
+        int count = 0;
+        for (const sim::Request& r : sim->Requests())
+            count += r.index >= from && std::string{r.cls, r.cmd} + r.args == request;
+        return count;
+    }
+};
+
+// A reply that fails its checks is no reply: the second try gives the value,
+// and a reply spoiled on both tries leaves a gap that is named, never a line
+// made of the spoiled characters.
+TEST_P(CliSpoiledReply, NeverBecomesOutput) {
+    const SpoiledCase& c = GetParam();
+    StartSim(SimOptions(c.board));
+    c.prepare(*sim);
+    const QStringList expected = c.fields(*sim);
+    const sim::Fault spoiled(sim::FaultKind::kBadChecksum, 0, c.request);
+
+    sim->InjectFault(spoiled);
+    const CliRun once = RunCase();
+    ASSERT_EQ(once.exitCode, 0) << once.errors.toStdString();
+    const int line = LineOf(once, expected[0]);
+    ASSERT_GE(line, 0) << once.lines.join('\n').toStdString();
+    EXPECT_EQ(once.lines[line].split(QLatin1Char('\t')).mid(0, expected.size()), expected);
+    EXPECT_EQ(Asked(c.request, 0), 2);
+    EXPECT_EQ(sim->PendingFaults(), 0);
+
+    const uint64_t mark = sim->RequestCount();
+    sim->InjectFault(spoiled, 2);
+    const CliRun twice = RunCase();
+    EXPECT_EQ(twice.exitCode, 4) << twice.errors.toStdString();
+    EXPECT_TRUE(twice.errors.contains(
+        QStringLiteral("incomplete (replies failed their checks), missing: %1\n").arg(c.missing)))
+        << twice.errors.toStdString();
+    QStringList rest = once.lines;
+    rest.removeAt(line);
+    EXPECT_EQ(twice.lines, rest) << "every other item as before";
+    EXPECT_EQ(Asked(c.request, mark), 2);
+}
+
+const SpoiledCase kSpoiled[] = {
+    {"InfoElevatorId",
+     sim::Board::kType0Long,
+     {"info"},
+     "A2",
+     "A2",
+     [](sim::Simulator& s) { s.SetElevatorId("LIFT-07"); },
+     [](const sim::Simulator& s) {
+         return QStringList{QStringLiteral("id"), QString::fromStdString(s.ElevatorId())};
+     }},
+    // Record 3: the reads of record 0 and the presence probe are one request.
+    {"FaultRecord",
+     sim::Board::kType0Long,
+     {"faults"},
+     "A103",
+     "record 3",
+     [](sim::Simulator& s) {
+         s.SetFaultRecord(3, sim::FaultRecord{42, 7, "2412261030"});
+     },
+     [](const sim::Simulator& s) {
+         const sim::FaultRecord r = s.FaultRecords()[3];
+         return QStringList{QStringLiteral("3"), QString::number(r.code), QString::number(r.floor)};
+     }},
+    {"Parameter",
+     sim::Board::kType0Short,
+     {"params", "read"},
+     "A528",
+     "F40",
+     [](sim::Simulator& s) { s.SetParameter(40, 4321); },
+     [](const sim::Simulator& s) {
+         return QStringList{QStringLiteral("F40"), QString::number(s.Parameter(40))};
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Items, CliSpoiledReply, ::testing::ValuesIn(kSpoiled),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class CliWrite : public Cli {
 protected:
     void SetUp() override {
@@ -331,6 +437,45 @@ TEST_F(Cli, DoorMachineIsReachedAtItsBaud) {
     for (const sim::Request& r : sim->Requests()) {
         EXPECT_EQ(r.baud, 38400);
         EXPECT_EQ(r.listener, sim::Listener::kDoorMachine);
+    }
+}
+
+// The door machine is read with one try a parameter: two lost replies leave
+// two gaps, and a list with gaps is no backup.
+TEST_F(Cli, DoorMachineReadWithGapsWritesNoFile) {
+    StartSim(SimOptions(sim::Board::kType1));
+    sim->InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A53C"));  // F60
+    sim->InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A53D"));  // F61
+    const QString file = config.Folder() + QStringLiteral("/d.F");
+    const CliRun run = RunOnSim({"--door", "params", "read", "-o", file});
+    EXPECT_EQ(run.exitCode, 4) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("incomplete (no answer), missing: F60, F61\n")))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("no file written")));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(run.lines.size(), 127 - 2) << "the rest was read";
+    EXPECT_EQ(LineOf(run, QStringLiteral("F59")), 59);
+    EXPECT_EQ(LineOf(run, QStringLiteral("F62")), 60);
+}
+
+// A door machine that never answers (switched off, another baud) ends the
+// read after a few parameters instead of waiting through all 127.
+TEST_F(Cli, SilentDoorMachineIsGivenUpAfterThreeReads) {
+    StartSim(SimOptions(sim::Board::kType1));
+    sim->InjectFault(sim::Fault(sim::FaultKind::kDrop), 127);
+    const QString file = config.Folder() + QStringLiteral("/d.F");
+    const CliRun run = RunOnSim({"--door", "params", "read", "-o", file});
+    EXPECT_EQ(run.exitCode, 4) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral(
+        "incomplete (the door machine stopped answering), missing: F0, F1, F2, F3, F4 … (127)\n")))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(run.lines.isEmpty());
+    const std::vector<sim::Request> requests = sim->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (const sim::Request& r : requests) {
+        EXPECT_EQ(r.listener, sim::Listener::kDoorMachine);
+        EXPECT_EQ(std::string({r.cls, r.cmd}), "A5");
     }
 }
 

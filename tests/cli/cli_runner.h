@@ -1,0 +1,21 @@
+#pragma once
+// zevido-cli started as scripts start it: a child process in a session of
+// its own (no controlling terminal, as from cron or a pipeline), with a
+// private settings store; its output split into lines.
+
+#include <QString>
+#include <QStringList>
+
+namespace zevido::test {
+
+struct CliRun {
+    int exitCode = -1;  // -1: it crashed or did not finish
+    QStringList lines;  // standard output, one entry a line
+    QString errors;     // standard error
+};
+
+// Runs zevido-cli with `args`, its settings store in `configFolder`
+// ($XDG_CONFIG_HOME); a test failure when it does not finish in time.
+CliRun RunCli(const QStringList& args, const QString& configFolder, int timeoutMs = 60000);
+
+}  // namespace zevido::test
