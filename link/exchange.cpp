@@ -1,6 +1,7 @@
 #include "link/exchange.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 #include "core/wire/fast_line.h"
 #include "core/wire/hex_codec.h"
@@ -44,9 +45,10 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, c
 }
 
 // Frames read in place of the reply before a try gives up: a fault event
-// (held for the frame path) or a late reply to an earlier request (a call
-// registered just before) is passed over and the reply read on, for as
-// long as a reply right behind it takes.
+// (held for the frame path), a late reply to an earlier request (a call
+// registered just before) or the tail of a frame cut when the line was
+// opened is passed over and the reply read on, for as long as a reply right
+// behind it takes.
 constexpr int kFramesPassedOver = 2;
 constexpr int kFollowingReplyMs = 200;
 
@@ -58,8 +60,12 @@ std::optional<VerifiedReply> TryOnce(Link& link, const Request& request, const R
     for (int passed = 0; read > 0; ++passed) {
         *heard = true;
         std::optional<VerifiedReply> reply = VerifiedReply::Of(buffer, read);
-        if (!reply || reply->Echoes(request.cls, request.cmd)) return reply;
-        link.Frames.HoldIfFaultEvent(*reply);
+        if (reply && reply->Echoes(request.cls, request.cmd)) return reply;
+        if (reply) {
+            link.Frames.HoldIfFaultEvent(*reply);
+        } else if (std::memchr(buffer, STX, read) != nullptr) {
+            return std::nullopt;  // a spoiled reply: this try has failed
+        }
         if (passed == kFramesPassedOver) break;
         read = link.Port.ReadFollowingReply(buffer, kReadLimit, kFollowingReplyMs);
     }

@@ -192,6 +192,20 @@ TEST_F(Exchanges, ASpoiledOrForeignReplyIsNoReply) {
     EXPECT_FALSE(heard) << "silence";
 }
 
+// What stands before the reply is passed over in the same try: the tail of a
+// frame cut when the line was opened, a late reply to an earlier request.
+TEST_F(Exchanges, AFrameTailOrAnEarlierReplyBeforeTheReplyCostsNoTry) {
+    const std::string before[] = {"0022503222\x03", ReplyFrame("FFF3F")};
+    for (const std::string& b : before) {
+        peer.Respond([&](const std::string&) { return b + ReplyFrame("FFA50B0500"); });
+        std::optional<ParamValue> read = ReadParameter(link, 11, ExchangeTiming{50, 1});
+        peer.StopResponding();
+        ASSERT_TRUE(read) << b;
+        EXPECT_EQ(read->value, 5u);
+        peer.ClearRequests();
+    }
+}
+
 TEST_F(Exchanges, AFaultEventInPlaceOfTheReplyIsShownOnceTheLinkIsIdle) {
     const std::string event = ReplyFrame(
         "FFE0"
