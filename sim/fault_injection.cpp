@@ -1,5 +1,7 @@
 #include "sim/fault_injection.h"
 
+#include <string_view>
+
 #include "sim/sim_frames.h"
 
 namespace zevido {
@@ -12,6 +14,23 @@ constexpr int kDefaultNoise = 5;
 
 // Line noise: bytes a disturbed line shows, never STX or ETX.
 const unsigned char kNoise[] = {0x55, 0xFE, 0x00, 0x7F, 0x41, 0x8C, 0x20, 0xE3};
+
+// The data begins after STX, the address, class and command.
+constexpr size_t kFirstDataPosition = 5;
+
+// A character hit on the line that still looks right where it stands: a hex
+// digit stays an upper-case hex digit, printable text stays printable, and
+// nothing turns into STX, ETX or CR. The two differ by less than 256, so the
+// true checksum never fits the spoiled data.
+char OtherCharacter(char c) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    if (const size_t at = kHexDigits.find(c); at != std::string_view::npos) {
+        return kHexDigits[(at + 1) % kHexDigits.size()];
+    }
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7E) return static_cast<char>(u + 1);
+    return '0';
+}
 
 }  // namespace
 
@@ -31,6 +50,8 @@ const char* FaultName(FaultKind kind) {
             return "noise";
         case FaultKind::kLength:
             return "length";
+        case FaultKind::kSpoilData:
+            return "spoil";
     }
     return "?";
 }
@@ -84,6 +105,16 @@ std::vector<ReplyPart> ApplyFault(const std::string& reply, const std::optional<
             std::string data = reply.substr(5, reply.size() - 8);
             data.resize(length - 8, '0');
             return {ReplyPart{0, BuildReply(reply[3], reply[4], data)}};
+        }
+        case FaultKind::kSpoilData: {
+            std::string spoiled = reply;
+            const size_t at = arg > 0 ? static_cast<size_t>(arg) : kFirstDataPosition;
+            // Data only: the checksum digits and ETX are the last three. A
+            // reply without data goes out as it is.
+            if (at >= kFirstDataPosition && at + 3 < spoiled.size()) {
+                spoiled[at] = OtherCharacter(spoiled[at]);
+            }
+            return {ReplyPart{0, spoiled}};
         }
     }
     return {ReplyPart{0, reply}};

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a reply into what actually goes out when a fault is injected: a
-// dropped, late, corrupted, split, mislabelled, noisy or resized reply.
+// dropped, late, corrupted, split, mislabelled, noisy or resized reply, or
+// one whose data changed on the line under its true checksum.
 
 #include <optional>
 #include <string>

@@ -36,6 +36,7 @@ std::optional<FaultKind> ParseFaultKind(const std::string& text) {
     if (text == "command") return FaultKind::kWrongCommand;
     if (text == "noise") return FaultKind::kNoise;
     if (text == "length") return FaultKind::kLength;
+    if (text == "spoil") return FaultKind::kSpoilData;
     return std::nullopt;
 }
 

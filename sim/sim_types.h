@@ -21,11 +21,11 @@ const char* BoardName(Board board);
 
 struct Options {
     Board board = Board::kType1;
-    std::string device;          // empty: open a new pseudo-terminal
-    char specialCode = 'A';      // requests carrying another one are ignored
-    int baud = 9600;             // elevator controller answers at this line speed
-    int doorBaud = 38400;        // door machine answers at this one; silent at others
-    int turnaroundMs = 5;        // pause between a request's ETX and the reply
+    std::string device;      // empty: open a new pseudo-terminal
+    char specialCode = 'A';  // requests carrying another one are ignored
+    int baud = 9600;         // elevator controller answers at this line speed
+    int doorBaud = 38400;    // door machine answers at this one; silent at others
+    int turnaroundMs = 5;    // pause between a request's ETX and the reply
     // A pseudo-terminal hands a request over at once; with this set the reply
     // waits as long as a UART at the line speed would have taken to send the
     // request (10 bits a character), as on a real line.
@@ -78,6 +78,10 @@ enum class FaultKind {
     kWrongCommand,  // command letter of the reply changed, checksum made to fit
     kNoise,         // `arg` noise bytes (default 5, no STX or ETX among them) before the reply
     kLength,        // reply cut or padded to `arg` characters, STX to ETX, checksum made to fit
+    // One data character changed (the one at position `arg`, default 5: the
+    // first), the checksum left as the true data had it: a character hit on
+    // the line. Only the checksum can tell.
+    kSpoilData,
 };
 struct Fault {
     Fault() = default;
@@ -92,7 +96,7 @@ struct Fault {
     // page's sequence.
     std::string request;
 };
-// "drop", "delay", "checksum", "split", "command", "noise", "length".
+// "drop", "delay", "checksum", "split", "command", "noise", "length", "spoil".
 std::optional<FaultKind> ParseFaultKind(const std::string& text);
 
 enum class Mode { kAutomatic, kInspection, kFireService, kIndependent, kLockedOut, kAttendant };

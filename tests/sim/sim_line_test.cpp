@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "sim/control_commands.h"
 #include "tests/sim/sim_fixture.h"
 
 namespace zevido::sim::test {
@@ -365,6 +366,52 @@ TEST_F(SimLine, FaultForOneRequestSparesTheOthers) {
     EXPECT_EQ(client->Ask(Req("FFA103"), kSilenceMs), "");
     EXPECT_EQ(client->Ask(Req("FFA103")), good);
     EXPECT_EQ(sim->PendingFaults(), 0);
+}
+
+// A character hit on the line: the reply keeps its length, its envelope and
+// the checksum digits of the true data, and one data character, still of its
+// kind, is another. Named on the control channel as a user gives it.
+TEST_F(SimLine, SpoiledDataKeepsTheChecksumOfTheTrueData) {
+    struct Case {
+        const char* command;
+        const char* request;
+        size_t at;  // the character that differs
+    };
+    const Case cases[] = {
+        {"fault spoil", "FFA50B", 5},            // the parameter number's first digit
+        {"fault spoil 8 on A50B", "FFA50B", 8},  // a digit of its value
+        {"fault spoil", "FFAB", 5},              // version text, not hex
+        {"fault spoil on A2", "FFA2", 5},        // the elevator ID
+    };
+    const std::string hexDigits = "0123456789ABCDEF";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string good = client->Ask(Req(c.request));
+        ASSERT_GT(good.size(), c.at + 3);
+        ASSERT_TRUE(ChecksumFits(good));
+        ASSERT_EQ(ExecuteControlCommand(*sim, c.command), "ok");
+        const std::string spoiled = client->Ask(Req(c.request));
+        ASSERT_EQ(spoiled.size(), good.size()) << EscapeForTest(spoiled);
+        std::string unspoiled = spoiled;
+        unspoiled[c.at] = good[c.at];
+        EXPECT_EQ(unspoiled, good) << "only position " << c.at << " differs";
+        EXPECT_NE(spoiled[c.at], good[c.at]);
+        EXPECT_GE(spoiled[c.at], 0x20);
+        EXPECT_LT(spoiled[c.at], 0x7F);
+        const bool hex = hexDigits.find(good[c.at]) != std::string::npos;
+        EXPECT_EQ(hexDigits.find(spoiled[c.at]) != std::string::npos, hex);
+        EXPECT_FALSE(ChecksumFits(spoiled));
+        // One reply only, and the next one true again.
+        EXPECT_EQ(client->Ask(Req(c.request)), good);
+        EXPECT_EQ(sim->PendingFaults(), 0);
+    }
+    // Each reply is written to the transcript before the next request is
+    // read, so the spoiled ones are there by now.
+    int named = 0;
+    for (const std::string& line : sim->Transcript())
+        named += line.find(" out ") != std::string::npos &&
+                 line.find("fault: spoil") != std::string::npos;
+    EXPECT_EQ(named, 4);
 }
 
 TEST_F(SimLine, FaultEventGoesOutAndWaitsForItsAcknowledgement) {
