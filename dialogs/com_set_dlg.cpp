@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,10 +12,7 @@
 #include <iterator>
 
 #include "dialogs/serial_group_notice.h"
-#include "link/com_port.h"
-#include "link/port_identity.h"
-#include "link/port_label.h"
-#include "link/port_names.h"
+#include "link/port_probe.h"
 #include "link/serial_group_check.h"
 #include "link/settings_store.h"
 #include "ui/look.h"
@@ -127,25 +123,16 @@ void CComSetDlg::BuildLists() {
 }
 
 void CComSetDlg::ProbePorts() {
-    // The line stays closed while the dialog is open. The probe uses a port
-    // object of its own, without an error box: a device that opens but
-    // refuses a setting is still listed, and no box stacks on the dialog.
+    // The line stays closed while the dialog is open.
     m_link.Port.ClosePort();
-    CComPort probe;
-    for (int n = kFirstPort; n <= kLastPort; ++n) {
-        QString refused;
-        const QString device = DeviceForPort(n, &refused);
-        if (probe.OpenPort(nullptr, device, n, 9600, 'N', 8, 1)) {
-            QString text = PortLabel(n, device);
-            const QString identity = DescribeIdentity(IdentifyPort(device));
-            if (!identity.isEmpty()) text += QStringLiteral("  ") + identity;
-            m_port->addItem(text, n);
+    for (const PortProbe& probe : zevido::ProbePorts(kFirstPort, kLastPort)) {
+        if (probe.opens) {
+            QString text = probe.label;
+            if (!probe.identity.isEmpty()) text += QStringLiteral("  ") + probe.identity;
+            m_port->addItem(text, probe.number);
         } else {
-            const bool present = !device.isEmpty() && QFileInfo::exists(device);
-            m_openErrors[n] = {PortLabel(n, device),
-                               refused.isEmpty() ? probe.LastOpenError() : refused, present};
+            m_openErrors[probe.number] = {probe.label, probe.error, probe.present};
         }
-        probe.ClosePort();
     }
 }
 
