@@ -50,7 +50,7 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
     m_lastOpenError.clear();
 
     // Each failed step is reported and the rest skipped; the port stays open,
-    // as it would on the controller's original platform.
+    // as it does on Windows, where a refused line setting leaves the handle.
     if (!m_port.setBaudRate(baud)) {
         ReportCommError(QStringLiteral("SetCommState()"));
     } else if (!m_port.setParity(ParityOf(parity)) ||

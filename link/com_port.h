@@ -2,8 +2,8 @@
 // The one serial line to the controller, on QSerialPort.
 //
 // Received bytes go to the owner one by one, in order, while `CommBusy` is 0
-// (the original receive thread becomes the port's readyRead handler, so all of
-// this runs on the GUI thread). While `CommBusy` is 1, or while `ReadReply`
+// (the port's readyRead handler takes the place of a receive thread, so all
+// of this runs on the GUI thread). While `CommBusy` is 1, or while `ReadReply`
 // runs, nothing is taken: the bytes wait for `ReadReply`.
 
 #include <QObject>

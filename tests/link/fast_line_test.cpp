@@ -29,7 +29,7 @@ TEST(FastLine, OnlyAWholeFrameWithItsChecksumCounts) {
         {good.substr(0, 6), false},
         {"\x02"
          "FFA50C102700\x03",
-         false},  // a bad checksum: the Part's read and retry decide
+         false},  // a bad checksum: the ordinary read and its retry decide
         {"", false},
         {"FFA50C10273F\x03", false},  // no STX
     };
