@@ -27,6 +27,13 @@ public:
     virtual void SetLabel(const QString& label) = 0;
     // True once the user pressed Cancel (only offered when cancellable).
     virtual bool Cancelled() const = 0;
+
+    // The step of a load (ReadItems' `keepGoing`): shows how many items are
+    // done and goes on until the user cancels.
+    bool Step(int done) {
+        SetValue(done);
+        return !Cancelled();
+    }
 };
 
 class UiServices {

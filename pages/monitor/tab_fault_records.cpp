@@ -96,10 +96,7 @@ void TabFault::Load() {
             Ui().BeginProgress(tr("正在读取故障记录"), count, true);
         result = ReadItems(
             count, [this](int index) { return ReadRecord(index); },
-            [&progress](int done) {
-                progress->SetValue(done);
-                return !progress->Cancelled();
-            });
+            [&progress](int done) { return progress->Step(done); });
     }
     m_notice->ShowResult(result, [](int index) { return tr("记录 %1").arg(index); });
     if (result.end == LoadResult::End::Incomplete) {

@@ -167,10 +167,7 @@ bool TabGeneral::ReadSequence() {
                 if (update) Apply(*update);
                 return ItemReadOf(update.has_value(), heard);
             },
-            [&progress](int done) {
-                progress->SetValue(done);
-                return !progress->Cancelled();
-            });
+            [&progress](int done) { return progress->Step(done); });
         if (result.end == LoadResult::End::Stopped) return false;
         if (const Answer clock = ExchangeOnce(link, Request::Plain('A', '9'), kClockRead)) {
             if (auto update = DecodeGeneralReply(*clock, boardType)) Apply(*update);

@@ -117,10 +117,7 @@ void Tab4::Load() {
                 if (value) m_list->AddRow({ShownShaftLabel(label(item)), QString::number(*value)});
                 return ItemReadOf(value.has_value(), heard);
             },
-            [&progress](int done) {
-                progress->SetValue(done);
-                return !progress->Cancelled();
-            });
+            [&progress](int done) { return progress->Step(done); });
     }
     m_notice->ShowResult(result, [&](int item) { return ShownShaftLabel(label(item)); });
     if (result.end == LoadResult::End::Incomplete) {

@@ -93,10 +93,8 @@ void Tab9::ReadMappedParams() {
     // second) says how far it is, and Cancel keeps the rows read so far.
     std::unique_ptr<ProgressTask> progress =
         Ui().BeginProgress(tr("读取常用参数"), static_cast<int>(rows.count), true);
-    const ParamReading reading = ReadParams(link, set, numbers, [&](int done) {
-        progress->SetValue(done);
-        return !progress->Cancelled();
-    });
+    const ParamReading reading =
+        ReadParams(link, set, numbers, [&progress](int done) { return progress->Step(done); });
     progress.reset();
     for (const ParamReading::Read& read : reading.values) {
         // None of the mapped parameters is a byte row: the whole value.

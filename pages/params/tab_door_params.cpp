@@ -121,8 +121,7 @@ bool Tab8::ReadAllDoorParams() {
         if (done < kDoorParamCount) {
             progress->SetLabel(tr("读取门机参数：F%1 / F%2").arg(done).arg(kDoorParamCount - 1));
         }
-        progress->SetValue(done);
-        return !progress->Cancelled();
+        return progress->Step(done);
     });
     progress.reset();
     for (const ParamReading::Read& read : reading.values) {

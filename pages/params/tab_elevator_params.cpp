@@ -142,9 +142,8 @@ bool TabElevParam::ReadEachParam() {
     std::unique_ptr<ProgressTask> progress = Ui().BeginProgress(tr("读取参数"), count, true);
     const ParamReading reading = ReadParamSet(link, set, [&](int done) {
         if (done < count) progress->SetLabel(QStringLiteral("F %1 / %2").arg(done).arg(count - 1));
-        progress->SetValue(done);
         // A cancel, or leaving the page, stops here and keeps the rows.
-        if (progress->Cancelled()) m_keepReading = false;
+        if (!progress->Step(done)) m_keepReading = false;
         return m_keepReading;
     });
     progress.reset();
