@@ -1,8 +1,9 @@
 #pragma once
 // The parameter file (*.F): a headerless sequence of 4-byte records, one for
 // each row of a parameter list, in row order. A record holds the parameter
-// number, a reserved byte written as 0 and ignored when read, and the value
-// as the list showed it, little-endian (a byte row's value has high byte 0).
+// number, a reserved byte written as 0 and ignored when read, and the whole
+// value the controller reported, little-endian (a byte row shows only its low
+// byte, but its file keeps both).
 // Nothing says which board type or page a file came from.
 
 #include <cstddef>
