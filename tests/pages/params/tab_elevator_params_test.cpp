@@ -288,6 +288,9 @@ TEST_F(ElevParamPage, FloorLockEditorReadsAndWritesTheControllersPeriods) {
     const uint64_t mark = sim->RequestCount();
     ClickRow(161);
     EXPECT_EQ(shown, (QStringList{"00:00-00:00", "08:30-09:05", "-"}));
+    EXPECT_TRUE(ui.Messages().contains(
+        QStringLiteral("这些楼层的时段未能读出：1。它们只在修改后写入。")))
+        << ui.Messages().join(QLatin1Char('|')).toStdString();
     std::vector<std::string> writes;
     for (const sim::Request& r : sim->Requests())
         if (r.index >= mark && r.cls == 'F' && r.cmd == 'C') writes.push_back(r.args);
