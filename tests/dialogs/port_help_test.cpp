@@ -4,6 +4,7 @@
 // user: run as root, the test switches to one in a child process.
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,7 +92,12 @@ std::string PermissionCheck(Link& link, UiServices& ui) {
     return {};
 }
 
-TEST_F(SettingsDialogPortHelp, PortWithoutPermissionNamesTheGroupAndTheCommand) {
+// Without the simulator of the shell fixture: a child forked from a process
+// whose other threads may hold a lock (the simulator's, the sanitizers'
+// allocator) can wait for it forever, so the process forks with none running.
+TEST(SettingsDialogPortPermission, PortWithoutPermissionNamesTheGroupAndTheCommand) {
+    Link link;
+    ScriptedUi ui{&link.Frames};
     if (geteuid() != 0) {
         const std::string failure = PermissionCheck(link, ui);
         EXPECT_TRUE(failure.empty()) << failure;
@@ -107,8 +113,20 @@ TEST_F(SettingsDialogPortHelp, PortWithoutPermissionNamesTheGroupAndTheCommand) 
         if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
         _exit(failure.empty() ? 0 : 1);
     }
+    // A child that hangs all the same is ended and reported, not waited for
+    // until the suite's time-out.
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    pid_t ended = 0;
+    for (int waited = 0; waited < 60000 && ended == 0; waited += 20) {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended == 0) usleep(20000);
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the check as an ordinary user did not end within 60 s";
+    }
+    ASSERT_EQ(ended, child);
     ASSERT_TRUE(WIFEXITED(status)) << "the check as an ordinary user ended abnormally";
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an ordinary user here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "as an ordinary user (see the output above)";
