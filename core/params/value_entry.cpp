@@ -34,16 +34,4 @@ std::optional<uint16_t> ParseValueEntry(const std::string& text) {
     return static_cast<uint16_t>(value & 0xFFFF);
 }
 
-long LeadingInteger(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        if (value < 1000000000L) value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
 }  // namespace zevido

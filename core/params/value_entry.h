@@ -1,5 +1,5 @@
 #pragma once
-// What the value editor accepts and what a row's value text means as a number.
+// What the value editor accepts.
 //
 // A parameter write carries 16 bits; a typed number outside what 16 bits can
 // hold, signed or unsigned, would otherwise reach the controller as some other
@@ -20,10 +20,5 @@ inline constexpr long kValueEntryMax = 65535;
 // optional sign and decimal digits, nothing else. None for an empty text,
 // trailing characters ("12abc"), or a number outside -32768..65535.
 std::optional<uint16_t> ParseValueEntry(const std::string& text);
-
-// The leading decimal integer of a text in the manner of atoi: optional
-// blanks and sign, then digits up to the first other character; 0 without
-// digits. For the lists' own value texts, which are always decimal numbers.
-long LeadingInteger(const std::string& text);
 
 }  // namespace zevido

@@ -13,7 +13,6 @@
 #include "link/param_client.h"
 #include "link/param_service.h"
 #include "core/params/text_table.h"
-#include "core/params/value_entry.h"
 
 namespace zevido {
 
@@ -99,7 +98,8 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
         }
         case EditorKind::DisplayCode: {
             CDispCodeDlg dialog(ui, context.dialogParent);
-            dialog.SetCode(static_cast<int>(LeadingInteger(list.ValueText(row).toStdString())));
+            // A display code is the low byte of what the controller holds.
+            dialog.SetCode(static_cast<int>(before.value_or(0) & 0xFF));
             dialog.SetDescription(list.Description(row));
             if (ui.RunDialog(dialog) != QDialog::Accepted) return;
             written = ParamWrite{static_cast<uint16_t>(dialog.Code() & 0xFFFF), {}};
@@ -122,9 +122,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             break;
         }
         case EditorKind::FloorLock: {
-            const QString value = list.ValueText(row);
-            CFloorLockDlg dialog(link, ui, !value.isEmpty() && value[0] != QLatin1Char('0'),
-                                 context.dialogParent);
+            CFloorLockDlg dialog(link, ui, before.value_or(0) != 0, context.dialogParent);
             dialog.ReadPeriods();
             // Cancelled or not, the switch is read back.
             if (ui.RunDialog(dialog) == QDialog::Accepted) {

@@ -152,28 +152,20 @@ void ParamPageTools::Compare() {
     const std::optional<Snapshot> snapshot = ChooseSnapshot(&fileWanted);
     if (snapshot) {
         CompareWith(snapshot->summary.takenAt.toString(QStringLiteral("MM-dd HH:mm")),
-                    snapshot->values, false);
+                    snapshot->values);
     } else if (fileWanted && m_hooks.readFile) {
         if (std::optional<std::vector<ParamEntry>> file = m_hooks.readFile())
-            CompareWith(tr("文件"), *file, true);
+            CompareWith(tr("文件"), *file);
     }
 }
 
-std::optional<uint16_t> ParamPageTools::ShownValue(int row) const {
-    bool ok = false;
-    const uint value = m_list.ValueText(row).toUInt(&ok);
-    if (!ok || value > 0xFFFF) return std::nullopt;
-    return static_cast<uint16_t>(value);
-}
-
-void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
-                                 bool shownValues) {
+void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other) {
     std::map<int, uint16_t> ours;
     std::map<int, int> rowOfNumber;
     for (int row = 0; row < m_list.RowCount(); ++row) {
         const int number = m_list.LabelNumber(row);
         rowOfNumber[number] = row;
-        const std::optional<uint16_t> value = shownValues ? ShownValue(row) : m_list.RawValue(row);
+        const std::optional<uint16_t> value = m_list.RawValue(row);
         if (value) ours[number] = *value;
     }
     std::vector<CompareEntry> entries;
@@ -191,21 +183,15 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
             if (m_list.LabelNumber(r) == number) return r;
         return -1;
     };
-    // A shown value is a number as the list shows it, not the raw one.
-    const CompareFormatter format =
-        shownValues ? CompareFormatter([](int, uint16_t v) { return QString::number(v); })
-                    : m_hooks.format;
     CCompareDlg dialog(
-        m_ui, otherName, std::move(entries), format,
-        [this, rowOf, shownValues](int number, uint16_t value) -> std::optional<uint16_t> {
+        m_ui, otherName, std::move(entries), m_hooks.format,
+        [this, rowOf](int number, uint16_t value) -> std::optional<uint16_t> {
             const int row = rowOf(number);
             const std::optional<uint16_t> before = row >= 0 ? m_list.RawValue(row) : std::nullopt;
             const std::optional<uint16_t> after = m_hooks.write(number, value);
             if (!after) return std::nullopt;
-            const std::optional<uint16_t> compared =
-                shownValues && row >= 0 ? ShownValue(row) : after;
-            if (compared == value && before) OnConfirmed(number, *before, *after);
-            return compared;
+            if (after == value && before) OnConfirmed(number, *before, *after);
+            return after;
         },
         m_page);
     m_ui.RunDialog(dialog);

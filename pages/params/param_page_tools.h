@@ -40,8 +40,8 @@ struct ParamPageHooks {
     CompareWriter write;
     // Parameters of a `*.F` file the user chooses, for the compare view;
     // unset when the page has no file operations. Shows its own messages. A
-    // file holds the values as the list shows them, so the compare view
-    // compares and writes shown values then.
+    // file holds the whole values the controller reported, as the list keeps
+    // them beside what it shows.
     std::function<std::optional<std::vector<ParamEntry>>()> readFile;
     // False while an operation of the page runs: the tools start nothing then.
     std::function<bool()> idle;
@@ -79,11 +79,7 @@ private:
     std::vector<ParamEntry> ListValues() const;
     SnapshotOrigin Origin() const;
     void Mark();
-    // `shownValues`: `other` holds values as the list shows them (a file).
-    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
-                     bool shownValues);
-    // The value a row shows, as a file would hold it.
-    std::optional<uint16_t> ShownValue(int row) const;
+    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other);
     std::optional<Snapshot> ChooseSnapshot(bool* fileWanted);
 
     Link& m_link;

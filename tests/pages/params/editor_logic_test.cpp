@@ -50,14 +50,6 @@ TEST(ValueEntry, TakesOnlyWholeNumbersThatFitSixteenBits) {
     }
 }
 
-TEST(ValueEntry, LeadingIntegerReadsLikeAtoi) {
-    EXPECT_EQ(LeadingInteger(""), 0);
-    EXPECT_EQ(LeadingInteger("12abc"), 12);
-    EXPECT_EQ(LeadingInteger("  -3x"), -3);
-    EXPECT_EQ(LeadingInteger("x12"), 0);
-    EXPECT_EQ(LeadingInteger("300"), 300);
-}
-
 struct BitsCase {
     const char* valueText;
     std::vector<int> ticked;  // flags set after decoding
