@@ -6996,6 +6996,18 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <source>无法写入 %1：%2</source>
             <translation>Cannot write %1: %2</translation>
         </message>
+        <message>
+            <source>%1的只是已读出的参数。仍要继续吗？</source>
+            <translation>%1 would take only the parameters that were read. Go on anyway?</translation>
+        </message>
+        <message>
+            <source>对比</source>
+            <translation>The compare</translation>
+        </message>
+        <message>
+            <source>导出</source>
+            <translation>The export</translation>
+        </message>
     </context>
     <context>
         <name>zevido::ParamWorkbench</name>

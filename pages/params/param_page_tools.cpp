@@ -12,6 +12,7 @@
 #include "pages/params/controller_identity.h"
 #include "pages/params/param_workbench.h"
 #include "pages/params/report_pdf.h"
+#include "ui/load_notice.h"
 
 namespace zevido {
 
@@ -142,12 +143,24 @@ std::optional<Snapshot> ParamPageTools::ChooseSnapshot(bool* fileWanted) {
     return history->LoadSnapshot(*chooser.Chosen());
 }
 
+bool ParamPageTools::WholeOrAgreed(const QString& what) {
+    if (!m_hooks.lastRead) return true;
+    const LoadResult read = m_hooks.lastRead();
+    if (read.Complete()) return true;
+    const auto name = [this](int item) {
+        return ParamLabel(m_hooks.numberOfItem ? m_hooks.numberOfItem(item) : item);
+    };
+    return m_ui.Confirm(LoadResultText(read, name) + QLatin1Char('\n') +
+                        tr("%1的只是已读出的参数。仍要继续吗？").arg(what));
+}
+
 void ParamPageTools::Compare() {
     if (!m_hooks.idle()) return;
     if (m_list.RowCount() == 0) {
         m_ui.ShowMessage(tr("请先读取参数"), UiServices::Icon::Information);
         return;
     }
+    if (!WholeOrAgreed(tr("对比"))) return;
     bool fileWanted = false;
     const std::optional<Snapshot> snapshot = ChooseSnapshot(&fileWanted);
     if (snapshot) {
@@ -204,6 +217,7 @@ void ParamPageTools::Export() {
         m_ui.ShowMessage(tr("请先读取参数"), UiServices::Icon::Information);
         return;
     }
+    if (!WholeOrAgreed(tr("导出"))) return;
     const QString path = m_ui.GetSaveFileName(
         tr("导出参数"), tr("CSV 文件 (*.csv);;PDF 文件 (*.pdf)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;

@@ -18,6 +18,7 @@
 #include "core/params/param_catalogue.h"
 #include "pages/params/param_list.h"
 #include "core/params/param_report.h"
+#include "core/wire/load_reader.h"
 #include "ui/ui_services.h"
 
 class QLineEdit;
@@ -45,6 +46,10 @@ struct ParamPageHooks {
     std::function<std::optional<std::vector<ParamEntry>>()> readFile;
     // False while an operation of the page runs: the tools start nothing then.
     std::function<bool()> idle;
+    // How the list's last read ended, with the parameter number of each of
+    // its items; unset: the list counts as whole.
+    std::function<LoadResult()> lastRead;
+    std::function<int(int item)> numberOfItem;
     bool readsIdentity = false;  // 'A','B' and 'A','2' answer on this line
     bool keepsHistory = false;   // complete reads become snapshots
 };
@@ -74,6 +79,8 @@ public:
     void Export();
 
 private:
+    // True when the list is whole, or the user, told what it lacks, goes on.
+    bool WholeOrAgreed(const QString& what);
     // The program name and elevator ID, where this line can ask for them.
     void ReadIdentity();
     std::vector<ParamEntry> ListValues() const;

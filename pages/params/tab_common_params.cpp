@@ -35,6 +35,11 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     hooks.set = [this] { return CurrentSet(); };
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
     hooks.idle = [this] { return !m_running; };
+    hooks.lastRead = [this] { return m_lastRead; };
+    hooks.numberOfItem = [this](int item) {
+        const CommonParamRows rows = CommonParamMap(GetLink().BoardType);
+        return item >= 0 && static_cast<size_t>(item) < rows.count ? rows[item] : -1;
+    };
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     m_refresh->setObjectName(QStringLiteral("refresh"));
     m_refresh->setFixedSize(DluX(37), DluY(14));
@@ -81,6 +86,7 @@ void Tab9::ReadMappedParams() {
     m_notice->Clear();
     const std::optional<ParamSet> detected = DetectParamSet(link, false);
     if (!detected) {
+        m_lastRead = LoadResult{LoadResult::End::Incomplete, {}, false, true};
         m_notice->ShowNothingRead(tr("参数未读出"));
         return;
     }
@@ -102,6 +108,7 @@ void Tab9::ReadMappedParams() {
                        TextId(set, static_cast<int>(read.value.number)));
         m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
     }
+    m_lastRead = reading.result;
     m_notice->ShowResult(reading.result, [&numbers](int item) {
         return ParamLabel(numbers[static_cast<size_t>(item)]);
     });

@@ -8,6 +8,7 @@
 // page reads again, and the other way round.
 
 #include "core/params/param_catalogue.h"
+#include "core/wire/load_reader.h"
 #include "ui/page.h"
 
 class QPushButton;
@@ -35,6 +36,7 @@ private:
     void OnRowClicked();
 
     bool m_extendedRecords = false;
+    LoadResult m_lastRead;  // how the list's read ended
     bool m_running = false;  // a read or an edit is under way
     CParamList* m_list;
     CLoadNotice* m_notice;

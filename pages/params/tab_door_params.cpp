@@ -58,6 +58,7 @@ void Tab8::BuildView() {
         return entries;
     };
     hooks.idle = [] { return true; };
+    hooks.lastRead = [this] { return m_lastRead; };
     hooks.keepsHistory = true;
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     // The door machine's list: a narrower value column, no grid lines and

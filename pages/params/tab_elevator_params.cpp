@@ -52,6 +52,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
         return entries;
     };
     hooks.idle = [this] { return !m_running; };
+    hooks.lastRead = [this] { return m_lastRead; };
     hooks.readsIdentity = true;
     hooks.keepsHistory = true;
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));

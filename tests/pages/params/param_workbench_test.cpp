@@ -4,6 +4,7 @@
 
 #include "pages/params/param_workbench.h"
 
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -195,6 +196,31 @@ TEST_F(Workbench, AConfirmedWriteIsStoredAndMarked) {
     EditTo(n, QStringLiteral("124"));
     EXPECT_EQ(sim->Parameter(n), 124);
     EXPECT_EQ(workbench.History()->WritesOf("elevator", n).size(), 1u);
+}
+
+// A list whose read did not end whole is exported or compared only when the
+// user, told what it lacks, says so.
+TEST_F(Workbench, AShortListIsExportedOrComparedOnlyWhenTheUserSaysSo) {
+    TabElevParam& tab = Open();
+    sim->InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A50C"), 2);  // F12
+    tab.OnActivate();
+    ASSERT_EQ(List().RowCount(), kRows - 1);
+    const QString csvPath = folder.filePath(QStringLiteral("short.csv"));
+    for (bool yes : {false, true}) {
+        ui.Clear();
+        ui.QueueConfirm(yes);
+        ui.QueueSaveFile(csvPath);
+        Page().Tools().Export();
+        ASSERT_FALSE(ui.Shown().empty());
+        EXPECT_EQ(ui.Shown().front().kind, ShownItem::Kind::Confirm);
+        EXPECT_TRUE(ui.Shown().front().text.contains(QStringLiteral("F12")))
+            << ui.Shown().front().text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(csvPath), yes);
+    }
+    ui.Clear();
+    Page().Tools().Compare();  // no to the question: no snapshot chooser
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown().front().kind, ShownItem::Kind::Confirm);
 }
 
 TEST_F(Workbench, ExportWritesTheListAsCsvAndAsAPdfRecord) {
