@@ -15,6 +15,7 @@
 
 #include "cli/exit_codes.h"
 #include "link/exchange.h"
+#include "link/general_read.h"
 #include "core/wire/load_reader.h"
 #include "link/param_client.h"
 #include "link/param_service.h"
@@ -39,7 +40,6 @@ constexpr ReplyWait kProbe{50};
 constexpr ExchangeTiming kRecordRead{50, 2};
 constexpr ReplyWait kFaultReset{50};
 constexpr ReplyWait kClockRead{50};
-constexpr ExchangeTiming kGeneralRead{50, 2};
 // The status poll, read synchronously: status and speed.
 constexpr ExchangeTiming kStatusRead{50, 2};
 constexpr ExchangeTiming kSpeedRead{50, 2};
@@ -167,25 +167,13 @@ int RunInfo(CliSession& session) {
     items.erase(items.begin());
     if (!session.ProgramName().empty()) Out("program\t" + FromGbk(session.ProgramName()));
     BusyScope busy(link);
-    const LoadResult result = ReadItems(
-        static_cast<int>(items.size()),
-        [&](int i) {
-            const GeneralRead& item = items[static_cast<size_t>(i)];
-            bool heard = false;
-            const std::optional<GeneralUpdate> update = ExchangeDecoded(
-                link, item.request, kGeneralRead,
-                [&](const VerifiedReply& reply) {
-                    return DecodeGeneralField(reply, boardType, item.field);
-                },
-                &heard);
-            if (update) {
-                if (item.field == GeneralField::ElevatorId) Out("id\t" + FromGbk(update->text));
-                if (item.field == GeneralField::Telephone)
-                    Out("telephone\t" + FromGbk(update->text));
-                if (item.field == GeneralField::RunCount)
-                    Out("run_count\t" + std::to_string(update->runCount));
-            }
-            return ItemReadOf(update.has_value(), heard);
+    const LoadResult result = ReadGeneralInformation(
+        link, items,
+        [](const GeneralUpdate& update) {
+            if (update.field == GeneralField::ElevatorId) Out("id\t" + FromGbk(update.text));
+            if (update.field == GeneralField::Telephone) Out("telephone\t" + FromGbk(update.text));
+            if (update.field == GeneralField::RunCount)
+                Out("run_count\t" + std::to_string(update.runCount));
         },
         {});
     if (const auto clock = ExchangeDecoded(link, Request::Plain('A', '9'),

@@ -14,6 +14,7 @@
 
 #include "dialogs/clock_dlg.h"
 #include "link/exchange.h"
+#include "link/general_read.h"
 #include "core/monitor/echo_reply.h"
 #include "ui/load_notice.h"
 #include "ui/look.h"
@@ -26,7 +27,6 @@ constexpr int kClockPeriodMs = 1000;
 constexpr int kWriteSettleMs = 500;
 constexpr ReplyWait kClockRead{50};
 constexpr ReplyWait kTelephoneWrite{kWriteSettleMs};
-constexpr ExchangeTiming kItemRead{50, 2};
 const char kNameFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "程序版本读取错误,请刷新!");
 const char kIdFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "电梯ID读取错误,请刷新!");
 const char kRunCountFailed[] = QT_TRANSLATE_NOOP("zevido::TabGeneral", "运行次数读取错误,请刷新!");
@@ -153,20 +153,8 @@ bool TabGeneral::ReadSequence() {
         BusyScope busy(link);
         std::unique_ptr<ProgressTask> progress =
             Ui().BeginProgress(tr("正在读取一般参数"), static_cast<int>(items.size()) + 1, true);
-        result = ReadItems(
-            static_cast<int>(items.size()),
-            [&](int i) {
-                const GeneralRead& item = items[static_cast<size_t>(i)];
-                bool heard = false;
-                const std::optional<GeneralUpdate> update = ExchangeDecoded(
-                    link, item.request, kItemRead,
-                    [&](const VerifiedReply& reply) {
-                        return DecodeGeneralField(reply, boardType, item.field);
-                    },
-                    &heard);
-                if (update) Apply(*update);
-                return ItemReadOf(update.has_value(), heard);
-            },
+        result = ReadGeneralInformation(
+            link, items, [this](const GeneralUpdate& update) { Apply(update); },
             [&progress](int done) { return progress->Step(done); });
         if (result.end == LoadResult::End::Stopped) return false;
         if (const Answer clock = ExchangeOnce(link, Request::Plain('A', '9'), kClockRead)) {
