@@ -1,6 +1,7 @@
 #pragma once
 // The link's shared state: the transmit buffer, the special code, the board
-// type, the access level, the door mode, the port and the frame path. The
+// type, the access level, the door mode, the port, the frame path and the
+// parameter tables of the controller on the line. The
 // program creates one `Link` and every page reaches it; tests make their own.
 // Replies are no shared state: each exchange hands back its own
 // (link/exchange.h), and the frame path hands each asynchronous one on.
@@ -15,6 +16,7 @@ class QObject;
 #include "core/wire/frame_buffer.h"
 #include "link/frame_path.h"
 #include "core/wire/link_settings.h"
+#include "core/params/param_table.h"
 #include "link/port_identity.h"
 #include "core/wire/traffic_tap.h"
 
@@ -72,6 +74,9 @@ public:
     FramePath Frames{*this};
     // Every frame written, read or assembled, for the traffic monitor.
     TrafficTap Traffic;
+    // What the parameter service read and read back from the controller on
+    // this line, a table per set; the parameter lists show it.
+    ParamTables Params;
 
 private:
     LinkUi* m_ui = nullptr;

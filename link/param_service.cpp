@@ -33,10 +33,10 @@ bool IsDoor(ParamSet set) {
 }
 
 std::optional<ParamValue> ReadBack(Link& link, ParamSet set, uint8_t number) {
-    if (!IsDoor(set)) return ReadParameter(link, number, kElevatorRead);
+    if (!IsDoor(set)) return ReadParam(link, set, number, kElevatorRead);
     for (int attempt = 0; attempt < kDoorReReadTries; ++attempt) {
         PauseLink(link, kDoorReReadLeadMs);
-        if (auto value = ReadParameter(link, number, kDoorReReadTry)) return value;
+        if (auto value = ReadParam(link, set, number, kDoorReReadTry)) return value;
     }
     return std::nullopt;
 }
@@ -72,13 +72,20 @@ ParamReading ReadParams(Link& link, ParamSet set, const std::vector<int>& number
             const int n = numbers[static_cast<size_t>(item)];
             bool heard = false;
             std::optional<ParamValue> value =
-                n >= 0 && n <= 0xFF ? ReadParameter(link, static_cast<uint8_t>(n), timing, &heard)
+                n >= 0 && n <= 0xFF ? ReadParam(link, set, static_cast<uint8_t>(n), timing, &heard)
                                     : std::nullopt;
             if (value) reading.values.push_back({item, *value});
             return ItemReadOf(value.has_value(), heard);
         },
         keepGoing);
     return reading;
+}
+
+std::optional<ParamValue> ReadParam(Link& link, ParamSet set, uint8_t number,
+                                    const ExchangeTiming& timing, bool* heard) {
+    std::optional<ParamValue> value = ReadParameter(link, number, timing, heard);
+    if (value) link.Params.Of(set)->Put(*value);
+    return value;
 }
 
 ParamReading ReadParamSet(Link& link, ParamSet set,

@@ -4,7 +4,9 @@
 // which set the line's controller has, the read of a set (or of chosen
 // parameters of it), a write that the read-back confirms, and the reset.
 // The elevator controller and the door machine differ in waits, tries and
-// acknowledgement; the set says which one is asked. Qt Core only.
+// acknowledgement; the set says which one is asked. Every value a read or a
+// read-back brings goes into the link's table of the set (`Link::Params`),
+// which is what the parameter lists show. Qt Core only.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +47,10 @@ ParamReading ReadParams(Link& link, ParamSet set, const std::vector<int>& number
 ParamReading ReadParamSet(Link& link, ParamSet set, const std::function<bool(int done)>& keepGoing);
 // 0, 1, ... count-1.
 std::vector<int> AllParams(ParamSet set);
+// One parameter of the set, with `timing`'s tries; `heard` as for
+// ExchangeDecoded.
+std::optional<ParamValue> ReadParam(Link& link, ParamSet set, uint8_t number,
+                                    const ExchangeTiming& timing, bool* heard = nullptr);
 
 // What a write sends: a number, or the four digits of a bit field unchanged.
 struct ParamWrite {

@@ -25,25 +25,15 @@ constexpr int kPauseAfterForeignMs = 100;
 const char kPhoneNotice[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "请在一般参数中修改电话号码");
 const char kClickAgain[] = QT_TRANSLATE_NOOP("zevido::ParamEditing", "通讯失败，请再点击一次!");
 
-// Puts a value the controller reported into the row with `key`.
-void ShowReadBack(const ParamEditContext& context, CParamList& list, int key,
-                  const ParamValue& value) {
-    const int row = list.FindRowByParam(key);
-    if (row < 0) return;
-    list.SetValueText(row, QString::fromStdString(FormatValue(context.set, static_cast<int>(value.number),
-                                                              value.valueText.c_str())));
-    list.SetRawValue(row, value.value);
-}
-
 // The bit field's fresh read: the digits, none when the editor is to be
 // skipped (and, when no reply came at all, after the message).
 enum class FreshRead { Digits, NoReply, Foreign };
-FreshRead ReadBitsAfresh(Link& link, uint8_t n, std::string* digits) {
+FreshRead ReadBitsAfresh(Link& link, ParamSet set, uint8_t n, ParamValue* fresh) {
     FreshRead outcome = FreshRead::NoReply;
     for (int attempt = 0; attempt < kBitsFreshReadTries; ++attempt) {
         bool heard = false;
-        if (const auto value = ReadParameter(link, n, kBitsFreshRead, &heard)) {
-            *digits = value->valueText;
+        if (const auto value = ReadParam(link, set, n, kBitsFreshRead, &heard)) {
+            *fresh = *value;
             return FreshRead::Digits;
         }
         if (!heard) {
@@ -58,14 +48,13 @@ FreshRead ReadBitsAfresh(Link& link, uint8_t n, std::string* digits) {
 
 }  // namespace
 
-std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
-                                         int number, int key, uint16_t value) {
+std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, int number,
+                                         uint16_t value) {
     if (number < 0 || number > 254) return std::nullopt;
     if (!WriteAccessGranted(context.link, TargetOf(context.set))) return std::nullopt;
     const WriteOutcome outcome = WriteConfirmed(context.link, context.set,
                                                 static_cast<uint8_t>(number), ParamWrite{value, {}});
     if (!outcome.readBack) return std::nullopt;
-    ShowReadBack(context, list, key, *outcome.readBack);
     return outcome.readBack->value;
 }
 
@@ -80,7 +69,7 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
     const int number = paramOfKey(key);
     if (number < 0 || number > 254) return;
     const auto n = static_cast<uint8_t>(number);
-    const std::optional<uint16_t> before = list.RawValue(row);
+    std::optional<uint16_t> before = list.RawValue(row);
     std::optional<ParamWrite> written;
     int settleMs = kParamWriteSettleMs;
 
@@ -106,16 +95,19 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             break;
         }
         case EditorKind::Bits: {
-            std::string digits;
-            const FreshRead fresh = ReadBitsAfresh(link, n, &digits);
-            if (fresh == FreshRead::NoReply) {
+            ParamValue fresh;
+            const FreshRead outcome = ReadBitsAfresh(link, context.set, n, &fresh);
+            if (outcome == FreshRead::NoReply) {
                 ui.ShowMessage(QCoreApplication::translate("zevido::ParamEditing", kClickAgain));
                 return;
             }
-            if (fresh == FreshRead::Digits) {
+            if (outcome == FreshRead::Digits) {
+                // The flags are edited on what the controller holds now, and
+                // that is the value the write replaces.
+                before = fresh.value;
                 CBitsDlg dialog(context.dialogParent);
                 dialog.SetTitle(list.Description(row), TextById(list.TextId(row)));
-                dialog.SetValueText(digits);
+                dialog.SetValueText(fresh.valueText);
                 if (ui.RunDialog(dialog) != QDialog::Accepted) return;
                 written = ParamWrite{std::nullopt, dialog.ValueText()};
             }
@@ -132,11 +124,12 @@ void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfK
             break;
         }
     }
+    // The read-back (or, without a write, a fresh read) goes into the link's
+    // table, and so into every list of the set.
     const std::optional<ParamValue> after =
         written ? WriteConfirmed(link, context.set, n, *written, settleMs).readBack
-                : ReadParameter(link, n, kParamReadTiming);
+                : ReadParam(link, context.set, n, kParamReadTiming);
     if (!after) return;
-    ShowReadBack(context, list, key, *after);
     if (written && after->value == written->Bits() && before && context.onConfirmed)
         context.onConfirmed(number, *before, after->value);
 }

@@ -4,13 +4,13 @@
 // access), then the editor of the parameter for the board type (telephone
 // notice, value, display code, bit field with its fresh read, floor lock),
 // the write in two tries with a 100 ms pause after a try that was not
-// acknowledged, and the re-read of the parameter into its row.
+// acknowledged, and the re-read of the parameter, which the parameter service
+// puts into the link's table (and so into every list of the set).
 //
 // The two pages differ in what a row's key is: the elevator page keys its
 // rows by parameter number, the common page by position, mapping it to a
 // parameter number through the board type's map. `ParamOfKey` says which
-// parameter a key stands for; the row updated after the re-read is the row
-// with the clicked row's key.
+// parameter a key stands for.
 
 #include <QWidget>
 #include <functional>
@@ -43,11 +43,11 @@ struct ParamEditContext {
 // no row is selected. Blocks for its exchanges.
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey);
 
-// Writes `value` to parameter `number` as an edit does (two tries, the pause
-// after a refusal) and reads it back into the row with `key`: the value read
-// back, none when the read-back did not come. Blocks for its exchanges.
-std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, CParamList& list,
-                                         int number, int key, uint16_t value);
+// Writes `value` to parameter `number` as an edit does (the access check, two
+// tries, the pause after a refusal) and reads it back: the value read back,
+// none when the read-back did not come. Blocks for its exchanges.
+std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, int number,
+                                         uint16_t value);
 
 // The parameter read of the parameter pages: two tries of 50 ms.
 inline constexpr ExchangeTiming kParamReadTiming{50, 2};

@@ -2,24 +2,16 @@
 
 #include <QHeaderView>
 
-#include "i18n/shown_text.h"
+#include "core/params/param_catalogue.h"
 #include "core/params/param_filter.h"
 #include "ui/look.h"
 
 namespace zevido {
 
-namespace {
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-}  // namespace
-
-CParamList::CParamList(int descriptionWidth, QWidget* parent) : QTableWidget(0, 3, parent) {
+CParamList::CParamList(int descriptionWidth, QWidget* parent)
+    : QTableView(parent), m_model(new ParamListModel(this)) {
     setObjectName(QStringLiteral("params"));
-    setHorizontalHeaderLabels({tr("编号"), tr("参数"), tr("说明")});
+    setModel(m_model);
     setColumnWidth(0, 40);
     setColumnWidth(1, 60);
     setColumnWidth(2, descriptionWidth);
@@ -33,100 +25,75 @@ CParamList::CParamList(int descriptionWidth, QWidget* parent) : QTableWidget(0, 
     setShowGrid(true);
     setWordWrap(false);
     ApplyListBackground(this);
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { emit RowClicked(row); });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit RowClicked(index.row()); });
 }
 
-void CParamList::AddRow(unsigned labelNumber, int key, const QString& value, int textId) {
-    const int row = rowCount();
-    insertRow(row);
-    auto* label = Cell(QStringLiteral("F%1").arg(labelNumber), Qt::AlignHCenter);
-    label->setData(Qt::UserRole, key);
-    setItem(row, 0, label);
-    setItem(row, 1, Cell(value, Qt::AlignHCenter));
-    auto* description = Cell(ShownText(textId), Qt::AlignLeft);
-    description->setData(Qt::UserRole, textId);
-    setItem(row, 2, description);
+void CParamList::Show(std::shared_ptr<ParamTable> table, std::vector<ParamListRow> rows) {
+    m_model->Show(std::move(table), std::move(rows));
 }
 
 void CParamList::Clear() {
-    setRowCount(0);
+    m_model->Clear();
+}
+
+int CParamList::RowCount() const {
+    return m_model->rowCount();
 }
 
 int CParamList::FindRowByParam(int key) const {
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = 0; row < RowCount(); ++row) {
         if (RowKey(row) == key) return row;
     }
     return -1;
 }
 
 int CParamList::RowKey(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(Qt::UserRole).toInt() : -1;
+    return HasRow(row) ? m_model->Row(row).key : -1;
 }
 
 QString CParamList::Label(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->text() : QString();
+    return HasRow(row) ? m_model->LabelText(row) : QString();
 }
 
 QString CParamList::ValueText(int row) const {
-    const QTableWidgetItem* cell = item(row, 1);
-    return cell ? cell->text() : QString();
+    return HasRow(row) ? m_model->ValueText(row) : QString();
 }
 
 QString CParamList::Description(int row) const {
-    const QTableWidgetItem* cell = item(row, 2);
-    return cell ? cell->text() : QString();
+    return HasRow(row) ? m_model->DescriptionText(row) : QString();
 }
 
 int CParamList::TextId(int row) const {
-    const QTableWidgetItem* cell = item(row, 2);
-    return cell ? cell->data(Qt::UserRole).toInt() : 0;
-}
-
-void CParamList::SetValueText(int row, const QString& text) {
-    if (QTableWidgetItem* cell = item(row, 1)) cell->setText(text);
-}
-
-void CParamList::SetRawValue(int row, uint16_t value) {
-    if (QTableWidgetItem* cell = item(row, 1)) cell->setData(Qt::UserRole, value);
+    const ParamTable* table = m_model->Table();
+    return HasRow(row) && table ? zevido::TextId(table->Set(), m_model->Row(row).number) : 0;
 }
 
 std::optional<uint16_t> CParamList::RawValue(int row) const {
-    const QTableWidgetItem* cell = item(row, 1);
-    if (!cell) return std::nullopt;
-    const QVariant value = cell->data(Qt::UserRole);
-    if (!value.isValid()) return std::nullopt;
-    return static_cast<uint16_t>(value.toUInt());
+    const ParamValue* value = m_model->Value(row);
+    if (!value) return std::nullopt;
+    return value->value;
 }
 
 int CParamList::LabelNumber(int row) const {
-    const QString label = Label(row);
-    bool ok = false;
-    const int number = label.mid(1).toInt(&ok);
-    return label.startsWith(QLatin1Char('F')) && ok ? number : -1;
+    return HasRow(row) ? m_model->Row(row).number : -1;
 }
 
 void CParamList::SetMark(int row, const QColor& colour, const QString& tooltip) {
-    for (int column = 0; column < columnCount(); ++column) {
-        QTableWidgetItem* cell = item(row, column);
-        if (!cell) continue;
-        cell->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
-        cell->setToolTip(tooltip);
-    }
+    m_model->SetMark(row, colour, tooltip);
 }
 
 void CParamList::ApplyFilter(const QString& query) {
     const std::string typed = query.toStdString();
-    for (int row = 0; row < rowCount(); ++row)
+    for (int row = 0; row < RowCount(); ++row)
         setRowHidden(row,
                      !ParamRowMatches(LabelNumber(row), Description(row).toStdString(), typed));
 }
 
 int CParamList::SelectedRow() const {
     int first = -1;
-    for (const QTableWidgetItem* cell : selectedItems()) {
-        if (first < 0 || cell->row() < first) first = cell->row();
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (first < 0 || index.row() < first) first = index.row();
     }
     return first;
 }

@@ -1,15 +1,20 @@
 #pragma once
 // The parameter list of the parameter pages: the columns "编号" (F and the
-// number from the reply), "参数" (the value) and "说明" (the text), one row per
-// parameter with a key as its item data (the parameter number on the
-// elevator page, the row's position on the common page), full-row selection
-// and grid lines on the pages' background colour.
+// number), "参数" (the value) and "说明" (the text), one row per parameter
+// with a key (the parameter number on the elevator and door pages, the row's
+// position on the common page), full-row selection and grid lines on the
+// pages' background colour. It shows the link's table of a set
+// (ParamListModel): the list holds no value of its own.
 
 #include <QColor>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include "pages/params/param_list_model.h"
 
 namespace zevido {
 
@@ -18,17 +23,16 @@ inline QString ParamLabel(int number) {
     return QStringLiteral("F%1").arg(number);
 }
 
-class CParamList : public QTableWidget {
+class CParamList : public QTableView {
     Q_OBJECT
 public:
     // `descriptionWidth`: the width of "说明" in pixels.
     explicit CParamList(int descriptionWidth, QWidget* parent = nullptr);
 
-    // Appends a row: "F<labelNumber>", the value, and the text of string id
-    // `textId` as the interface shows it; `key` as item data.
-    void AddRow(unsigned labelNumber, int key, const QString& value, int textId);
+    // The rows, in order, each showing `table`'s value of its parameter.
+    void Show(std::shared_ptr<ParamTable> table, std::vector<ParamListRow> rows);
     void Clear();
-    int RowCount() const { return rowCount(); }
+    int RowCount() const;
 
     // The first row from the top whose key equals `key`; -1 when none does.
     int FindRowByParam(int key) const;
@@ -40,12 +44,10 @@ public:
     // The string id of the row's text: what decides by text (the bit-field
     // labels) takes the catalogue's own text by this id, never the shown one.
     int TextId(int row) const;
-    void SetValueText(int row, const QString& text);
-    // The value as the controller reported it (a display code row shows its
+    // The whole value the controller reported (a display code row shows its
     // low byte alone); none for a row that has no such value.
-    void SetRawValue(int row, uint16_t value);
     std::optional<uint16_t> RawValue(int row) const;
-    // The parameter number a row shows ("F12" gives 12); -1 when none.
+    // The parameter number a row shows; -1 when there is no such row.
     int LabelNumber(int row) const;
     // Marks a row with a background colour and a tooltip; an invalid colour
     // and an empty tooltip clear the mark.
@@ -59,6 +61,11 @@ public:
 signals:
     // A click on a row (NM_CLICK).
     void RowClicked(int row);
+
+private:
+    bool HasRow(int row) const { return row >= 0 && row < RowCount(); }
+
+    ParamListModel* m_model;
 };
 
 }  // namespace zevido

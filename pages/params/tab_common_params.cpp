@@ -102,12 +102,10 @@ void Tab9::ReadMappedParams() {
     const ParamReading reading =
         ReadParams(link, set, numbers, [&progress](int done) { return progress->Step(done); });
     progress.reset();
-    for (const ParamReading::Read& read : reading.values) {
-        // None of the mapped parameters is a byte row: the whole value.
-        m_list->AddRow(read.value.number, read.item, QString::number(read.value.value),
-                       TextId(set, static_cast<int>(read.value.number)));
-        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
-    }
+    std::vector<ParamListRow> shown;
+    for (const ParamReading::Read& read : reading.values)
+        shown.push_back({static_cast<int>(read.value.number), read.item});
+    m_list->Show(link.Params.Of(set), std::move(shown));
     m_lastRead = reading.result;
     m_notice->ShowResult(reading.result, [&numbers](int item) {
         return ParamLabel(numbers[static_cast<size_t>(item)]);

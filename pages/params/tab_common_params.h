@@ -3,9 +3,9 @@
 // parameters that `CommonParamMap` names for the board type, read when the
 // page becomes current with an empty list, each row edited by a click as on
 // the elevator page, "刷新" to read again. Rows are keyed by their position
-// in the map, so a row is found again after an edit by position. The list is
-// the page's own: an edit here shows on the elevator page only after that
-// page reads again, and the other way round.
+// in the map, so a row is found again after an edit by position. The values
+// are the link's table of the set, which the elevator page shows too: an
+// edit on either page shows on both at once.
 
 #include "core/params/param_catalogue.h"
 #include "core/wire/load_reader.h"

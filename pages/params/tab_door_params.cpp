@@ -44,7 +44,7 @@ void Tab8::BuildView() {
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
     hooks.write = [this](int n, uint16_t value) -> std::optional<uint16_t> {
         if (n < 0 || n >= kDoorParamCount) return std::nullopt;
-        return WriteDoorValue(static_cast<uint8_t>(n), n, value);
+        return WriteDoorValue(static_cast<uint8_t>(n), value);
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
         const std::optional<ChosenParamFile> file =
@@ -125,11 +125,10 @@ bool Tab8::ReadAllDoorParams() {
         return progress->Step(done);
     });
     progress.reset();
-    for (const ParamReading::Read& read : reading.values) {
-        m_list->AddRow(read.value.number, read.item, QString::number(read.value.value),
-                       TextId(ParamSet::Door, read.item));
-        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
-    }
+    std::vector<ParamListRow> rows;
+    for (const ParamReading::Read& read : reading.values)
+        rows.push_back({static_cast<int>(read.value.number), read.item});
+    m_list->Show(link.Params.Of(ParamSet::Door), std::move(rows));
     m_lastRead = reading.result;
     m_notice->ShowResult(reading.result, ParamLabel);
     return reading.result.Complete();
@@ -148,19 +147,14 @@ void Tab8::EditDoorParam() {
     dialog.SetDescription(m_list->Description(row));
     if (Ui().RunDialog(dialog) != QDialog::Accepted) return;
     const std::optional<uint16_t> before = m_list->RawValue(row);
-    const std::optional<uint16_t> after = WriteDoorValue(n, key, dialog.Value());
+    const std::optional<uint16_t> after = WriteDoorValue(n, dialog.Value());
     if (before && after == dialog.Value()) m_tools->OnConfirmed(n, *before, *after);
 }
 
-std::optional<uint16_t> Tab8::WriteDoorValue(uint8_t n, int key, uint16_t value) {
+std::optional<uint16_t> Tab8::WriteDoorValue(uint8_t n, uint16_t value) {
     const WriteOutcome outcome =
         WriteConfirmed(GetLink(), ParamSet::Door, n, ParamWrite{value, {}});
     if (!outcome.readBack) return std::nullopt;
-    const int target = m_list->FindRowByParam(key);
-    if (target >= 0) {
-        m_list->SetValueText(target, QString::number(outcome.readBack->value));
-        m_list->SetRawValue(target, outcome.readBack->value);
-    }
     return outcome.readBack->value;
 }
 

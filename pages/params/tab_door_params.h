@@ -34,9 +34,10 @@ private:
     // True unless it was cancelled: silence ends the door machine's list.
     bool ReadAllDoorParams();
     void EditDoorParam();
-    // Writes one value as an edit does and reads it back into its row: the
-    // value read back, none when it did not come.
-    std::optional<uint16_t> WriteDoorValue(uint8_t n, int key, uint16_t value);
+    // Writes one value as an edit does, with its read-back: the value read
+    // back (which every list of the door machine then shows), none when it
+    // did not come.
+    std::optional<uint16_t> WriteDoorValue(uint8_t n, uint16_t value);
     void Refresh();
     void ResetDoorParams();
 

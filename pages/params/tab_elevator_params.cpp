@@ -41,7 +41,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
             FormatValue(CurrentSet(), n, ValueText(value).c_str()));
     };
     hooks.write = [this](int n, uint16_t value) {
-        return WriteAndReadBack(EditContext(), *m_list, n, n, value);
+        return WriteAndReadBack(EditContext(), n, value);
     };
     hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
         const std::optional<ChosenParamFile> file =
@@ -148,13 +148,10 @@ bool TabElevParam::ReadEachParam() {
         return m_keepReading;
     });
     progress.reset();
-    for (const ParamReading::Read& read : reading.values) {
-        const int n = read.item;
-        m_list->AddRow(read.value.number, n,
-                       QString::fromStdString(FormatValue(set, n, read.value.valueText.c_str())),
-                       TextId(set, n));
-        m_list->SetRawValue(m_list->RowCount() - 1, read.value.value);
-    }
+    std::vector<ParamListRow> rows;
+    for (const ParamReading::Read& read : reading.values)
+        rows.push_back({static_cast<int>(read.value.number), read.item});
+    m_list->Show(link.Params.Of(set), std::move(rows));
     m_lastRead = reading.result;
     m_notice->ShowResult(reading.result, ParamLabel);
     if (reading.result.end == LoadResult::End::Incomplete) {

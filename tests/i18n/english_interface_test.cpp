@@ -11,6 +11,7 @@
 #include "i18n/translation.h"
 #include "pages/monitor/tab_status.h"
 #include "core/params/param_catalogue.h"
+#include "link/param_service.h"
 #include "pages/params/param_editing.h"
 #include "pages/params/param_list.h"
 #include "core/params/text_table.h"
@@ -76,8 +77,10 @@ protected:
         const ParamSet set = SelectSet(0, true);
         EXPECT_EQ(set, ParamSet::A);
         EXPECT_EQ(EditorFor(0, kNumber), EditorKind::Bits);
+        sim->SetParameter(kNumber, 0);
+        EXPECT_TRUE(ReadParam(link, set, kNumber, ExchangeTiming{50, 2}));
         CParamList list(365);
-        list.AddRow(kNumber, kNumber, QStringLiteral("0"), TextId(set, kNumber));
+        list.Show(link.Params.Of(set), {{kNumber, kNumber}});
         list.selectRow(0);
         const uint64_t mark = sim->RequestCount();
         Seen seen;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "link/param_service.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {
@@ -14,13 +15,17 @@ namespace {
 
 class ParamEditing : public LivePage {
 protected:
-    // A list with the row of parameter n (keyed by n), selected.
+    // A list with the row of parameter n (keyed by n), selected, read from
+    // the controller holding `value`.
     void Prepare(sim::Board board, int boardType, int n, const QString& value) {
         ASSERT_TRUE(StartLink(LiveOptions(board)));
         link.BoardType = boardType;
+        sim->SetParameter(n, static_cast<uint16_t>(value.toUInt()));
+        ASSERT_TRUE(ReadParam(link, Set(), static_cast<uint8_t>(n), ExchangeTiming{50, 2}));
         list = std::make_unique<CParamList>(365);
-        list->AddRow(static_cast<unsigned>(n), n, value, TextId(Set(), n));
+        list->Show(link.Params.Of(Set()), {{n, n}});
         list->selectRow(0);
+        ASSERT_EQ(list->ValueText(0), value);
         mark = sim->RequestCount();
     }
     ParamSet Set() const { return SelectSet(link.BoardType, true); }

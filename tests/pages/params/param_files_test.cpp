@@ -17,6 +17,7 @@
 
 #include "core/params/param_catalogue.h"
 #include "core/params/param_file_codec.h"
+#include "core/wire/hex_codec.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {
@@ -88,14 +89,20 @@ private:
 
 class ParamFiles : public LivePage {
 protected:
-    // A list of rows F0..F(count-1) with the given values, keyed by number.
+    // A list of rows F0..F(count-1) with the given values, keyed by number,
+    // as if the controller had reported them.
     void FillList(int count, const std::function<uint16_t(int)>& valueOf) {
         list = std::make_unique<CParamList>(365);
+        std::vector<ParamListRow> rows;
         for (int n = 0; n < count; ++n) {
-            list->AddRow(static_cast<unsigned>(n), n, QString::number(valueOf(n)),
-                         TextId(ParamSet::C, n));
-            list->SetRawValue(n, valueOf(n));
+            const uint16_t value = valueOf(n);
+            table->Put({static_cast<unsigned>(n),
+                        ByteToHex(static_cast<uint8_t>(value & 0xFF)) +
+                            ByteToHex(static_cast<uint8_t>(value >> 8)),
+                        value});
+            rows.push_back({n, n});
         }
+        list->Show(table, std::move(rows));
     }
     void Import(const QString& path) {
         ui.QueueOpenFile(path);
@@ -109,6 +116,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    std::shared_ptr<ParamTable> table = std::make_shared<ParamTable>(ParamSet::A);
     std::unique_ptr<CParamList> list;
     int reReads = 0;
 };
@@ -134,13 +142,14 @@ TEST_F(ParamFiles, SaveWritesOneRecordPerRowWithTheElevatorsName) {
 // A byte row shows its low byte alone; the file keeps what the controller
 // holds, so that a restore gives the value back whole.
 TEST_F(ParamFiles, SaveKeepsTheWholeValueOfAByteRow) {
-    FillList(3, [](int n) { return static_cast<uint16_t>(n); });
-    list->SetValueText(1, QStringLiteral("3"));
-    list->SetRawValue(1, 515);
+    // F65 of set A is a floor display code.
+    ASSERT_TRUE(IsByteValue(ParamSet::A, 65));
+    FillList(66, [](int n) { return static_cast<uint16_t>(n == 65 ? 515 : n); });
+    ASSERT_EQ(list->ValueText(65), QStringLiteral("3"));
     const QString path = folder.filePath(QStringLiteral("bytes.F"));
     ui.QueueSaveFile(path);
     SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});
-    EXPECT_EQ(ReadAll(path).mid(4, 4), QByteArray("\x01\x00\x03\x02", 4));
+    EXPECT_EQ(ReadAll(path).mid(65 * 4, 4), QByteArray("\x41\x00\x03\x02", 4));
 }
 
 // A list whose read ended short is no backup: the save names what is

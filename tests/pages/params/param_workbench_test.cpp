@@ -36,6 +36,9 @@ protected:
     }
     TabElevParam& Page() { return static_cast<TabElevParam&>(*page); }
     CParamList& List() { return Page().List(); }
+    QString Tooltip(int row) {
+        return List().model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    }
     QLineEdit& Search() { return *Page().Tools().SearchLine(); }
     std::vector<int> Shown() {
         std::vector<int> rows;
@@ -113,7 +116,7 @@ TEST_F(Workbench, TwoReadsWithAChangeBetweenThemMarkAndCompareExactlyThatParamet
     EXPECT_EQ(snapshots[0].origin.elevatorId, "DT-0001") << "the controller's own ID";
     EXPECT_FALSE(snapshots[0].origin.programName.isEmpty());
     for (int row = 0; row < kRows; ++row) {
-        const bool marked = !List().item(row, 0)->toolTip().isEmpty();
+        const bool marked = !Tooltip(row).isEmpty();
         EXPECT_EQ(marked, row == changed) << "F" << row;
     }
 
@@ -188,7 +191,7 @@ TEST_F(Workbench, AConfirmedWriteIsStoredAndMarked) {
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].oldValue, before);
     EXPECT_EQ(writes[0].newValue, 123);
-    EXPECT_TRUE(List().item(n, 0)->toolTip().contains(QString::number(before)));
+    EXPECT_TRUE(Tooltip(n).contains(QString::number(before)));
 
     // Without its read-back a write is not confirmed, and not stored.
     sim->InjectFault(

@@ -1,7 +1,7 @@
 // The common parameter page on the simulator: the rows of the board type's
 // map in its order, texts from the board's set, editing through the shared
-// flow with rows keyed by position, and a list of its own beside the
-// elevator page's.
+// flow with rows keyed by position, and the values shared with the elevator
+// page.
 
 #include "pages/params/tab_common_params.h"
 
@@ -152,34 +152,45 @@ TEST_F(CommonPage, F50OnTypeTwoOpensTheBitFieldEditor) {
     EXPECT_EQ(List().ValueText(13), QString::number(0x0205));
 }
 
-// Each page keeps its own list: an edit on the common page shows on the
-// elevator page only once that page reads again.
-TEST_F(CommonPage, EditLeavesTheElevatorPagesRowUntilItsRefresh) {
+// Both pages show the link's table of the set: an edit on either shows on
+// the other at once, without a read of its own.
+TEST_F(CommonPage, AnEditOnEitherPageShowsOnTheOtherAtOnce) {
     Tab9& common = Open(sim::Board::kType2, 2);
     TabElevParam elevator(PageContext{link, ui, host});
     ui.CancelProgressAt(10);  // F0-F9 are enough here
     host.current = 5;
     elevator.OnActivate();
     ASSERT_EQ(elevator.List().RowCount(), 10);
-    const QString before = elevator.List().ValueText(6);
-
     host.current = 6;
     common.OnActivate();
     ASSERT_EQ(List().Label(0), QStringLiteral("F6"));
-    ui.QueueDialog([](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("value"))->setText(QStringLiteral("1750"));
-        Click(dialog, "ok");
-    });
+    const auto typeInto = [this](const char* value) {
+        ui.QueueDialog([value](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("value"))->setText(QString::fromLatin1(value));
+            Click(dialog, "ok");
+        });
+    };
+
+    typeInto("1750");
     ClickRow(0);
     EXPECT_EQ(sim->Parameter(6), 1750);
     EXPECT_EQ(List().ValueText(0), QStringLiteral("1750"));
+    EXPECT_EQ(elevator.List().ValueText(6), QStringLiteral("1750"));
 
+    const uint64_t mark = sim->RequestCount();
     host.current = 5;
     elevator.OnActivate();
-    EXPECT_EQ(elevator.List().ValueText(6), before);
-    ui.CancelProgressAt(10);
-    elevator.Refresh();
-    EXPECT_EQ(elevator.List().ValueText(6), QStringLiteral("1750"));
+    typeInto("1600");
+    elevator.List().selectRow(6);
+    emit elevator.List().RowClicked(6);
+    EXPECT_EQ(sim->Parameter(6), 1600);
+    EXPECT_EQ(elevator.List().ValueText(6), QStringLiteral("1600"));
+    EXPECT_EQ(List().ValueText(0), QStringLiteral("1600"));
+    std::vector<std::string> sent;
+    for (const sim::Request& r : sim->Requests())
+        if (r.index >= mark) sent.push_back(std::string{r.cls, r.cmd} + r.args);
+    EXPECT_EQ(sent, (std::vector<std::string>{"F5064006", "A506"}))
+        << "the write and its read-back, no list read";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/ic_dlg.h"
+#include "link/param_service.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {
@@ -205,7 +206,8 @@ TEST_P(Reset, AsksFirstThenResetsAndReadsAgainOrKeepsTheListOnFailure) {
     ui.CancelProgressAt(15);
     tab.OnActivate();
     sim->SetParameter(12, 4321);
-    List().SetValueText(12, QStringLiteral("4321"));
+    ASSERT_TRUE(ReadParam(link, tab.CurrentSet(), 12, ExchangeTiming{50, 2}));
+    ASSERT_EQ(List().ValueText(12), QStringLiteral("4321"));
 
     // 取消 at the question: nothing goes out.
     uint64_t mark = sim->RequestCount();
