@@ -3,6 +3,8 @@
 #include "app/page_tab_ctrl.h"
 #include "pages/monitor/data_list.h"
 #include "pages/monitor/tab_fault_records.h"
+#include "pages/params/tab_common_params.h"
+#include "pages/params/tab_door_params.h"
 #include "pages/params/tab_elevator_params.h"
 
 namespace zevido {
@@ -28,6 +30,8 @@ CPage* MakeWiredPage(int index, const PageContext& context, ParamWorkbench& work
     if (auto* faults = qobject_cast<TabFault*>(page)) HandOverFaultRecords(faults, workbench);
     if (auto* elevator = qobject_cast<TabElevParam*>(page))
         elevator->Tools().SetWorkbench(&workbench);
+    if (auto* common = qobject_cast<Tab9*>(page)) common->Tools().SetWorkbench(&workbench);
+    if (auto* door = qobject_cast<Tab8*>(page)) door->Tools().SetWorkbench(&workbench);
     return page;
 }
 

@@ -124,6 +124,11 @@ void CCompareDlg::SetTicked(int number, bool ticked) {
         tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
+void CCompareDlg::TickEveryDifference() {
+    for (const CompareEntry& e : m_entries)
+        if (e.Differs()) SetTicked(e.number, true);
+}
+
 bool CCompareDlg::Ticked(int row) const {
     const QTableWidgetItem* tick = m_table->item(row, kTick);
     return tick && (tick->flags() & Qt::ItemIsUserCheckable) && tick->checkState() == Qt::Checked;
@@ -137,6 +142,7 @@ void CCompareDlg::WriteTicked() {
         m_ui.ShowMessage(tr("请先勾选要写入的参数"), UiServices::Icon::Information);
         return;
     }
+    if (m_granted && !m_granted()) return;
     QStringList confirmed, unconfirmed;
     {
         std::unique_ptr<ProgressTask> progress =

@@ -4,7 +4,8 @@
 // Differing rows are marked; "只看不同" hides the equal ones; rows can be
 // ticked, and "写入选中" writes only the ticked rows, each with the page's
 // own write and read-back, with progress and Cancel, then says which of them
-// the read-back confirmed.
+// the read-back confirmed. The import of a parameter file is this view with
+// every differing row ticked.
 
 #include <QDialog>
 #include <QString>
@@ -47,6 +48,10 @@ public:
     bool RowShown(int number) const;
     // Ticks only rows that differ; others cannot be written.
     void SetTicked(int number, bool ticked);
+    void TickEveryDifference();
+    // Asked once before the first write of each 写入选中 (the access check,
+    // and the login where the controller is locked); false writes nothing.
+    void SetWriteGate(std::function<bool()> granted) { m_granted = std::move(granted); }
     // "写入选中".
     void WriteTicked();
 
@@ -59,6 +64,7 @@ private:
     std::vector<CompareEntry> m_entries;
     CompareFormatter m_format;
     CompareWriter m_write;
+    std::function<bool()> m_granted;
     QTableWidget* m_table;
     QCheckBox* m_onlyDifferences;
     QLabel* m_summary;

@@ -40,6 +40,8 @@ const char* const kMigrations[] = {
     " old_value INTEGER NOT NULL,"
     " new_value INTEGER NOT NULL);"
     "CREATE INDEX snapshots_by_controller ON snapshots (page, program_name, elevator_id);",
+    "ALTER TABLE writes ADD COLUMN source TEXT NOT NULL DEFAULT 'edit';"
+    "CREATE INDEX writes_by_page ON writes (page, number);",
 };
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == ParamHistory::kSchemaVersion,
               "one migration per schema version");
@@ -47,12 +49,61 @@ static_assert(sizeof kMigrations / sizeof kMigrations[0] == ParamHistory::kSchem
 // A locked file fails after this wait instead of hanging the window.
 const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=250";
 
+// SQLite's primary result codes that name a cause a user can act on.
+enum SqliteCode {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kCorrupt = 11,
+    kFull = 13,
+    kNotADatabase = 26,
+};
+
+const char* CauseText(int code) {
+    switch (code) {
+        case kReadOnly:
+            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 是只读的");
+        case kBusy:
+        case kLocked:
+            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 正被另一个程序使用");
+        case kFull:
+            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "磁盘已满，参数历史 %1 无法写入");
+        case kCorrupt:
+        case kNotADatabase:
+            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 已损坏");
+        default:
+            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 无法写入");
+    }
+}
+
+// The driver gives the extended code as text; its low byte is the primary.
+int PrimaryCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xFF : -1;
+}
+
+const WriteSource kSources[] = {WriteSource::Edit, WriteSource::Import, WriteSource::Compare,
+                                WriteSource::Cli};
+
+WriteSource SourceOf(const QString& name) {
+    for (WriteSource source : kSources)
+        if (SourceName(source) == name) return source;
+    return WriteSource::Edit;
+}
+
 QString Text(const QDateTime& time) {
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 QDateTime TimeOf(const QVariant& text) {
     return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toLocalTime();
+}
+
+// A text the controller did not give (a null QString) is stored empty: the
+// columns take no NULL, and a NULL would match no controller later.
+QString Stored(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 bool Run(QSqlQuery& query, const QString& sql) {
@@ -77,6 +128,20 @@ const char kSummaryColumns[] =
     " (SELECT COUNT(*) FROM snapshot_values v WHERE v.snapshot_id = s.id) FROM snapshots s ";
 }  // namespace
 
+QString SourceName(WriteSource source) {
+    switch (source) {
+        case WriteSource::Import:
+            return QStringLiteral("import");
+        case WriteSource::Compare:
+            return QStringLiteral("compare");
+        case WriteSource::Cli:
+            return QStringLiteral("cli");
+        case WriteSource::Edit:
+            break;
+    }
+    return QStringLiteral("edit");
+}
+
 ParamHistory::ParamHistory() {
     static std::atomic<int> instances{0};
     m_connection = QStringLiteral("zevido-history-%1").arg(++instances);
@@ -97,10 +162,23 @@ bool ParamHistory::Fail(const QString& what, const QString& why) {
     return false;
 }
 
+bool ParamHistory::FailWith(const QSqlError& error) {
+    const QString file = m_db.databaseName();
+    return Fail(QCoreApplication::translate("zevido::ParamHistory", CauseText(PrimaryCode(error)))
+                    .arg(file),
+                error.text());
+}
+
 bool ParamHistory::Open(const QString& path) {
     Close();
     m_error.clear();
     const QFileInfo file(path);
+    // SQLite opens such a file for reading without a word and fails at the
+    // first write; said at once, the cause is plain.
+    if (file.exists() && !file.isWritable())
+        return Fail(QCoreApplication::translate("zevido::ParamHistory", CauseText(kReadOnly))
+                        .arg(path),
+                    {});
     if (!QDir().mkpath(file.absolutePath()))
         return Fail(QCoreApplication::translate("zevido::ParamHistory", "无法建立参数历史文件夹 %1")
                         .arg(file.absolutePath()),
@@ -111,10 +189,7 @@ bool ParamHistory::Open(const QString& path) {
                     {});
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(QString::fromLatin1(kConnectOptions));
-    if (!m_db.open())
-        return Fail(
-            QCoreApplication::translate("zevido::ParamHistory", "无法打开参数历史 %1").arg(path),
-            m_db.lastError().text());
+    if (!m_db.open()) return FailWith(m_db.lastError());
     m_open = true;
     if (!Migrate()) return false;
     return true;
@@ -126,18 +201,13 @@ bool ParamHistory::Migrate() {
     // An immediate transaction takes the write lock at once: a file that is
     // locked by another program, read-only or not a database at all fails
     // here, before anything else is tried.
-    if (!Run(q, QStringLiteral("BEGIN IMMEDIATE")))
-        return Fail(
-            QCoreApplication::translate("zevido::ParamHistory", "参数历史 %1 无法写入").arg(file),
-            q.lastError().text());
-    auto rollback = [&](const QString& why) {
+    if (!Run(q, QStringLiteral("BEGIN IMMEDIATE"))) return FailWith(q.lastError());
+    auto rollback = [&](const QSqlError& error) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Fail(
-            QCoreApplication::translate("zevido::ParamHistory", "参数历史 %1 已损坏").arg(file),
-            why);
+        return FailWith(error);
     };
     if (!Run(q, QStringLiteral("PRAGMA user_version")) || !q.next())
-        return rollback(q.lastError().text());
+        return rollback(q.lastError());
     const int version = q.value(0).toInt();
     if (version > kSchemaVersion) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
@@ -149,12 +219,12 @@ bool ParamHistory::Migrate() {
     for (int v = version; v < kSchemaVersion; ++v) {
         for (const QString& statement :
              QString::fromLatin1(kMigrations[v]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!Run(q, statement)) return rollback(q.lastError().text());
+            if (!Run(q, statement)) return rollback(q.lastError());
         }
     }
     if (!Run(q, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
         !Run(q, QStringLiteral("COMMIT")))
-        return rollback(q.lastError().text());
+        return rollback(q.lastError());
     Run(q, QStringLiteral("PRAGMA foreign_keys = ON"));
     return true;
 }
@@ -178,11 +248,11 @@ std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
         "INSERT INTO snapshots (taken_at, page, board_type, param_set, program_name, elevator_id)"
         " VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(Text(takenAt));
-    q.addBindValue(origin.page);
+    q.addBindValue(Stored(origin.page));
     q.addBindValue(origin.boardType);
-    q.addBindValue(origin.paramSet);
-    q.addBindValue(origin.programName);
-    q.addBindValue(origin.elevatorId);
+    q.addBindValue(Stored(origin.paramSet));
+    q.addBindValue(Stored(origin.programName));
+    q.addBindValue(Stored(origin.elevatorId));
     bool ok = q.exec();
     const qint64 id = q.lastInsertId().toLongLong();
     QSqlQuery v(m_db);
@@ -197,10 +267,11 @@ std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
         ok = v.exec() && (!progress || progress(++written));
     }
     if (!ok || !m_db.commit()) {
-        const QString why = (v.lastError().isValid() ? v.lastError() : q.lastError()).text();
+        const QSqlError error = v.lastError().isValid()   ? v.lastError()
+                                : q.lastError().isValid() ? q.lastError()
+                                                          : m_db.lastError();
         m_db.rollback();
-        if (!why.isEmpty())
-            Fail(QCoreApplication::translate("zevido::ParamHistory", "参数历史无法写入"), why);
+        if (error.isValid()) FailWith(error);
         return std::nullopt;
     }
     return id;
@@ -211,20 +282,20 @@ bool ParamHistory::AddWrite(const ConfirmedWrite& w) {
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral(
         "INSERT INTO writes (written_at, page, board_type, param_set, program_name, elevator_id,"
-        " number, old_value, new_value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " number, old_value, new_value, source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(Text(w.writtenAt));
     q.addBindValue(w.origin.page);
     q.addBindValue(w.origin.boardType);
     q.addBindValue(w.origin.paramSet);
-    q.addBindValue(w.origin.programName);
-    q.addBindValue(w.origin.elevatorId);
+    q.addBindValue(Stored(w.origin.programName));
+    q.addBindValue(Stored(w.origin.elevatorId));
     q.addBindValue(w.number);
     q.addBindValue(w.oldValue);
     q.addBindValue(w.newValue);
+    q.addBindValue(SourceName(w.source));
     // A single statement is its own transaction.
     if (q.exec()) return true;
-    return Fail(QCoreApplication::translate("zevido::ParamHistory", "参数历史无法写入"),
-                q.lastError().text());
+    return FailWith(q.lastError());
 }
 
 std::vector<SnapshotSummary> ParamHistory::ListSnapshots(const QString& page) const {
@@ -263,34 +334,57 @@ std::optional<Snapshot> ParamHistory::LatestSnapshotOf(const SnapshotOrigin& ori
     q.prepare(QStringLiteral(
         "SELECT id FROM snapshots WHERE page = ? AND program_name = ? AND elevator_id = ?"
         " ORDER BY taken_at DESC, id DESC LIMIT 1"));
-    q.addBindValue(origin.page);
-    q.addBindValue(origin.programName);
-    q.addBindValue(origin.elevatorId);
+    q.addBindValue(Stored(origin.page));
+    q.addBindValue(Stored(origin.programName));
+    q.addBindValue(Stored(origin.elevatorId));
     if (!q.exec() || !q.next()) return std::nullopt;
     return LoadSnapshot(q.value(0).toLongLong());
 }
 
-std::vector<ConfirmedWrite> ParamHistory::WritesOf(const QString& page, int number) const {
+namespace {
+const char kWriteColumns[] =
+    "SELECT written_at, page, board_type, param_set, program_name, elevator_id, number,"
+    " old_value, new_value, source FROM writes ";
+
+std::vector<ConfirmedWrite> WritesFrom(QSqlQuery& q) {
     std::vector<ConfirmedWrite> list;
-    if (!m_open) return list;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "SELECT written_at, board_type, param_set, program_name, elevator_id, old_value, new_value"
-        " FROM writes WHERE page = ? AND number = ? ORDER BY written_at DESC, id DESC"));
-    q.addBindValue(page);
-    q.addBindValue(number);
     if (!q.exec()) return list;
     while (q.next()) {
         ConfirmedWrite w;
         w.writtenAt = TimeOf(q.value(0));
-        w.origin = {page, q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
-                    q.value(4).toString()};
-        w.number = number;
-        w.oldValue = static_cast<uint16_t>(q.value(5).toUInt());
-        w.newValue = static_cast<uint16_t>(q.value(6).toUInt());
+        w.origin = {q.value(1).toString(), q.value(2).toInt(), q.value(3).toString(),
+                    q.value(4).toString(), q.value(5).toString()};
+        w.number = q.value(6).toInt();
+        w.oldValue = static_cast<uint16_t>(q.value(7).toUInt());
+        w.newValue = static_cast<uint16_t>(q.value(8).toUInt());
+        w.source = SourceOf(q.value(9).toString());
         list.push_back(w);
     }
     return list;
+}
+}  // namespace
+
+std::vector<ConfirmedWrite> ParamHistory::WritesOf(const QString& page, int number) const {
+    if (!m_open) return {};
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kWriteColumns) +
+              QStringLiteral("WHERE page = ? AND number = ? ORDER BY written_at DESC, id DESC"));
+    q.addBindValue(page);
+    q.addBindValue(number);
+    return WritesFrom(q);
+}
+
+std::vector<ConfirmedWrite> ParamHistory::Writes(const QStringList& pages) const {
+    if (!m_open) return {};
+    QSqlQuery q(m_db);
+    QStringList marks;
+    for (int i = 0; i < pages.size(); ++i) marks << QStringLiteral("?");
+    const QString where =
+        pages.isEmpty() ? QString() : QStringLiteral("WHERE page IN (%1) ").arg(marks.join(','));
+    q.prepare(QString::fromLatin1(kWriteColumns) + where +
+              QStringLiteral("ORDER BY written_at DESC, id DESC"));
+    for (const QString& page : pages) q.addBindValue(page);
+    return WritesFrom(q);
 }
 
 }  // namespace zevido

@@ -6,11 +6,14 @@
 // Each snapshot and each write is stored in one transaction, so a crash or a
 // full disk never leaves half a snapshot. A database that cannot be opened,
 // read or written (damaged, locked by another program, read-only) leaves the
-// history closed: Error() says why once, and every call after that does
-// nothing, so the program goes on without history.
+// history closed: Error() says why once, naming the cause (read-only, in use
+// by another program, disk full, damaged, from a newer program), and every
+// call after that does nothing, so the program goes on without history.
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,6 +21,16 @@
 #include <vector>
 
 namespace zevido {
+
+// Where a write came from.
+enum class WriteSource {
+    Edit,     // a click on a row of a page
+    Import,   // a parameter file, through the compare view
+    Compare,  // the compare view's 写入选中 against a snapshot or file
+    Cli,      // zevido-cli
+};
+// "edit", "import", "compare" or "cli", as the file stores it.
+QString SourceName(WriteSource source);
 
 // One parameter and its value as the controller reported it.
 struct ParamEntry {
@@ -28,7 +41,7 @@ struct ParamEntry {
 // Where a snapshot was read and which controller it came from. Program name
 // and elevator ID are empty when the controller did not say.
 struct SnapshotOrigin {
-    QString page;  // "elevator" or "door"
+    QString page;  // "elevator", "common" or "door"
     int boardType = 0;
     QString paramSet;  // the catalogue's set letter, "A" .. "D", or "door"
     QString programName;
@@ -53,12 +66,13 @@ struct ConfirmedWrite {
     int number = 0;
     uint16_t oldValue = 0;
     uint16_t newValue = 0;
+    WriteSource source = WriteSource::Edit;
 };
 
 class ParamHistory {
 public:
     // The schema this program writes; older files are migrated forward.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     ParamHistory();
     ~ParamHistory();
@@ -92,9 +106,14 @@ public:
     std::optional<Snapshot> LatestSnapshotOf(const SnapshotOrigin& origin) const;
     // Confirmed writes of a parameter on a page, newest first.
     std::vector<ConfirmedWrite> WritesOf(const QString& page, int number) const;
+    // Every confirmed write of the pages named (all pages when empty),
+    // newest first.
+    std::vector<ConfirmedWrite> Writes(const QStringList& pages = {}) const;
 
 private:
     bool Fail(const QString& what, const QString& why);
+    // Closes the history with the cause of a failed statement.
+    bool FailWith(const QSqlError& error);
     bool Migrate();
 
     QString m_connection;

@@ -6869,46 +6869,94 @@
             <translation>Saving the file “%1” failed: %2. </translation>
         </message>
         <message>
-            <source>无法打开文件“%1”：%2。没有发送任何参数。</source>
-            <translation>Cannot open the file “%1”: %2. No parameter was sent.</translation>
-        </message>
-        <message>
-            <source>无法读取文件“%1”：%2。没有发送任何参数。</source>
-            <translation>Cannot read the file “%1”: %2. No parameter was sent.</translation>
-        </message>
-        <message>
-            <source>文件“%1”中没有参数。没有发送任何参数。</source>
-            <translation>The file “%1” holds no parameters. No parameter was sent.</translation>
-        </message>
-        <message>
-            <source>导入</source>
-            <translation>Import</translation>
-        </message>
-        <message>
-            <source>正在导入参数…</source>
-            <translation>Importing parameters…</translation>
-        </message>
-        <message>
-            <source>导入参数：第%1条，共%2条</source>
-            <translation>Importing parameter %1 of %2</translation>
-        </message>
-        <message>
-            <source>写F%1参数失败</source>
-            <translation>Writing F%1 failed</translation>
-        </message>
-        <message>
-            <source>导入已取消：文件的%1条记录中已处理%2条。</source>
-            <translation>Import cancelled: %2 of the file&apos;s %1 records were handled.</translation>
-        </message>
-        <message>
-            <source>文件“%1”末尾不完整的记录（%2字节）未导入。</source>
-            <translation>The incomplete record at the end of “%1” (%2 bytes) was not imported.</translation>
-        </message>
-        <message>
             <source>
 文件将只有已读出的 %1 个参数。仍要保存吗？</source>
             <translation>
 The file will hold only the %1 parameters that were read. Save anyway?</translation>
+        </message>
+        <message>
+            <source>电梯参数（%1 表）</source>
+            <translation>elevator parameters (set %1)</translation>
+        </message>
+        <message>
+            <source>文件“%1”中没有参数。</source>
+            <translation>The file “%1” holds no parameters.</translation>
+        </message>
+        <message>
+            <source>文件“%1”有 %2 字节，不是参数文件（一个参数文件约 1 KB）。</source>
+            <translation>The file “%1” has %2 bytes: it is no parameter file (a parameter file is about 1 KB).</translation>
+        </message>
+        <message>
+            <source>文件“%1”是文本文件，不是参数文件。</source>
+            <translation>The file “%1” is a text file, not a parameter file.</translation>
+        </message>
+        <message>
+            <source>文件“%1”的长度（%2 字节）不是整条记录，文件不完整或不是参数文件。</source>
+            <translation>The length of the file “%1” (%2 bytes) is no whole number of records: the file is incomplete or no parameter file.</translation>
+        </message>
+        <message>
+            <source>文件“%1”第 %2 条记录的保留字节不是 0，不是参数文件。</source>
+            <translation>Record %2 of the file “%1” has a reserved byte that is not 0: it is no parameter file.</translation>
+        </message>
+        <message>
+            <source>文件“%1”第 %2 条记录再次给出 F%3，不是参数文件。</source>
+            <translation>Record %2 of the file “%1” gives F%3 a second time: it is no parameter file.</translation>
+        </message>
+        <message>
+            <source>文件“%1”第 %2 条记录 F%3 排在 F%4 之后，不是参数文件。</source>
+            <translation>Record %2 of the file “%1”, F%3, comes after F%4: it is no parameter file.</translation>
+        </message>
+        <message>
+            <source>文件“%1”第 %2 条记录是 F%3，本列表没有这个参数。</source>
+            <translation>Record %2 of the file “%1” is F%3, which this list does not have.</translation>
+        </message>
+        <message>
+            <source>是%1的文件</source>
+            <translation>a file of the %1</translation>
+        </message>
+        <message>
+            <source>不是任何参数表的完整文件</source>
+            <translation>not the whole file of any parameter set</translation>
+        </message>
+        <message>
+            <source>这台门机</source>
+            <translation>this door machine</translation>
+        </message>
+        <message>
+            <source>这台控制器</source>
+            <translation>this controller</translation>
+        </message>
+        <message>
+            <source>文件“%1”有 %2 个参数，%3；%4有 %5 个参数。</source>
+            <translation>The file “%1” has %2 parameters: %3; %4 has %5.</translation>
+        </message>
+        <message>
+            <source>文件“%1”不是参数文件。</source>
+            <translation>The file “%1” is no parameter file.</translation>
+        </message>
+        <message>
+            <source>没有发送任何参数。</source>
+            <translation>No parameter was sent.</translation>
+        </message>
+        <message>
+            <source>“%1”是文件夹，不是参数文件。</source>
+            <translation>“%1” is a folder, not a parameter file.</translation>
+        </message>
+        <message>
+            <source>无法打开文件“%1”：%2。</source>
+            <translation>Cannot open the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>无法读取文件“%1”：%2。</source>
+            <translation>Cannot read the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>仍要继续吗？只用到本列表有的参数。</source>
+            <translation>Go on anyway? Only the parameters this list has are used.</translation>
+        </message>
+        <message>
+            <source>文件“%1”中没有本列表的参数。</source>
+            <translation>The file “%1” holds none of this list's parameters.</translation>
         </message>
     </context>
     <context>
@@ -6920,10 +6968,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>没有 SQLite 数据库驱动</source>
             <translation>No SQLite database driver</translation>
-        </message>
-        <message>
-            <source>无法打开参数历史 %1</source>
-            <translation>Cannot open the parameter history %1</translation>
         </message>
         <message>
             <source>参数历史 %1 无法写入</source>
@@ -6938,8 +6982,16 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>The parameter history %1 comes from a newer program version</translation>
         </message>
         <message>
-            <source>参数历史无法写入</source>
-            <translation>The parameter history cannot be written</translation>
+            <source>参数历史 %1 是只读的</source>
+            <translation>The parameter history %1 is read-only</translation>
+        </message>
+        <message>
+            <source>参数历史 %1 正被另一个程序使用</source>
+            <translation>The parameter history %1 is in use by another program</translation>
+        </message>
+        <message>
+            <source>磁盘已满，参数历史 %1 无法写入</source>
+            <translation>The disk is full: the parameter history %1 cannot be written</translation>
         </message>
     </context>
     <context>
@@ -7007,6 +7059,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>导出</source>
             <translation>The export</translation>
+        </message>
+        <message>
+            <source>导入</source>
+            <translation>Import</translation>
         </message>
     </context>
     <context>
@@ -7179,10 +7235,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>Reading the door machine parameters…</translation>
         </message>
         <message>
-            <source>对比…</source>
-            <translation>Compare…</translation>
-        </message>
-        <message>
             <source>保存</source>
             <translation>Save</translation>
         </message>
@@ -7251,10 +7303,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>刷新</source>
             <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>对比…</source>
-            <translation>Compare…</translation>
         </message>
         <message>
             <source>读取参数</source>

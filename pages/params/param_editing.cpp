@@ -48,16 +48,6 @@ FreshRead ReadBitsAfresh(Link& link, ParamSet set, uint8_t n, ParamValue* fresh)
 
 }  // namespace
 
-std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, int number,
-                                         uint16_t value) {
-    if (number < 0 || number > 254) return std::nullopt;
-    if (!WriteAccessGranted(context.link, TargetOf(context.set))) return std::nullopt;
-    const WriteOutcome outcome = WriteConfirmed(context.link, context.set,
-                                                static_cast<uint8_t>(number), ParamWrite{value, {}});
-    if (!outcome.readBack) return std::nullopt;
-    return outcome.readBack->value;
-}
-
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey) {
     Link& link = context.link;
     UiServices& ui = context.ui;

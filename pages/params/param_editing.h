@@ -43,12 +43,6 @@ struct ParamEditContext {
 // no row is selected. Blocks for its exchanges.
 void EditParam(const ParamEditContext& context, CParamList& list, const ParamOfKey& paramOfKey);
 
-// Writes `value` to parameter `number` as an edit does (the access check, two
-// tries, the pause after a refusal) and reads it back: the value read back,
-// none when the read-back did not come. Blocks for its exchanges.
-std::optional<uint16_t> WriteAndReadBack(const ParamEditContext& context, int number,
-                                         uint16_t value);
-
 // The parameter read of the parameter pages: two tries of 50 ms.
 inline constexpr ExchangeTiming kParamReadTiming{50, 2};
 

@@ -17,8 +17,6 @@ namespace zevido {
 
 namespace {
 
-constexpr ReplyWait kImportWrite{50};  // one try each, no retry
-
 struct FileTexts {
     const char* proposedName;
     const char* filter;
@@ -34,6 +32,65 @@ FileTexts TextsOf(WriteTarget page) {
 
 QString Shown(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+// "电梯参数（C 表）" or "门机参数": whose list a set is.
+QString ListName(ParamSet set) {
+    if (set == ParamSet::Door) return QCoreApplication::translate("zevido::ParamFiles", "门机参数");
+    return QCoreApplication::translate("zevido::ParamFiles", "电梯参数（%1 表）").arg(QString::fromLatin1(SetName(set)));
+}
+
+// Why a file is refused, or what it looks like when it is another list's.
+QString FileCheckText(const ParamFileCheck& check, const QString& name, WriteTarget page) {
+    const QString record = QString::number(check.index + 1);
+    switch (check.problem) {
+        case ParamFileProblem::Empty:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”中没有参数。").arg(name);
+        case ParamFileProblem::TooLarge:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”有 %2 字节，不是参数文件（一个参数文件约 1 KB）。")
+                .arg(name)
+                .arg(check.size);
+        case ParamFileProblem::TextFile:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”是文本文件，不是参数文件。").arg(name);
+        case ParamFileProblem::LeftoverBytes:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”的长度（%2 字节）不是整条记录，文件不完整或不是参数文件。")
+                .arg(name)
+                .arg(check.size);
+        case ParamFileProblem::ReservedByte:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”第 %2 条记录的保留字节不是 0，不是参数文件。")
+                .arg(name, record);
+        case ParamFileProblem::Duplicate:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”第 %2 条记录再次给出 F%3，不是参数文件。")
+                .arg(name, record)
+                .arg(check.number);
+        case ParamFileProblem::OutOfOrder:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”第 %2 条记录 F%3 排在 F%4 之后，不是参数文件。")
+                .arg(name, record)
+                .arg(check.number)
+                .arg(check.earlier);
+        case ParamFileProblem::NotInList:
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”第 %2 条记录是 F%3，本列表没有这个参数。")
+                .arg(name, record)
+                .arg(check.number);
+        case ParamFileProblem::OtherList: {
+            const QString looks = check.looksLike
+                                      ? QCoreApplication::translate("zevido::ParamFiles", "是%1的文件").arg(ListName(*check.looksLike))
+                                      : QCoreApplication::translate("zevido::ParamFiles", "不是任何参数表的完整文件");
+            const QString ours = page == WriteTarget::DoorMachine ? QCoreApplication::translate("zevido::ParamFiles", "这台门机")
+                                                                  : QCoreApplication::translate("zevido::ParamFiles", "这台控制器");
+            return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”有 %2 个参数，%3；%4有 %5 个参数。")
+                .arg(name)
+                .arg(check.records.size())
+                .arg(looks, ours)
+                .arg(check.listCount);
+        }
+        case ParamFileProblem::CsvHeading:
+        case ParamFileProblem::CsvLine:
+        case ParamFileProblem::CsvValue:
+        case ParamFileProblem::None:
+            break;
+    }
+    return QCoreApplication::translate("zevido::ParamFiles", "文件“%1”不是参数文件。").arg(name);
 }
 
 // A file the user made read-only is not replaced behind its back: renaming
@@ -111,94 +168,52 @@ void SaveParams(UiServices& ui, WriteTarget page, const CParamList& list, const 
 }
 
 std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, WriteTarget page,
-                                               const QString& caption, int maxRecords) {
-    const QString path = ui.GetOpenFileName(
-        caption, QCoreApplication::translate("zevido::ParamFiles", TextsOf(page).filter));
+                                               const QString& caption,
+                                               const ParamFileList& list) {
+    const QString path = ui.GetOpenFileName(caption, QCoreApplication::translate("zevido::ParamFiles", TextsOf(page).filter));
     if (path.isEmpty()) return std::nullopt;
+    const QString nothingSent = QCoreApplication::translate("zevido::ParamFiles", "没有发送任何参数。");
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "“%1”是文件夹，不是参数文件。").arg(Shown(path)) + nothingSent);
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
-                                                   "无法打开文件“%1”：%2。没有发送任何参数。")
-                           .arg(Shown(path), file.errorString()));
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "无法打开文件“%1”：%2。").arg(Shown(path), file.errorString()) +
+                       nothingSent);
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(maxRecords) * kParamRecordSize);
-    if (file.error() != QFileDevice::NoError) {
-        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
-                                                   "无法读取文件“%1”：%2。没有发送任何参数。")
-                           .arg(Shown(path), file.errorString()));
+    const uint64_t size = static_cast<uint64_t>(file.size());
+    ParamFileCheck check = CheckParamFileSize(size, ParamFileFormat::Records);
+    if (check.Passed()) {
+        // Never more than a set could need: a huge file is told from its
+        // first bytes.
+        const QByteArray bytes = file.read(static_cast<qint64>(kMaxParamFileBytes));
+        if (file.error() != QFileDevice::NoError) {
+            ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "无法读取文件“%1”：%2。").arg(Shown(path), file.errorString()) +
+                           nothingSent);
+            return std::nullopt;
+        }
+        check = CheckFileForList(
+            CheckParamFileShape(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                static_cast<size_t>(bytes.size()), size),
+            list);
+    }
+    if (check.MayGoOn()) {
+        if (!ui.Confirm(FileCheckText(check, Shown(path), page) + QLatin1Char('\n') +
+                        QCoreApplication::translate("zevido::ParamFiles", "仍要继续吗？只用到本列表有的参数。")))
+            return std::nullopt;
+    } else if (!check.Passed()) {
+        ui.ShowMessage(FileCheckText(check, Shown(path), page) + QLatin1Char('\n') + nothingSent);
         return std::nullopt;
     }
-    ChosenParamFile chosen{path,
-                           DecodeParamFile(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                           static_cast<size_t>(bytes.size()))};
-    if (chosen.decoded.records.empty()) {
-        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
-                                                   "文件“%1”中没有参数。没有发送任何参数。")
-                           .arg(Shown(path)));
+    ChosenParamFile chosen{path, RecordsToWrite(check, list)};
+    if (chosen.records.empty()) {
+        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles", "文件“%1”中没有本列表的参数。").arg(Shown(path)) + nothingSent);
         return std::nullopt;
     }
     return chosen;
-}
-
-void ImportParams(Link& link, UiServices& ui, WriteTarget page, const CParamList& list,
-                  const std::function<void()>& reRead) {
-    const int rows = list.RowCount();
-    if (rows == 0) return;
-    if (!WriteAccessGranted(link, page)) return;
-    const std::optional<ChosenParamFile> chosen =
-        ChooseParamFile(ui, page, QCoreApplication::translate("zevido::ParamFiles", "导入"), rows);
-    if (!chosen) return;
-    const QString& path = chosen->path;
-    const DecodedParamFile& decoded = chosen->decoded;
-
-    const int count = static_cast<int>(decoded.records.size());
-    const WriteTarget target = page;
-    int failedNumber = -1;
-    int done = 0;
-    bool cancelled = false;
-    {
-        WaitCursor wait(ui);
-        BusyScope busy(link);
-        std::unique_ptr<ProgressTask> progress = ui.BeginProgress(
-            QCoreApplication::translate("zevido::ParamFiles", "正在导入参数…"), count, true);
-        for (const ParamRecord& record : decoded.records) {
-            progress->SetLabel(
-                QCoreApplication::translate("zevido::ParamFiles", "导入参数：第%1条，共%2条")
-                    .arg(done + 1)
-                    .arg(count));
-            if (progress->Cancelled()) {
-                cancelled = true;
-                break;
-            }
-            // The door machine's F0 is its version and function code
-            // (9999 resets it, 199 saves): a file never writes it.
-            if (!(target == WriteTarget::DoorMachine && record.number == 0)) {
-                const Answer answer = ExchangeOnce(
-                    link, ParameterWriteRequest(record.number, record.value), kImportWrite);
-                if (!answer || !WriteAcknowledged(*answer, target)) {
-                    failedNumber = record.number;
-                    break;
-                }
-            }
-            progress->SetValue(++done);
-        }
-    }
-    if (failedNumber >= 0) {
-        ui.ShowMessage(
-            QCoreApplication::translate("zevido::ParamFiles", "写F%1参数失败").arg(failedNumber));
-    } else if (cancelled) {
-        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
-                                                   "导入已取消：文件的%1条记录中已处理%2条。")
-                           .arg(count)
-                           .arg(done));
-    } else if (decoded.leftoverBytes > 0) {
-        ui.ShowMessage(QCoreApplication::translate("zevido::ParamFiles",
-                                                   "文件“%1”末尾不完整的记录（%2字节）未导入。")
-                           .arg(Shown(path))
-                           .arg(decoded.leftoverBytes));
-    }
-    reRead();
 }
 
 }  // namespace zevido

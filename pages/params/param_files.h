@@ -1,38 +1,44 @@
 #pragma once
-// "保存" and "导入" of the elevator and door machine parameter pages: the
-// page's list into a parameter file, and a file's records into the
-// controller (or the door machine), one parameter write each, followed by
-// the page's own re-read.
+// "保存" and the file side of "导入" of the elevator and door machine
+// parameter pages: the page's list into a parameter file, and the choice and
+// check of a file to import (the writes are the compare view's, see
+// param_page_tools.h).
 //
 // A file is the only backup an engineer has before a board is replaced, so
-// neither operation may lose one or hide a half-done job: a save writes a
-// new file beside the old one and replaces it only once every record is on
-// disk; an import that cannot read its file sends nothing, and one that
-// stops early says where.
+// a save may never lose one: it writes a new file beside the old one and
+// replaces it only once every record is on disk. A file that cannot be read
+// or fails its check sends nothing.
 
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "link/link_context.h"
 #include "core/wire/load_reader.h"
 #include "core/wire/param_commands.h"
+#include "core/params/param_file_check.h"
 #include "core/params/param_file_codec.h"
 #include "pages/params/param_list.h"
 #include "ui/ui_services.h"
 
 namespace zevido {
 
-// A parameter file the user chose in the page's file dialog, with its
-// complete records (at most `maxRecords` of them are read).
+// A parameter file the user chose in the page's file dialog, checked before
+// anything is sent (core/params/param_file_check.h): the records to write,
+// only numbers `list` has, never the door machine's F0.
 struct ChosenParamFile {
     QString path;
-    DecodedParamFile decoded;
+    std::vector<ParamRecord> records;
 };
 // None when the user cancelled, and, after saying why, when the file cannot
-// be opened or read or holds no record.
+// be read or fails its check. A file that is another list's (another board
+// type's set, the other page's file, a partial one) is named for what it
+// looks like, and used only when the user then says go on. A file past a
+// few KB is refused without being read.
 std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, WriteTarget page,
-                                               const QString& caption, int maxRecords);
+                                               const QString& caption,
+                                               const ParamFileList& list);
 
 // One record per row: the row's key (its parameter number) and its whole
 // value as the controller reported it (a byte row shows only its low byte).
@@ -41,13 +47,5 @@ std::optional<ChosenParamFile> ChooseParamFile(UiServices& ui, WriteTarget page,
 // cancelled dialog; a failure is reported and leaves an existing file as it
 // was.
 void SaveParams(UiServices& ui, WriteTarget page, const CParamList& list, const LoadResult& read);
-
-// Sends the records of a file, at most one per row of `list`; on board type 1
-// the elevator page first needs access. The door machine page never sends
-// F0 (the door machine's version and function code). After any write went
-// out, `reRead` empties the list and gives the page the focus, so the list
-// shows what the controller holds, whether the import went through or not.
-void ImportParams(Link& link, UiServices& ui, WriteTarget page, const CParamList& list,
-                  const std::function<void()>& reRead);
 
 }  // namespace zevido

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "dialogs/snapshot_chooser_dlg.h"
+#include "link/param_service.h"
+#include "pages/params/param_files.h"
 #include "pages/params/controller_identity.h"
 #include "pages/params/param_workbench.h"
 #include "pages/params/report_pdf.h"
@@ -48,7 +50,7 @@ ParamPageTools::ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWi
     m_compare->setObjectName(QStringLiteral("compare"));
     m_export->setObjectName(QStringLiteral("export"));
     for (QPushButton* button : {m_compare, m_export}) button->setAutoDefault(false);
-    m_compare->setVisible(m_hooks.keepsHistory || m_hooks.readFile != nullptr);
+    m_compare->setVisible(m_hooks.keepsHistory || m_hooks.hasFiles);
     auto* find = new QShortcut(QKeySequence::Find, page);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, m_search, [this] {
@@ -102,8 +104,14 @@ void ParamPageTools::OnAllRead() {
     Refilter();
 }
 
-void ParamPageTools::OnConfirmed(int number, uint16_t before, uint16_t after) {
-    if (m_workbench) m_workbench->NoteConfirmedWrite(Origin(), number, before, after);
+void ParamPageTools::OnConfirmed(int number, uint16_t before, uint16_t after,
+                                 WriteSource source) {
+    if (m_workbench) {
+        // A write is stored with the controller it went to.
+        if (m_workbench->History() && m_programName.isEmpty() && m_elevatorId.isEmpty())
+            ReadIdentity();
+        m_workbench->NoteConfirmedWrite(Origin(), number, before, after, source);
+    }
     Mark();
 }
 
@@ -114,7 +122,9 @@ void ParamPageTools::Mark() {
         const int number = m_list.LabelNumber(row);
         const std::optional<uint16_t> now = m_list.RawValue(row);
         const std::optional<uint16_t> before =
-            m_workbench ? m_workbench->WrittenSinceStart(m_hooks.page, number) : std::nullopt;
+            m_workbench ? m_workbench->WrittenSinceStart(QString::fromLatin1(SetName(m_hooks.set())),
+                                                         number)
+                        : std::nullopt;
         const auto last = earlier.find(number);
         if (before) {
             m_list.SetMark(row, kWrittenColour,
@@ -136,7 +146,7 @@ std::optional<Snapshot> ParamPageTools::ChooseSnapshot(bool* fileWanted) {
     ParamHistory* history = m_workbench ? m_workbench->History() : nullptr;
     std::vector<SnapshotSummary> list;
     if (history && m_hooks.keepsHistory) list = history->ListSnapshots(m_hooks.page);
-    CSnapshotChooserDlg chooser(list, m_hooks.readFile != nullptr, m_page);
+    CSnapshotChooserDlg chooser(list, m_hooks.hasFiles, m_page);
     if (m_ui.RunDialog(chooser) != QDialog::Accepted) return std::nullopt;
     *fileWanted = chooser.FileWanted();
     if (!chooser.Chosen() || !history) return std::nullopt;
@@ -165,14 +175,48 @@ void ParamPageTools::Compare() {
     const std::optional<Snapshot> snapshot = ChooseSnapshot(&fileWanted);
     if (snapshot) {
         CompareWith(snapshot->summary.takenAt.toString(QStringLiteral("MM-dd HH:mm")),
-                    snapshot->values);
-    } else if (fileWanted && m_hooks.readFile) {
-        if (std::optional<std::vector<ParamEntry>> file = m_hooks.readFile())
-            CompareWith(tr("文件"), *file);
+                    snapshot->values, WriteSource::Compare);
+    } else if (fileWanted && m_hooks.hasFiles) {
+        if (std::optional<std::vector<ParamEntry>> file = ReadFile(tr("对比…")))
+            CompareWith(tr("文件"), *file, WriteSource::Compare);
     }
 }
 
-void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other) {
+void ParamPageTools::Import() {
+    if (!m_hooks.idle() || !m_hooks.hasFiles) return;
+    if (m_list.RowCount() == 0) {
+        m_ui.ShowMessage(tr("请先读取参数"), UiServices::Icon::Information);
+        return;
+    }
+    if (!WholeOrAgreed(tr("导入"))) return;
+    if (std::optional<std::vector<ParamEntry>> file = ReadFile(tr("导入")))
+        CompareWith(tr("文件"), *file, WriteSource::Import);
+}
+
+std::optional<std::vector<ParamEntry>> ParamPageTools::ReadFile(const QString& caption) {
+    const ParamSet set = m_hooks.set();
+    const std::optional<ChosenParamFile> file =
+        ChooseParamFile(m_ui, TargetOf(set), caption, WholeList(set));
+    if (!file) return std::nullopt;
+    std::vector<ParamEntry> entries;
+    for (const ParamRecord& r : file->records) entries.push_back({r.number, r.value});
+    return entries;
+}
+
+std::optional<uint16_t> ParamPageTools::Write(int number, uint16_t value) {
+    const ParamSet set = m_hooks.set();
+    // The door machine's F0 is its version and function code (9999 resets
+    // it): nothing but its own page's edit ever writes it.
+    const int first = set == ParamSet::Door ? 1 : 0;
+    if (number < first || number >= ParamCount(set)) return std::nullopt;
+    const WriteOutcome outcome =
+        WriteConfirmed(m_link, set, static_cast<uint8_t>(number), ParamWrite{value, {}});
+    if (!outcome.readBack) return std::nullopt;
+    return outcome.readBack->value;
+}
+
+void ParamPageTools::CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
+                                 WriteSource source) {
     std::map<int, uint16_t> ours;
     std::map<int, int> rowOfNumber;
     for (int row = 0; row < m_list.RowCount(); ++row) {
@@ -182,7 +226,9 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
         if (value) ours[number] = *value;
     }
     std::vector<CompareEntry> entries;
-    for (const CompareRow& compared : CompareParams(ours, ByNumber(other))) {
+    std::map<int, uint16_t> theirs = ByNumber(other);
+    if (m_hooks.set() == ParamSet::Door) theirs.erase(0);  // see Write
+    for (const CompareRow& compared : CompareParams(ours, theirs)) {
         CompareEntry e;
         static_cast<CompareRow&>(e) = compared;
         const auto row = rowOfNumber.find(compared.number);
@@ -198,15 +244,17 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
     };
     CCompareDlg dialog(
         m_ui, otherName, std::move(entries), m_hooks.format,
-        [this, rowOf](int number, uint16_t value) -> std::optional<uint16_t> {
+        [this, rowOf, source](int number, uint16_t value) -> std::optional<uint16_t> {
             const int row = rowOf(number);
             const std::optional<uint16_t> before = row >= 0 ? m_list.RawValue(row) : std::nullopt;
-            const std::optional<uint16_t> after = m_hooks.write(number, value);
+            const std::optional<uint16_t> after = Write(number, value);
             if (!after) return std::nullopt;
-            if (after == value && before) OnConfirmed(number, *before, *after);
+            if (after == value && before) OnConfirmed(number, *before, *after, source);
             return after;
         },
         m_page);
+    dialog.SetWriteGate([this] { return WriteAccessGranted(m_link, TargetOf(m_hooks.set())); });
+    if (source == WriteSource::Import) dialog.TickEveryDifference();
     m_ui.RunDialog(dialog);
     Mark();
 }

@@ -2,9 +2,11 @@
 // The workbench beside a parameter list: a search line ("搜索参数", Ctrl+F)
 // that filters the rows as the user types, "对比…" (the list beside a
 // snapshot from the history or a parameter file, with a selective write),
+// the page's "导入" (the same view against a file, every difference ticked),
 // "导出…" (CSV or the PDF commissioning record), and the marks on rows
 // written in this run or changed since the last read of the same
-// controller. Nothing here changes what the page itself sends.
+// controller. Every write here is the parameter service's, after the access
+// check, and goes into the history with where it came from.
 
 #include <QObject>
 #include <QString>
@@ -37,13 +39,9 @@ struct ParamPageHooks {
     std::function<ParamSet()> set;
     // A value as the page's list shows it.
     CompareFormatter format;
-    // The page's own write of one parameter with its read-back (compare view).
-    CompareWriter write;
-    // Parameters of a `*.F` file the user chooses, for the compare view;
-    // unset when the page has no file operations. Shows its own messages. A
-    // file holds the whole values the controller reported, as the list keeps
-    // them beside what it shows.
-    std::function<std::optional<std::vector<ParamEntry>>()> readFile;
+    // The page has parameter files (*.F): the compare view offers one, and
+    // the page's 导入 uses one (ChooseParamFile checks it against the set).
+    bool hasFiles = false;
     // False while an operation of the page runs: the tools start nothing then.
     std::function<bool()> idle;
     // How the list's last read ended, with the parameter number of each of
@@ -70,12 +68,14 @@ public:
     // A complete read of the list: the identity, the snapshot, the marks.
     void OnAllRead();
     // A write the read-back confirmed.
-    void OnConfirmed(int number, uint16_t before, uint16_t after);
+    void OnConfirmed(int number, uint16_t before, uint16_t after,
+                     WriteSource source = WriteSource::Edit);
     // Rows were added or changed: the filter and the marks again.
     void Refilter();
 
-    // "对比…" and "导出…".
+    // "对比…", the page's "导入" and "导出…".
     void Compare();
+    void Import();
     void Export();
 
 private:
@@ -86,8 +86,14 @@ private:
     std::vector<ParamEntry> ListValues() const;
     SnapshotOrigin Origin() const;
     void Mark();
-    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other);
+    void CompareWith(const QString& otherName, const std::vector<ParamEntry>& other,
+                     WriteSource source);
+    // The service's write with its read-back: the value read back.
+    std::optional<uint16_t> Write(int number, uint16_t value);
     std::optional<Snapshot> ChooseSnapshot(bool* fileWanted);
+    // A parameter file the user chooses, checked against the list's set; the
+    // door machine's F0 is never among its values. Says why when none.
+    std::optional<std::vector<ParamEntry>> ReadFile(const QString& caption);
 
     Link& m_link;
     UiServices& m_ui;

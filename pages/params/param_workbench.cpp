@@ -25,15 +25,16 @@ void ParamWorkbench::CheckHistory() {
 }
 
 void ParamWorkbench::NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,
-                                        uint16_t after) {
-    m_written[origin.page].emplace(number, before);
+                                        uint16_t after, WriteSource source) {
+    m_written[origin.paramSet].emplace(number, before);
     if (!m_history.IsOpen()) return;
-    m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after});
+    m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after, source});
     CheckHistory();
 }
 
-std::optional<uint16_t> ParamWorkbench::WrittenSinceStart(const QString& page, int number) const {
-    const auto pageWrites = m_written.find(page);
+std::optional<uint16_t> ParamWorkbench::WrittenSinceStart(const QString& paramSet,
+                                                          int number) const {
+    const auto pageWrites = m_written.find(paramSet);
     if (pageWrites == m_written.end()) return std::nullopt;
     const auto write = pageWrites->second.find(number);
     if (write == pageWrites->second.end()) return std::nullopt;

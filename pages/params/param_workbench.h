@@ -28,12 +28,12 @@ public:
     ParamHistory* History();
 
     // A write that the read-back confirmed: stored in the history, and the
-    // row is marked for the rest of the run.
+    // row is marked in every list of the set for the rest of the run.
     void NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,
-                            uint16_t after);
-    // The value before the first write of this run, when `number` was
-    // written on `page` since the start.
-    std::optional<uint16_t> WrittenSinceStart(const QString& page, int number) const;
+                            uint16_t after, WriteSource source);
+    // The value before the first write of this run, when `number` of the set
+    // (SnapshotOrigin::paramSet) was written since the start.
+    std::optional<uint16_t> WrittenSinceStart(const QString& paramSet, int number) const;
 
     // Stores a complete read. Returns the newest earlier snapshot of the
     // same controller (what the list is compared with), if any.
@@ -50,7 +50,7 @@ private:
     UiServices& m_ui;
     ParamHistory m_history;
     bool m_failureShown = false;
-    std::map<QString, std::map<int, uint16_t>> m_written;  // page -> number -> value before
+    std::map<QString, std::map<int, uint16_t>> m_written;  // set -> number -> value before
     std::vector<ReportFault> m_faults;
 };
 

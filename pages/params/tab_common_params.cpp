@@ -35,6 +35,7 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     hooks.set = [this] { return CurrentSet(); };
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
     hooks.idle = [this] { return !m_running; };
+    hooks.readsIdentity = true;
     hooks.lastRead = [this] { return m_lastRead; };
     hooks.numberOfItem = [this](int item) {
         const CommonParamRows rows = CommonParamMap(GetLink().BoardType);
@@ -122,7 +123,11 @@ void Tab9::OnRowClicked() {
     // The key is the row's position; the board type in force at the click
     // says which parameter that position stands for.
     const CommonParamRows rows = CommonParamMap(GetLink().BoardType);
-    EditParam(ParamEditContext{GetLink(), Ui(), this, CurrentSet()}, *m_list, [rows](int key) {
+    ParamEditContext context{GetLink(), Ui(), this, CurrentSet()};
+    context.onConfirmed = [this](int n, uint16_t before, uint16_t after) {
+        m_tools->OnConfirmed(n, before, after);
+    };
+    EditParam(context, *m_list, [rows](int key) {
         return key >= 0 && static_cast<size_t>(key) < rows.count ? rows[key] : -1;
     });
 }

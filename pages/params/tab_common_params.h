@@ -31,6 +31,8 @@ public:
     // The set the texts come from (board type 0: by this page's own probe).
     ParamSet CurrentSet() const;
 
+    ParamPageTools& Tools() { return *m_tools; }
+
 private:
     void ReadMappedParams();
     void OnRowClicked();

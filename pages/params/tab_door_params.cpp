@@ -42,21 +42,7 @@ void Tab8::BuildView() {
     hooks.page = QStringLiteral("door");
     hooks.set = [] { return ParamSet::Door; };
     hooks.format = [](int, uint16_t value) { return QString::number(value); };
-    hooks.write = [this](int n, uint16_t value) -> std::optional<uint16_t> {
-        if (n < 0 || n >= kDoorParamCount) return std::nullopt;
-        return WriteDoorValue(static_cast<uint8_t>(n), value);
-    };
-    hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
-        const std::optional<ChosenParamFile> file =
-            ChooseParamFile(Ui(), WriteTarget::DoorMachine, tr("对比…"), m_list->RowCount());
-        if (!file) return std::nullopt;
-        std::vector<ParamEntry> entries;
-        // F0 is the door machine's version and function code: never written
-        // from a file, so never offered either.
-        for (const ParamRecord& r : file->decoded.records)
-            if (r.number != 0) entries.push_back({r.number, r.value});
-        return entries;
-    };
+    hooks.hasFiles = true;
     hooks.idle = [] { return true; };
     hooks.lastRead = [this] { return m_lastRead; };
     hooks.keepsHistory = true;
@@ -99,13 +85,14 @@ void Tab8::BuildView() {
     connect(m_reset, &QPushButton::clicked, this, &Tab8::ResetDoorParams);
     connect(m_save, &QPushButton::clicked, this,
             [this] { SaveParams(Ui(), WriteTarget::DoorMachine, *m_list, m_lastRead); });
-    connect(m_import, &QPushButton::clicked, this, [this] {
-        ImportParams(GetLink(), Ui(), WriteTarget::DoorMachine, *m_list, [this] { Refresh(); });
-    });
+    connect(m_import, &QPushButton::clicked, m_tools, &ParamPageTools::Import);
 }
 
 void Tab8::OnActivate() {
-    if (m_list->RowCount() != 0) return;
+    if (m_list->RowCount() != 0) {
+        m_tools->Refilter();
+        return;
+    }
     if (ReadAllDoorParams() && m_list->RowCount() > 0) m_tools->OnAllRead();
     m_tools->Refilter();
     emit LoadFinished();

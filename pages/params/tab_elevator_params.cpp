@@ -40,17 +40,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
         return QString::fromStdString(
             FormatValue(CurrentSet(), n, ValueText(value).c_str()));
     };
-    hooks.write = [this](int n, uint16_t value) {
-        return WriteAndReadBack(EditContext(), n, value);
-    };
-    hooks.readFile = [this]() -> std::optional<std::vector<ParamEntry>> {
-        const std::optional<ChosenParamFile> file =
-            ChooseParamFile(Ui(), WriteTarget::Elevator, tr("对比…"), m_list->RowCount());
-        if (!file) return std::nullopt;
-        std::vector<ParamEntry> entries;
-        for (const ParamRecord& r : file->decoded.records) entries.push_back({r.number, r.value});
-        return entries;
-    };
+    hooks.hasFiles = true;
     hooks.idle = [this] { return !m_running; };
     hooks.lastRead = [this] { return m_lastRead; };
     hooks.readsIdentity = true;
@@ -88,13 +78,7 @@ void TabElevParam::SaveToFile() {
 
 void TabElevParam::ImportFromFile() {
     if (m_running) return;
-    bool sent = false;
-    {
-        RunningScope running(m_running);
-        ImportParams(GetLink(), Ui(), WriteTarget::Elevator, *m_list, [&sent] { sent = true; });
-    }
-    // The list then shows what the controller holds, whatever the import did.
-    if (sent) Refresh();
+    m_tools->Import();
 }
 
 ParamSet TabElevParam::CurrentSet() const {
@@ -102,7 +86,11 @@ ParamSet TabElevParam::CurrentSet() const {
 }
 
 void TabElevParam::OnActivate() {
-    if (m_list->RowCount() == 0) ReadAllParams();
+    if (m_list->RowCount() == 0) {
+        ReadAllParams();
+    } else {
+        m_tools->Refilter();  // marks of writes made on the common page
+    }
 }
 
 void TabElevParam::OnDeactivate() {
@@ -200,6 +188,8 @@ bool TabElevParam::ResetDone() {
 void TabElevParam::OpenCardDialog() {
     if (m_running) return;
     RunningScope running(m_running);
+    // The card table is written as parameters are: the same access check.
+    if (!WriteAccessGranted(GetLink(), WriteTarget::Elevator)) return;
     CICDlg dialog(GetLink(), Ui(), this);
     Ui().RunDialog(dialog);
 }

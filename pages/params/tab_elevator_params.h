@@ -50,7 +50,7 @@ private:
     bool ResetDone();
     void OpenCardDialog();
     void SaveToFile();
-    // The import ends with the list read again.
+    // The file beside the list, every difference ticked for 写入选中.
     void ImportFromFile();
 
     bool m_keepReading = false;

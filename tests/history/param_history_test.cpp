@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -56,6 +57,12 @@ TEST_F(History, SnapshotsAndWritesComeBackAfterAReopen) {
         other.elevatorId = "E-43";
         ASSERT_TRUE(history.AddSnapshot(other, t0.addSecs(120), Values(3)));
         ASSERT_TRUE(history.AddWrite({t0.addSecs(90), kElevator, 12, 7, 9}));
+        SnapshotOrigin door = kElevator;
+        door.page = "door";
+        door.paramSet = "door";
+        ASSERT_TRUE(
+            history.AddWrite({t0.addSecs(100), door, 4, 1, 2, WriteSource::Import}));
+        ASSERT_TRUE(history.AddWrite({t0.addSecs(110), kElevator, 6, 3, 4, WriteSource::Cli}));
     }
     ParamHistory history;
     ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
@@ -80,6 +87,72 @@ TEST_F(History, SnapshotsAndWritesComeBackAfterAReopen) {
     EXPECT_EQ(writes[0].oldValue, 7);
     EXPECT_EQ(writes[0].newValue, 9);
     EXPECT_EQ(writes[0].origin.elevatorId, "E-42");
+    EXPECT_EQ(writes[0].source, WriteSource::Edit);
+
+    // Every write of the pages asked for, newest first, with its source.
+    const std::vector<ConfirmedWrite> all = history.Writes();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].number, 6);
+    EXPECT_EQ(all[0].source, WriteSource::Cli);
+    EXPECT_EQ(all[1].origin.page, "door");
+    EXPECT_EQ(all[1].source, WriteSource::Import);
+    const std::vector<ConfirmedWrite> door = history.Writes({"door"});
+    ASSERT_EQ(door.size(), 1u);
+    EXPECT_EQ(door[0].number, 4);
+}
+
+// The door machine tells no program name or ID: its snapshots and writes are
+// stored all the same, and found again as the same controller's.
+TEST_F(History, AControllerWithoutANameIsStoredAndFoundAgain) {
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path()));
+    const SnapshotOrigin door{"door", 1, "door", QString(), QString()};
+    ASSERT_TRUE(history.AddSnapshot(door, QDateTime::currentDateTime(), Values(127)))
+        << history.Error().toStdString();
+    ASSERT_TRUE(history.AddWrite({QDateTime::currentDateTime(), door, 7, 1, 2}))
+        << history.Error().toStdString();
+    const std::optional<Snapshot> latest = history.LatestSnapshotOf(door);
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->values.size(), 127u);
+    EXPECT_EQ(history.WritesOf("door", 7).size(), 1u);
+}
+
+// A file of the first schema (before writes said where they came from)
+// keeps its writes, each counted as an edit.
+TEST_F(History, AFileOfTheFirstSchemaIsMigratedAndKeepsItsWrites) {
+    QDir().mkpath(folder.filePath(QStringLiteral("sub")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* statement :
+             {"CREATE TABLE snapshots (id INTEGER PRIMARY KEY, taken_at TEXT NOT NULL,"
+              " page TEXT NOT NULL, board_type INTEGER NOT NULL, param_set TEXT NOT NULL,"
+              " program_name TEXT NOT NULL, elevator_id TEXT NOT NULL)",
+              "CREATE TABLE snapshot_values (snapshot_id INTEGER NOT NULL, number INTEGER NOT NULL,"
+              " value INTEGER NOT NULL, PRIMARY KEY (snapshot_id, number))",
+              "CREATE TABLE writes (id INTEGER PRIMARY KEY, written_at TEXT NOT NULL,"
+              " page TEXT NOT NULL, board_type INTEGER NOT NULL, param_set TEXT NOT NULL,"
+              " program_name TEXT NOT NULL, elevator_id TEXT NOT NULL, number INTEGER NOT NULL,"
+              " old_value INTEGER NOT NULL, new_value INTEGER NOT NULL)",
+              "CREATE INDEX snapshots_by_controller ON snapshots (page, program_name, elevator_id)",
+              "INSERT INTO writes VALUES (1, '2026-11-02T08:00:00.000Z', 'elevator', 1, 'C',"
+              " 'NV3000', 'E-42', 12, 5, 6)",
+              "PRAGMA user_version = 1"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
+    const std::vector<ConfirmedWrite> writes = history.WritesOf("elevator", 12);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].newValue, 6);
+    EXPECT_EQ(writes[0].source, WriteSource::Edit);
+    EXPECT_TRUE(history.AddWrite({QDateTime::currentDateTime(), kElevator, 12, 6, 7,
+                                  WriteSource::Compare}));
+    EXPECT_EQ(history.WritesOf("elevator", 12)[0].source, WriteSource::Compare);
 }
 
 TEST_F(History, AnAbandonedSnapshotLeavesNothing) {
@@ -152,11 +225,15 @@ TEST_F(History, AFileThatCannotServeLeavesTheHistoryClosedWithAReason) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
 
-    for (const QString& path : {garbage, newer}) {
+    const std::pair<QString, QString> cases[] = {
+        {garbage, QStringLiteral("已损坏")},
+        {newer, QStringLiteral("来自更新的程序版本")},
+    };
+    for (const auto& [path, cause] : cases) {
         ParamHistory history;
         EXPECT_FALSE(history.Open(path)) << path.toStdString();
         EXPECT_FALSE(history.IsOpen());
-        EXPECT_FALSE(history.Error().isEmpty());
+        EXPECT_TRUE(history.Error().contains(cause)) << history.Error().toStdString();
         // Without a file, every call does nothing.
         EXPECT_FALSE(history.AddSnapshot(kElevator, QDateTime::currentDateTime(), Values(3)));
         EXPECT_FALSE(history.AddWrite({QDateTime::currentDateTime(), kElevator, 1, 2, 3}));
@@ -177,7 +254,8 @@ TEST_F(History, AFileLockedByAnotherProgramIsReportedWithoutHanging) {
     {
         ParamHistory history;
         EXPECT_FALSE(history.Open(Path()));
-        EXPECT_FALSE(history.Error().isEmpty());
+        EXPECT_TRUE(history.Error().contains(QStringLiteral("正被另一个程序使用")))
+            << history.Error().toStdString() << ": a healthy file is not called damaged";
     }
     QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
     holder.close();
@@ -194,7 +272,7 @@ TEST_F(History, AReadOnlyFileIsReported) {
     ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner));
     ParamHistory history;
     EXPECT_FALSE(history.Open(Path()));
-    EXPECT_FALSE(history.Error().isEmpty());
+    EXPECT_TRUE(history.Error().contains(QStringLiteral("是只读的"))) << history.Error().toStdString();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // "保存" and "导入" of the elevator parameter page against two simulated
-// controllers: a file saved from one carries every value into the other.
+// controllers: a file saved from one carries every value into the other,
+// through the compare view, and a locked controller is asked first.
 
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/params/param_catalogue.h"
+#include "core/params/param_file_codec.h"
+#include "dialogs/compare_dlg.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
@@ -54,20 +57,34 @@ TEST_F(ElevatorParamFiles, SaveThenImportCarriesEveryValueIntoAnotherController)
     EXPECT_EQ(file.size(), 4 * count);
     file.close();
 
+    // The next elevator: its list read, then the file beside it, every
+    // difference ticked, and 写入选中.
     ASSERT_TRUE(MoveLinkTo(second));
+    elevator.Refresh();
+    ASSERT_EQ(elevator.List().RowCount(), count);
+    ASSERT_EQ(elevator.List().ValueText(6), QStringLiteral("3"));
     const uint64_t mark = second.RequestCount();
+    ui.Clear();
     ui.QueueOpenFile(path);
-    ui.LetProgressRun();      // the import
-    ui.CancelProgressAt(20);  // the re-read after it: its first rows show it
+    int differences = -1;
+    ui.QueueDialog([&](QDialog& dialog) {
+        differences = static_cast<CCompareDlg&>(dialog).DifferenceCount();
+        test::Click(dialog, "writeTicked");
+    });
     Click("import");
-    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+    EXPECT_EQ(differences, count);
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_TRUE(ui.Messages()[0].startsWith(QStringLiteral("已写入并确认："))) << ui.Messages()[0].toStdString();
+    EXPECT_FALSE(ui.Messages()[0].contains(QStringLiteral("未能确认")));
     for (int n = 0; n < count; ++n) EXPECT_EQ(second.Parameter(n), sim->Parameter(n)) << "F" << n;
-    int writes = 0;
-    for (const sim::Request& r : second.Requests())
+    int writes = 0, reads = 0;
+    for (const sim::Request& r : second.Requests()) {
         writes += r.index >= mark && r.cls == 'F' && r.cmd == '5';
+        reads += r.index >= mark && r.cls == 'A' && r.cmd == '5';
+    }
     EXPECT_EQ(writes, count);
-    // The list was read again, from the second controller.
-    ASSERT_GE(elevator.List().RowCount(), 1);
+    EXPECT_EQ(reads, count) << "one read-back each";
+    // The list shows the read-backs, from the second controller.
     EXPECT_EQ(elevator.List().ValueText(6), QString::number(second.Parameter(6)));
     link.Port.ClosePort();
     second.Stop();
@@ -82,12 +99,24 @@ TEST_F(ElevatorParamFiles, BoardTypeOneWithoutAccessSendsNothing) {
     ui.CancelProgressAt(3);
     elevator.OnActivate();
     ASSERT_EQ(elevator.List().RowCount(), 3);
+    std::vector<ParamRecord> records;
+    for (int n = 0; n < ParamCount(ParamSet::C); ++n)
+        records.push_back({static_cast<uint8_t>(n), static_cast<uint16_t>(sim->Parameter(n) + 1)});
+    const QString path = folder.filePath(QStringLiteral("lift.F"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::vector<uint8_t> bytes = EncodeParamFile(records);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
     ui.Clear();
+    ui.QueueConfirm(true);  // the list is short: go on
+    ui.QueueOpenFile(path);
+    ui.QueueDialog([](QDialog& dialog) { test::Click(dialog, "writeTicked"); });
     const uint64_t mark = sim->RequestCount();
     Click("import");  // no login: the controller stays locked
     EXPECT_EQ(Count('A', 'X', mark), 1);
     EXPECT_EQ(Count('F', '5', mark), 0);
-    for (const ShownItem& shown : ui.Shown()) EXPECT_NE(shown.kind, ShownItem::Kind::OpenFile);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Saving and importing parameter files: a save that fails leaves the old
-// file byte for byte, and an import that cannot use its file sends nothing
-// or says what it left out. The imports run against the simulator.
+// Saving parameter files, and the check of a file to import: a save that
+// fails leaves the old file byte for byte, and a file that is not the list's
+// is refused (or, when it is another list's, asked about) with its cause.
 
 #include "pages/params/param_files.h"
 
@@ -104,21 +104,10 @@ protected:
         }
         list->Show(table, std::move(rows));
     }
-    void Import(const QString& path) {
-        ui.QueueOpenFile(path);
-        ImportParams(link, ui, WriteTarget::Elevator, *list, [this] { ++reReads; });
-    }
-    std::vector<std::string> Writes(uint64_t from) const {
-        std::vector<std::string> args;
-        for (const sim::Request& r : sim->Requests())
-            if (r.index >= from && r.cls == 'F' && r.cmd == '5') args.push_back(r.args);
-        return args;
-    }
 
     QTemporaryDir folder;
     std::shared_ptr<ParamTable> table = std::make_shared<ParamTable>(ParamSet::A);
     std::unique_ptr<CParamList> list;
-    int reReads = 0;
 };
 
 // --- Save ---
@@ -177,14 +166,12 @@ TEST_F(ParamFiles, AnIncompleteListIsSavedOnlyWhenTheUserSaysSo) {
 TEST_F(ParamFiles, EmptyListOrCancelledDialogDoNothing) {
     FillList(0, [](int) { return uint16_t{0}; });
     SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});
-    ImportParams(link, ui, WriteTarget::Elevator, *list, [this] { ++reReads; });
     EXPECT_TRUE(ui.Shown().empty()) << "no dialog for an empty list";
     FillList(3, [](int n) { return static_cast<uint16_t>(n); });
     SaveParams(ui, WriteTarget::Elevator, *list, LoadResult{});  // no file chosen: cancelled
     EXPECT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Messages().isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(reReads, 0);
 }
 
 // Each way a save can fail: the message names the file, and the old file
@@ -239,119 +226,98 @@ TEST_F(ParamFiles, FailedSaveLeavesTheOldFileByteForByte) {
     }
 }
 
-// --- Import ---
+// --- The file an import or a compare chooses ---
 
-TEST_F(ParamFiles, FileThatCannotBeUsedSendsNothingAndSaysWhy) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType2)));
-    link.BoardType = 2;
-    FillList(20, [](int) { return uint16_t{0}; });
-    const QString empty = folder.filePath(QStringLiteral("empty.F"));
-    WriteAll(empty, QByteArray());
-    const QString stub = folder.filePath(QStringLiteral("stub.F"));
-    WriteAll(stub, QByteArray("\x01\x00\x05", 3));
+std::vector<ParamRecord> WholeSet(ParamSet set, uint16_t value) {
+    std::vector<ParamRecord> records;
+    for (int n = 0; n < ParamCount(set); ++n) records.push_back({static_cast<uint8_t>(n), value});
+    return records;
+}
+
+// Every file that is not this list's whole file is refused before anything
+// could be sent, and the message names the cause.
+TEST_F(ParamFiles, AFileThatIsNotThisListsIsRefusedWithItsCause) {
     struct Case {
         const char* name;
-        QString path;
+        WriteTarget page;
+        ParamSet set;
+        QByteArray bytes;  // empty and `folder` true: the path is a folder
         const char* says;
+        bool asks = false;  // another list's file: a question, not a refusal
     };
+    QByteArray text = "F0,12,rated speed\nF1,1500,acceleration\n";
+    while (text.size() < 460) text += "F2,3,more text of a note renamed .F\n";
+    text.truncate(460);
+    QByteArray random(1020, '\0');
+    for (int i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251 + 1);
+    QByteArray reserved = Bytes(WholeSet(ParamSet::C, 5));
+    reserved[4 * 9 + 1] = 7;
+    std::vector<ParamRecord> twice = WholeSet(ParamSet::C, 5);
+    twice[10].number = 9;
+    std::vector<ParamRecord> downward = WholeSet(ParamSet::C, 5);
+    std::swap(downward[20], downward[21]);
+    QByteArray large(1 << 20, '\0');
     const Case cases[] = {
-        {"missing", folder.filePath(QStringLiteral("gone.F")), "无法打开文件“gone.F”"},
-        {"empty", empty, "文件“empty.F”中没有参数"},
-        {"only part of a record", stub, "文件“stub.F”中没有参数"},
+        {"text", WriteTarget::Elevator, ParamSet::C, text, "是文本文件"},
+        {"random", WriteTarget::Elevator, ParamSet::C, random, "不是参数文件"},
+        {"reserved byte", WriteTarget::Elevator, ParamSet::C, reserved, "第 10 条记录的保留字节不是 0"},
+        {"a number twice", WriteTarget::Elevator, ParamSet::C, Bytes(twice), "第 11 条记录再次给出 F9"},
+        {"out of order", WriteTarget::Elevator, ParamSet::C, Bytes(downward),
+         "第 22 条记录 F20 排在 F21 之后"},
+        {"leftover bytes", WriteTarget::Elevator, ParamSet::C,
+         Bytes(WholeSet(ParamSet::C, 5)) + QByteArray("\x01\x00", 2), "不是整条记录"},
+        {"a megabyte", WriteTarget::Elevator, ParamSet::C, large, "有 1048576 字节"},
+        {"empty", WriteTarget::Elevator, ParamSet::C, QByteArray(), "中没有参数"},
+        {"board type 3's file on board type 1", WriteTarget::Elevator, ParamSet::C,
+         Bytes(WholeSet(ParamSet::D, 5)), "有 153 个参数，是电梯参数（D 表）的文件；这台控制器有 255 个参数",
+         true},
+        {"the elevator's file on the door page", WriteTarget::DoorMachine, ParamSet::Door,
+         Bytes(WholeSet(ParamSet::C, 5)), "有 255 个参数，是电梯参数（C 表）的文件；这台门机有 127 个参数",
+         true},
+        {"the door machine's file on the elevator page", WriteTarget::Elevator, ParamSet::B,
+         Bytes(WholeSet(ParamSet::Door, 5)), "是门机参数的文件；这台控制器有 114 个参数", true},
     };
     for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("file.F"));
+        WriteAll(path, c.bytes);
         ui.Clear();
-        const uint64_t mark = sim->RequestCount();
-        Import(c.path);
-        ASSERT_EQ(ui.Messages().size(), 1) << c.name;
-        EXPECT_TRUE(ui.Messages()[0].startsWith(QString::fromUtf8(c.says)))
-            << c.name << ": " << ui.Messages()[0].toStdString();
-        EXPECT_TRUE(ui.Messages()[0].contains(QStringLiteral("没有发送任何参数"))) << c.name;
-        EXPECT_EQ(sim->RequestCount(), mark) << c.name;
-        EXPECT_EQ(reReads, 0) << c.name;
-        EXPECT_EQ(link.Port.CommBusy.load(), 0) << c.name;
-        EXPECT_EQ(ui.WaitCursorDepth(), 0) << c.name;
+        ui.QueueOpenFile(path);  // and no to the question, if one comes
+        EXPECT_FALSE(ChooseParamFile(ui, c.page, QStringLiteral("导入"), WholeList(c.set))) << c.name;
+        const ShownItem& told = ui.Shown().back();
+        EXPECT_EQ(told.kind, c.asks ? ShownItem::Kind::Confirm : ShownItem::Kind::Message) << c.name;
+        EXPECT_TRUE(told.text.contains(QString::fromUtf8(c.says))) << c.name << ": " << told.text.toStdString();
+        EXPECT_EQ(told.text.contains(QStringLiteral("没有发送任何参数")), !c.asks) << c.name;
     }
+    ui.Clear();
+    ui.QueueOpenFile(folder.path());
+    EXPECT_FALSE(ChooseParamFile(ui, WriteTarget::Elevator, QStringLiteral("导入"), WholeList(ParamSet::C)));
+    ASSERT_EQ(ui.Messages().size(), 1);
+    EXPECT_TRUE(ui.Messages()[0].contains(QStringLiteral("是文件夹"))) << ui.Messages()[0].toStdString();
 }
 
-TEST_F(ParamFiles, IncompleteLastRecordIsLeftOutAndTheUserIsTold) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType2)));
-    link.BoardType = 2;
-    FillList(20, [](int) { return uint16_t{0}; });
-    const QString path = folder.filePath(QStringLiteral("cut.F"));
-    WriteAll(path, Bytes({{12, 30}, {13, 31}}) + QByteArray("\x0E\x00", 2));
-    const uint64_t mark = sim->RequestCount();
-    Import(path);
-    EXPECT_EQ(Writes(mark), (std::vector<std::string>{"0C1E00", "0D1F00"}));
-    EXPECT_EQ(sim->Parameter(12), 30);
-    EXPECT_EQ(sim->Parameter(13), 31);
-    EXPECT_EQ(ui.Messages(),
-              QStringList{QStringLiteral("文件“cut.F”末尾不完整的记录（2字节）未导入。")});
-    EXPECT_EQ(reReads, 1);
-}
+// Another list's file, taken after the question: only the numbers this list
+// has. A door machine file gives everything but F0.
+TEST_F(ParamFiles, AFileTheUserTakesAfterTheQuestionGivesOnlyTheListsNumbers) {
+    const QString path = folder.filePath(QStringLiteral("file.F"));
+    WriteAll(path, Bytes(WholeSet(ParamSet::C, 9)));
+    ui.QueueOpenFile(path);
+    ui.QueueConfirm(true);
+    const std::optional<ChosenParamFile> elevator =
+        ChooseParamFile(ui, WriteTarget::DoorMachine, QStringLiteral("导入"), WholeList(ParamSet::Door));
+    ASSERT_TRUE(elevator);
+    ASSERT_EQ(elevator->records.size(), 126u) << "F1-F126";
+    EXPECT_EQ(elevator->records.front().number, 1);
+    EXPECT_EQ(elevator->records.back().number, 126);
 
-// A 724-byte file (181 records) into a list of 114 rows: exactly 114 writes,
-// in file order, each one frame on the wire.
-TEST_F(ParamFiles, ImportSendsNoMoreRecordsThanTheListHasRows) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType0Short)));
-    link.BoardType = 0;
-    FillList(114, [](int) { return uint16_t{0}; });
-    std::vector<ParamRecord> records;
-    for (int n = 0; n < 181; ++n) records.push_back({static_cast<uint8_t>(n), uint16_t(n + 1)});
-    const QString path = folder.filePath(QStringLiteral("setA.F"));
-    WriteAll(path, Bytes(records));
-    ASSERT_EQ(ReadAll(path).size(), 724);
-    const uint64_t mark = sim->RequestCount();
-    Import(path);
-    const std::vector<std::string> writes = Writes(mark);
-    ASSERT_EQ(writes.size(), 114u);
-    EXPECT_EQ(writes.front(), "000100");
-    EXPECT_EQ(writes.back(), "717200");
-    EXPECT_EQ(sim->RequestCount() - mark, 114u) << "nothing but the writes";
-    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
-    ASSERT_EQ(ui.ProgressValues().size(), 1u);
-    EXPECT_EQ(ui.ProgressValues().front().back(), 114);
-    EXPECT_EQ(reReads, 1);
-}
-
-// The third write gets no answer: the import stops there with the message,
-// the first two are changed, nothing after the third is sent, and the list
-// is read again.
-TEST_F(ParamFiles, ImportStopsAtTheFirstFailedWrite) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType2)));
-    link.BoardType = 2;
-    FillList(20, [](int) { return uint16_t{0}; });
-    const uint16_t before15 = sim->Parameter(15);
-    const QString path = folder.filePath(QStringLiteral("three.F"));
-    WriteAll(path, Bytes({{12, 40}, {13, 41}, {14, 42}, {15, 43}}));
-    sim->InjectFault(sim::Fault{sim::FaultKind::kDrop, 0, "F50E2A00"});
-    const uint64_t mark = sim->RequestCount();
-    Import(path);
-    EXPECT_EQ(Writes(mark), (std::vector<std::string>{"0C2800", "0D2900", "0E2A00"}));
-    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("写F14参数失败")});
-    EXPECT_EQ(sim->Parameter(12), 40);
-    EXPECT_EQ(sim->Parameter(13), 41);
-    EXPECT_EQ(sim->Parameter(15), before15);
-    EXPECT_EQ(reReads, 1);
-    EXPECT_EQ(link.Port.CommBusy.load(), 0);
-    EXPECT_EQ(ui.WaitCursorDepth(), 0);
-}
-
-TEST_F(ParamFiles, CancelStopsTheImportSaysSoAndReReads) {
-    ASSERT_TRUE(StartLink(LiveOptions(sim::Board::kType2)));
-    link.BoardType = 2;
-    FillList(30, [](int) { return uint16_t{0}; });
-    std::vector<ParamRecord> records;
-    for (int n = 0; n < 30; ++n) records.push_back({static_cast<uint8_t>(n), 5});
-    const QString path = folder.filePath(QStringLiteral("many.F"));
-    WriteAll(path, Bytes(records));
-    ui.CancelProgressAt(4);
-    const uint64_t mark = sim->RequestCount();
-    Import(path);
-    EXPECT_EQ(Writes(mark).size(), 4u);
-    EXPECT_EQ(ui.Messages(),
-              QStringList{QStringLiteral("导入已取消：文件的30条记录中已处理4条。")});
-    EXPECT_EQ(reReads, 1);
+    WriteAll(path, Bytes(WholeSet(ParamSet::Door, 4)));
+    ui.Clear();
+    ui.QueueOpenFile(path);
+    const std::optional<ChosenParamFile> door =
+        ChooseParamFile(ui, WriteTarget::DoorMachine, QStringLiteral("导入"), WholeList(ParamSet::Door));
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->records.size(), 126u);
+    EXPECT_EQ(door->records.front().number, 1) << "the door machine's F0 is never written";
+    EXPECT_TRUE(ui.Messages().isEmpty()) << "a door file that holds F0 is no fault";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 #include <QFile>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -199,6 +201,58 @@ TEST_F(Workbench, AConfirmedWriteIsStoredAndMarked) {
     EditTo(n, QStringLiteral("124"));
     EXPECT_EQ(sim->Parameter(n), 124);
     EXPECT_EQ(workbench.History()->WritesOf("elevator", n).size(), 1u);
+}
+
+// A bit field is edited on a fresh read: the old value stored is what the
+// controller held then, not what the list showed from an earlier read.
+TEST_F(Workbench, ABitFieldWriteStoresTheControllersOldValue) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const int n = 25;
+    ASSERT_EQ(EditorFor(0, n), EditorKind::Bits);
+    sim->SetParameter(n, 0x0010);  // changed behind the list's back
+    ui.QueueDialog([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("bit0"))->setChecked(true);
+        Click(dialog, "ok");
+    });
+    List().selectRow(n);
+    emit List().RowClicked(n);
+    ASSERT_EQ(sim->Parameter(n), 0x0011);
+    const std::vector<ConfirmedWrite> writes = workbench.History()->WritesOf("elevator", n);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].oldValue, 0x0010);
+    EXPECT_EQ(writes[0].newValue, 0x0011);
+    EXPECT_EQ(writes[0].source, WriteSource::Edit);
+}
+
+// An import is the compare view's 写入选中: each confirmed write is stored
+// as an import, with the value the controller had.
+TEST_F(Workbench, AnImportStoresEachConfirmedWriteAsAnImport) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const int n = ValueParameter(30);
+    const uint16_t before = sim->Parameter(n);
+    std::vector<ParamRecord> records;
+    for (int k = 0; k < kRows; ++k)
+        records.push_back({static_cast<uint8_t>(k), k == n ? uint16_t(before + 9) : sim->Parameter(k)});
+    const QString path = folder.filePath(QStringLiteral("lift.F"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::vector<uint8_t> bytes = EncodeParamFile(records);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    ui.QueueOpenFile(path);
+    ui.QueueDialog([](QDialog& dialog) { Click(dialog, "writeTicked"); });
+    page->findChild<QPushButton*>(QStringLiteral("import"))->click();
+    EXPECT_EQ(sim->Parameter(n), before + 9);
+    ASSERT_EQ(Writes().size(), 1u) << "only the parameter that differs";
+    const std::vector<ConfirmedWrite> writes = workbench.History()->WritesOf("elevator", n);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].source, WriteSource::Import);
+    EXPECT_EQ(writes[0].oldValue, before);
+    EXPECT_EQ(writes[0].origin.elevatorId, "DT-0001");
+    EXPECT_TRUE(Tooltip(n).contains(QString::number(before))) << "marked as written";
 }
 
 // A list whose read did not end whole is exported or compared only when the

@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 
 #include "core/params/param_catalogue.h"
+#include "dialogs/compare_dlg.h"
 #include "core/params/param_file_codec.h"
 #include "pages/params/param_list.h"
+#include "pages/params/param_page_tools.h"
+#include "pages/params/param_workbench.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
 namespace zevido::test {
@@ -310,38 +313,83 @@ TEST_F(DoorPage, UnacknowledgedEditIsTriedTwiceAndTheRowShowsTheDoorMachine) {
 
 // --- Files ---
 
-TEST_F(DoorPage, ImportNeverSendsF0AndReReadsTheList) {
+// A door machine backup imports: the compare view ticks what differs, and
+// 写入选中 writes exactly that, each with its read-back, never F0.
+TEST_F(DoorPage, ImportWritesWhatDiffersButNeverF0) {
     Tab8& door = Start();
     ReadFirstRows(door, 5);
     const uint16_t f0 = sim->DoorParameter(0);
-    ui.QueueOpenFile(WriteFile("door.F", {{0, 9999}, {1, 3}, {2, 4}, {0, 199}, {4, 500}}));
-    ui.LetProgressRun();     // the import
-    ui.CancelProgressAt(5);  // the re-read's first rows
+    std::vector<ParamRecord> backup;
+    for (int n = 0; n < kDoorParams; ++n)
+        backup.push_back({static_cast<uint8_t>(n), sim->DoorParameter(n)});
+    backup[0].value = 9999;  // would reset the door machine
+    backup[1].value = 3;
+    backup[2].value = 4;
+    backup[4].value = 500;
+    ui.QueueConfirm(true);  // the list is short: go on
+    ui.QueueOpenFile(WriteFile("door.F", backup));
+    int ticked = -1;
+    ui.QueueDialog([&](QDialog& dialog) {
+        ticked = static_cast<CCompareDlg&>(dialog).DifferenceCount();
+        Click(dialog, "writeTicked");
+    });
     const uint64_t mark = sim->RequestCount();
     Press("importButton");
+    EXPECT_EQ(ticked, 3);
     EXPECT_EQ(Sent('F', '5', mark), (std::vector<std::string>{"010300", "020400", "04F401"}));
+    EXPECT_EQ(ReadsSent(mark), (std::vector<int>{1, 2, 4})) << "each write's read-back, no list read";
     EXPECT_EQ(sim->DoorParameter(0), f0);
     EXPECT_EQ(sim->DoorParameter(4), 500);
-    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
-    EXPECT_EQ(ReadsSent(mark), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(List().ValueText(4), QStringLiteral("500"));
-    EXPECT_EQ(ui.Shown()[ui.Shown().size() - 3].filter, QStringLiteral("门机参数(*.F)"));
+    ASSERT_FALSE(ui.Messages().isEmpty());
+    EXPECT_TRUE(ui.Messages().back().contains(QStringLiteral("已写入并确认：F1、F2、F4")))
+        << ui.Messages().back().toStdString();
 }
 
-// The import's test is '0' at 7: the door machine refuses F200 ('0' at 5,
-// '1' at 7), and the import stops there with the message.
-TEST_F(DoorPage, ImportStopsAtTheFirstRefusedWrite) {
+// The elevator page's file on the door machine page is named for what it is,
+// and no means nothing goes out.
+TEST_F(DoorPage, ImportOfTheElevatorsFileIsNamedAndSendsNothing) {
     Tab8& door = Start();
     ReadFirstRows(door, 5);
-    ui.QueueOpenFile(WriteFile("door.F", {{1, 8}, {200, 1}, {2, 9}}));
-    ui.LetProgressRun();
-    ui.CancelProgressAt(3);
+    std::vector<ParamRecord> elevator;
+    for (int n = 0; n < 255; ++n) elevator.push_back({static_cast<uint8_t>(n), 1450});
+    ui.QueueConfirm(true);  // the list is short: go on
+    ui.QueueOpenFile(WriteFile("lift.F", elevator));
+    ui.QueueConfirm(false);
     const uint64_t mark = sim->RequestCount();
     Press("importButton");
-    EXPECT_EQ(Sent('F', '5', mark), (std::vector<std::string>{"010800", "C80100"}));
-    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("写F200参数失败")});
-    EXPECT_EQ(sim->DoorParameter(1), 8);
-    EXPECT_EQ(ReadsSent(mark), (std::vector<int>{0, 1, 2})) << "the list is read again";
+    EXPECT_EQ(sim->RequestCount(), mark);
+    ASSERT_EQ(ui.Shown().back().kind, ShownItem::Kind::Confirm);
+    EXPECT_TRUE(ui.Shown().back().text.contains(QStringLiteral("是电梯参数（C 表）的文件")))
+        << ui.Shown().back().text.toStdString();
+    EXPECT_TRUE(ui.Dialogs().isEmpty()) << "no compare view";
+}
+
+// The door machine's reads and edits are kept in the history as the
+// elevator's are.
+TEST_F(DoorPage, ACompleteReadAndAnEditGoIntoTheHistory) {
+    ParamWorkbench workbench{ui};
+    workbench.OpenHistory(folder.filePath(QStringLiteral("history.sqlite")));
+    ASSERT_TRUE(workbench.History());
+    Tab8& door = Start();
+    door.Tools().SetWorkbench(&workbench);
+    door.OnActivate();
+    ASSERT_EQ(Rows(), kDoorParams);
+    ASSERT_TRUE(workbench.History()) << ui.Messages().join('|').toStdString();
+    const std::vector<SnapshotSummary> snapshots = workbench.History()->ListSnapshots("door");
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0].valueCount, kDoorParams);
+    EXPECT_EQ(snapshots[0].origin.paramSet, "door");
+
+    const uint16_t before = sim->DoorParameter(7);
+    SelectRowOf(7);
+    QueueValueEntry(QStringLiteral("45"));
+    List().RowClicked(List().SelectedRow());
+    ASSERT_EQ(sim->DoorParameter(7), 45);
+    const std::vector<ConfirmedWrite> writes = workbench.History()->WritesOf("door", 7);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].oldValue, before);
+    EXPECT_EQ(writes[0].newValue, 45);
 }
 
 TEST_F(DoorPage, SaveWritesTheRowsWithTheDoorMachinesName) {
