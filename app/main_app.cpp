@@ -52,18 +52,14 @@ int CMainApp::Run(const RunOptions& options) {
             }
             QTimer::singleShot(options.screenshotWaitMs, &window, grab);
         }
-        QTimer::singleShot(0, &window, [this, &window, startPage, screenshot, grab] {
-            // Before the first page reads: a history that cannot serve is
-            // told once, and the program goes on without it.
-            m_workbench.OpenHistory();
-            window.Initialise();
-            CPageTabCtrl* tabs = window.Tabs();
-            if (!tabs->PagesCreated()) {
+        // The history opens when a page first needs it.
+        m_workbench.UseHistory(ParamHistory::DefaultPath());
+        QTimer::singleShot(0, &window, [&window, startPage, screenshot, grab] {
+            window.Initialise(startPage);
+            if (!window.Tabs()->PagesCreated() && screenshot) {
                 // No link: the window as it stands is the picture.
-                if (screenshot) QTimer::singleShot(1000, &window, grab);
-                return;
+                QTimer::singleShot(1000, &window, grab);
             }
-            if (startPage != 0) tabs->SelectTab(startPage);
         });
         window.exec();
         m_ui.SetParentWindow(nullptr);

@@ -91,7 +91,7 @@ CMainDlg::~CMainDlg() {
     m_link.Frames.SetFaultHandler(nullptr);
 }
 
-void CMainDlg::Initialise() {
+void CMainDlg::Initialise(int startPage) {
     std::optional<LinkSettings> settings = LoadLinkSettings();
     if (!settings) {
         RunLinkSettings();
@@ -106,7 +106,7 @@ void CMainDlg::Initialise() {
     // The pages come in every case, after the dialog: a window without
     // them would leave no way to the settings but a restart. On a line that
     // did not open, the status page says so and keeps its settings button.
-    if (!m_closeRequested) m_tabs->CreatePages();
+    if (!m_closeRequested) m_tabs->CreatePages(startPage);
 }
 
 void CMainDlg::OpenTrafficMonitor() {

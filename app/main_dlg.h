@@ -24,19 +24,19 @@ class CTrafficMonitorDlg;
 class CMainDlg : public QDialog, public PageHost {
     Q_OBJECT
 public:
-    // Builds the window, the tab control and the eight page objects; nothing
-    // is opened before Initialise().
+    // Builds the window and the tab control; nothing is opened, and no page
+    // built, before Initialise().
     // `pages` makes the eight pages (the program's own when empty).
     CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const PageContext&)> pages = {},
              QWidget* parent = nullptr);
     // Closes the line before the pages go.
     ~CMainDlg() override;
 
-    // Loads the settings, opens the line and creates the pages; without
-    // settings, or when the line does not open, runs the settings dialog
-    // first. The pages are made unless the dialog stored new settings (the
-    // program then ends).
-    void Initialise();
+    // Loads the settings, opens the line and creates the pages, starting on
+    // `startPage`; without settings, or when the line does not open, runs the
+    // settings dialog first. The pages are made unless the dialog stored new
+    // settings (the program then ends).
+    void Initialise(int startPage = 0);
 
     CPageTabCtrl* Tabs() const { return m_tabs; }
     // "通讯监视" (the button at the end of the tab row, Ctrl+M): shows the

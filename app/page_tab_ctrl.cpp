@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+#include "link/exchange.h"
 #include "link/settings_store.h"
 #include "pages/monitor/tab_fault_records.h"
 #include "pages/monitor/tab_general_info.h"
@@ -56,15 +57,13 @@ CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWid
     m_bar->setUsesScrollButtons(true);
     m_pane->setFrameShape(QFrame::StyledPanel);
 
-    if (!factory) factory = &CPageTabCtrl::MakeDefaultPage;
-    for (int i = 0; i < kPageCount; ++i) m_pages[i] = factory(i, context);
+    m_factory = factory ? std::move(factory) : PageFactory(&CPageTabCtrl::MakeDefaultPage);
     for (int i = 0; i < kPageCount; ++i) {
         // A page larger than the window (a small screen, a large scale
         // factor) scrolls instead of being cut off.
         auto* frame = new QScrollArea(this);
         frame->setFrameShape(QFrame::NoFrame);
         frame->setWidgetResizable(true);
-        frame->setWidget(m_pages[i]);
         frame->hide();
         m_frames[i] = frame;
     }
@@ -72,16 +71,34 @@ CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWid
 
 CPage* CPageTabCtrl::Page(int index) const {
     if (index < 0 || index >= kPageCount) return nullptr;
+    if (!m_pages[index]) {
+        m_pages[index] = m_factory(index, m_context);
+        m_frames[index]->setWidget(m_pages[index]);
+    }
     return m_pages[index];
 }
 
-void CPageTabCtrl::CreatePages() {
+void CPageTabCtrl::CreatePages(int first) {
     if (m_created) return;
-    for (int i = 0; i < kPageCount; ++i) m_bar->addTab(m_pages[i]->Caption());
-    m_bar->setCurrentIndex(0);
+    for (int i = 0; i < kPageCount; ++i) m_bar->addTab(PageCaption(i));
+    m_current = first >= 0 && first < kPageCount ? first : 0;
+    m_bar->setCurrentIndex(m_current);
     connect(m_bar, &QTabBar::currentChanged, this, &CPageTabCtrl::ShowPage);
     m_created = true;
-    m_current = 0;
+    Link& link = m_context.link;
+    if (m_current != 0 && m_current != kDoorPageIndex && link.Port.IsPortOpen()) {
+        // What the pages show depends on the board type; the status page's
+        // start is where it is otherwise learnt. A reply spoiled on the line
+        // gets a second try, silence does not.
+        BusyScope busy(link);
+        bool heard = false;
+        if (!RefreshBoardType(link, &heard) && heard) RefreshBoardType(link);
+    }
+    if (m_current == kDoorPageIndex && !LineForPage(m_current)) {
+        PlaceWidgets();
+        m_frames[m_current]->show();
+        return;
+    }
     LayoutPages();
 }
 
@@ -116,13 +133,13 @@ QString CPageTabCtrl::LineNotice() const {
 void CPageTabCtrl::SuspendForLostLine() {
     if (m_lineLost) return;
     m_lineLost = true;
-    if (m_created) m_pages[m_current]->OnDeactivate();
+    if (m_created) Page(m_current)->OnDeactivate();
 }
 
 void CPageTabCtrl::ResumeAfterReconnect() {
     if (!m_lineLost) return;
     m_lineLost = false;
-    if (m_created) m_pages[m_current]->OnActivate();
+    if (m_created) Page(m_current)->OnActivate();
 }
 
 void CPageTabCtrl::PlaceWidgets() {
@@ -144,8 +161,9 @@ void CPageTabCtrl::PlaceWidgets() {
 
 void CPageTabCtrl::LayoutPages() {
     PlaceWidgets();
-    for (int i = 0; i < kPageCount; ++i) m_frames[i]->setVisible(m_created && i == 0);
-    if (m_created) m_pages[0]->OnActivate();
+    if (m_created) Page(m_current);
+    for (int i = 0; i < kPageCount; ++i) m_frames[i]->setVisible(m_created && i == m_current);
+    if (m_created) Page(m_current)->OnActivate();
 }
 
 void CPageTabCtrl::resizeEvent(QResizeEvent* event) {
@@ -178,42 +196,44 @@ bool CPageTabCtrl::ReopenPort(const LinkSettings& settings, int baud) {
 }
 
 void CPageTabCtrl::ShowPage(int index) {
-    if (!m_created || index < 0 || index >= kPageCount) return;
-    std::optional<LinkSettings> stored = LoadLinkSettings();
-    if (index == m_current) return;
+    if (!m_created || index < 0 || index >= kPageCount || index == m_current) return;
 
-    m_pages[m_current]->OnDeactivate();
+    Page(m_current)->OnDeactivate();
     m_frames[m_current]->hide();
     m_current = index;
+    Page(index);
     m_frames[index]->show();
     if (m_bar->currentIndex() != index) {
         QSignalBlocker quiet(m_bar);
         m_bar->setCurrentIndex(index);
     }
-
-    // Settings removed while running give port 0, which no device answers to.
-    const LinkSettings settings = stored.value_or(LinkSettings{});
-    Link& link = m_context.link;
     if (m_lineLost) {
         // Waiting for the device: the line comes back at the baud of the page
         // then current, and that page starts once it is back.
-        link.DoorMode = index == kDoorPageIndex ? 1 : 0;
+        m_context.link.DoorMode = index == kDoorPageIndex ? 1 : 0;
         return;
     }
+    if (LineForPage(index)) Page(index)->OnActivate();
+}
+
+bool CPageTabCtrl::LineForPage(int index) {
+    // Settings removed while running give port 0, which no device answers to.
+    const LinkSettings settings = LoadLinkSettings().value_or(LinkSettings{});
+    Link& link = m_context.link;
     if (index == kDoorPageIndex) {
         link.DoorMode = 1;
         if (!ReopenPort(settings, LineBaud(settings, true))) {
             if (m_onPortFailure) m_onPortFailure();
-            return;
+            return false;
         }
     } else if (link.DoorMode == 1) {
         if (!ReopenPort(settings, LineBaud(settings, false))) {
             if (m_onPortFailure) m_onPortFailure();
-            return;
+            return false;
         }
         link.DoorMode = 0;
     }
-    m_pages[index]->OnActivate();
+    return true;
 }
 
 }  // namespace zevido

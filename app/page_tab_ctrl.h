@@ -1,7 +1,9 @@
 #pragma once
 // The main window's tab control: owns the eight pages, shows one at a time,
 // and re-opens the line at the door machine baud while the door machine page
-// is shown (`DoorMode` 1), at the elevator baud again once it is left.
+// is shown (`DoorMode` 1), at the elevator baud again once it is left. A page
+// is built when it is first asked for, so that the start builds only the
+// page it starts on.
 
 #include <QWidget>
 #include <array>
@@ -25,25 +27,28 @@ public:
     // The program's eight pages in tab order.
     static CPage* MakeDefaultPage(int index, const PageContext& context);
 
-    // Builds the eight page objects, hidden; no tab items yet. Without a
-    // factory, the program's own pages.
+    // No page yet, no tab items yet. Without a factory, the program's own
+    // pages.
     explicit CPageTabCtrl(const PageContext& context, PageFactory factory = nullptr,
                           QWidget* parent = nullptr);
 
-    // Inserts the eight tab items, shows page 0, lays the pages out and gives
-    // page 0 the focus.
-    void CreatePages();
+    // Inserts the eight tab items, shows page `first`, lays the pages out and
+    // gives that page the focus. A start on a page other than the status page
+    // first asks the board type (the status page's own start does), except on
+    // the door machine page, whose line runs at the door machine baud.
+    void CreatePages(int first = 0);
     bool PagesCreated() const { return m_created; }
-    // Places every page below the tab row; page 0 shown, the others hidden,
-    // the focus to page 0.
+    // Places every page below the tab row; the current page shown, the others
+    // hidden, the focus to the current page.
     void LayoutPages();
     // The tab control's selection change.
     void ShowPage(int index);
 
     // 0..7; changed only by ShowPage.
     int CurrentPageIndex() const { return m_current; }
+    // The page at `index`, built now if it was not yet.
     CPage* Page(int index) const;
-    CPage* CurrentPage() const { return m_created ? m_pages[m_current] : nullptr; }
+    CPage* CurrentPage() const { return m_created ? Page(m_current) : nullptr; }
     QTabBar* TabBar() const { return m_bar; }
     // Selects a tab as a click on it would.
     void SelectTab(int index);
@@ -81,6 +86,9 @@ private:
     QRect PageRect() const;
     void PlaceWidgets();
     bool ReopenPort(const LinkSettings& settings, int baud);
+    // The door machine baud for the door machine page, the elevator baud for
+    // the others, as the line needs for `index`; false after the failure.
+    bool LineForPage(int index);
 
     PageContext m_context;
     QTabBar* m_bar;
@@ -88,7 +96,8 @@ private:
     QWidget* m_corner = nullptr;
     QLabel* m_notice;
     bool m_lineLost = false;
-    std::array<CPage*, kPageCount> m_pages{};
+    PageFactory m_factory;
+    mutable std::array<CPage*, kPageCount> m_pages{};
     std::array<QScrollArea*, kPageCount> m_frames{};
     int m_current = 0;
     bool m_created = false;

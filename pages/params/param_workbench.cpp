@@ -5,12 +5,17 @@
 
 namespace zevido {
 
-void ParamWorkbench::OpenHistory(const QString& path) {
-    m_history.Open(path);
-    CheckHistory();
+void ParamWorkbench::UseHistory(const QString& path) {
+    m_history.Close();
+    m_path = path;
 }
 
 ParamHistory* ParamWorkbench::History() {
+    if (!m_path.isEmpty()) {
+        m_history.Open(m_path);
+        m_path.clear();
+        CheckHistory();
+    }
     return m_history.IsOpen() ? &m_history : nullptr;
 }
 
@@ -27,7 +32,7 @@ void ParamWorkbench::CheckHistory() {
 void ParamWorkbench::NoteConfirmedWrite(const SnapshotOrigin& origin, int number, uint16_t before,
                                         uint16_t after, WriteSource source) {
     m_written[origin.paramSet].emplace(number, before);
-    if (!m_history.IsOpen()) return;
+    if (!History()) return;
     m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after, source});
     CheckHistory();
 }
@@ -43,7 +48,7 @@ std::optional<uint16_t> ParamWorkbench::WrittenSinceStart(const QString& paramSe
 
 std::optional<Snapshot> ParamWorkbench::StoreSnapshot(const SnapshotOrigin& origin,
                                                       const std::vector<ParamEntry>& values) {
-    if (!m_history.IsOpen()) return std::nullopt;
+    if (!History()) return std::nullopt;
     std::optional<Snapshot> earlier = m_history.LatestSnapshotOf(origin);
     m_history.AddSnapshot(origin, QDateTime::currentDateTime(), values);
     CheckHistory();

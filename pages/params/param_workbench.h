@@ -21,9 +21,10 @@ class ParamWorkbench {
 public:
     explicit ParamWorkbench(UiServices& ui) : m_ui(ui) {}
 
-    // Opens the history file. A file that cannot serve is told once, and the
-    // program goes on without history.
-    void OpenHistory(const QString& path = ParamHistory::DefaultPath());
+    // The history file, opened when first needed (so that the start does not
+    // wait for it). A file that cannot serve is told once, and the program
+    // goes on without history.
+    void UseHistory(const QString& path);
     // Null while there is no history.
     ParamHistory* History();
 
@@ -48,6 +49,7 @@ private:
     void CheckHistory();
 
     UiServices& m_ui;
+    QString m_path;  // empty: no history, or opened already
     ParamHistory m_history;
     bool m_failureShown = false;
     std::map<QString, std::map<int, uint16_t>> m_written;  // set -> number -> value before

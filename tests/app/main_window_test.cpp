@@ -65,6 +65,38 @@ TEST_F(MainWindow, WithSettingsTheEightCaptionsAppearInOrder) {
     EXPECT_FALSE(Window().windowIcon().isNull());
 }
 
+// A start on a page other than the status page builds that page alone and
+// asks only the board type before the page's own load: none of the status
+// page's start (probe, floor count parameters) goes out.
+TEST_F(MainWindow, AStartOnAnotherPageMakesOnlyThatPagesExchanges) {
+    pages = nullptr;  // the program's own
+    StoreSettings();
+    link.BoardType = 0;
+    Window().Initialise(4);  // 故障代码
+    EXPECT_EQ(Tabs().CurrentPageIndex(), 4);
+    EXPECT_EQ(Tabs().TabBar()->currentIndex(), 4);
+    EXPECT_EQ(Window().findChildren<CPage*>().size(), 1) << "only the page shown is built";
+    EXPECT_EQ(link.BoardType, 1) << "learnt before the page's load";
+    const std::vector<sim::Request> sent = sim.Requests();
+    ASSERT_GT(sent.size(), 1u) << "the version query, then the fault page's load";
+    EXPECT_EQ(std::string({sent[0].cls, sent[0].cmd}), "AB");
+    for (size_t i = 1; i < sent.size(); ++i) {
+        EXPECT_NE(std::string({sent[i].cls, sent[i].cmd}), "AB") << "one version query";
+        EXPECT_NE(std::string({sent[i].cls, sent[i].cmd}), "A5") << "no parameter read";
+    }
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+}
+
+// On the door machine page the line goes to the door machine baud at once.
+TEST_F(MainWindow, AStartOnTheDoorPageOpensTheDoorBaudFirst) {
+    StoreSettings();
+    Window().Initialise(7);
+    EXPECT_EQ(Tabs().CurrentPageIndex(), 7);
+    EXPECT_EQ(link.DoorMode, 1);
+    EXPECT_EQ(LineSpeedSettled(38400), 38400);
+    for (const sim::Request& r : sim.Requests()) EXPECT_EQ(r.baud, 38400);
+}
+
 TEST_F(MainWindow, PortThatDoesNotOpenAtStartGivesTheMessageThenTheDialog) {
     config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),
                          QStringLiteral("A"));

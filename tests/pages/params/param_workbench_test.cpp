@@ -25,7 +25,7 @@ namespace {
 class Workbench : public LivePage {
 protected:
     void SetUp() override {
-        workbench.OpenHistory(folder.filePath(QStringLiteral("history.sqlite")));
+        workbench.UseHistory(folder.filePath(QStringLiteral("history.sqlite")));
         ASSERT_TRUE(workbench.History());
     }
     TabElevParam& Open() {
@@ -315,7 +315,7 @@ TEST_F(Workbench, ADamagedHistoryIsToldOnceAndThePageWorksWithoutIt) {
         file.write(QByteArray(2048, 'z'));
     }
     ParamWorkbench damaged{ui};
-    damaged.OpenHistory(garbage);
+    damaged.UseHistory(garbage);
     EXPECT_EQ(damaged.History(), nullptr);
     ASSERT_EQ(ui.Messages().size(), 1);
     TabElevParam& tab = Open();

@@ -369,7 +369,7 @@ TEST_F(DoorPage, ImportOfTheElevatorsFileIsNamedAndSendsNothing) {
 // elevator's are.
 TEST_F(DoorPage, ACompleteReadAndAnEditGoIntoTheHistory) {
     ParamWorkbench workbench{ui};
-    workbench.OpenHistory(folder.filePath(QStringLiteral("history.sqlite")));
+    workbench.UseHistory(folder.filePath(QStringLiteral("history.sqlite")));
     ASSERT_TRUE(workbench.History());
     Tab8& door = Start();
     door.Tools().SetWorkbench(&workbench);
