@@ -142,6 +142,7 @@ ParamFileCheck CheckParamFileShape(const uint8_t* bytes, size_t size, uint64_t f
 ParamFileCheck CheckFileForList(const ParamFileCheck& file, const ParamFileList& list) {
     if (!file.Passed()) return file;
     ParamFileCheck check = file;
+    check.listSet = list.set;
     check.listCount = ParamCount(list.set);
     for (const ParamRecord& r : check.records) {
         if (!Has(list.numbers, r.number)) ++check.notInList;

@@ -82,7 +82,8 @@ struct ParamFileCheck {
     std::optional<ParamSet> csvSet;
     int csvBoardType = -1;
     // Against a list (CheckFileForList):
-    int listCount = 0;                  // parameters of the list's set
+    std::optional<ParamSet> listSet;    // the list's set
+    int listCount = 0;                  // parameters of that set
     std::optional<ParamSet> looksLike;  // OtherList: whose file it is; none when no set's
     size_t notInList = 0;               // OtherList: records the list lacks (left out on going on)
     bool holdsDoorF0 =

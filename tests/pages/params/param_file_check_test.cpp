@@ -172,6 +172,7 @@ TEST(ParamFileCheck, EachFileIsRefusedForItsCauseOrPasses) {
         if (f.problem == P::OtherList) {
             EXPECT_EQ(check.looksLike, f.looksLike) << c.name;
             EXPECT_EQ(check.notInList, f.notInList) << c.name;
+            EXPECT_EQ(check.listSet, c.list) << c.name;
             EXPECT_EQ(check.listCount, ParamCount(c.list)) << c.name;
             EXPECT_EQ(RecordsToWrite(check, list).size(),
                       check.records.size() - f.notInList - (check.holdsDoorF0 ? 1 : 0))
