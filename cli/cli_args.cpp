@@ -27,13 +27,18 @@ const char kHelp[] =
     "                             time; --clear resets them\n"
     "  params read [-o FILE.F] [--csv FILE]\n"
     "                             every parameter: name (F20), value, text; also\n"
-    "                             into a parameter file and a CSV file\n"
-    "  params write FILE.F [--dry-run]\n"
+    "                             into a parameter file and a CSV file (its first\n"
+    "                             line names board type and set)\n"
+    "  params write FILE [--dry-run] [--force]\n"
+    "                             FILE is a parameter file (.F) or a CSV of params\n"
+    "                             read --csv, checked before anything is sent;\n"
     "                             the differences against the controller, one line\n"
     "                             each (name, controller's value, file's value);\n"
     "                             writes only those and confirms each by reading it\n"
     "                             back (name, old, new, ok or not confirmed);\n"
-    "                             --dry-run only shows them\n"
+    "                             --dry-run only shows them; --force writes a file\n"
+    "                             of another set or the other target (told what it\n"
+    "                             is); Ctrl+C stops after the parameter in flight\n"
     "\n"
     "Options:\n"
     "  --port COMn|DEVICE         the port: a COM number as the settings name it, or\n"
@@ -50,6 +55,8 @@ const char kHelp[] =
     "                             line of FILE; without it the password is asked on\n"
     "                             the terminal, never echoed. It is never taken from\n"
     "                             the command line and never written anywhere.\n"
+    "  --force                    params write: write a file of another set or of the\n"
+    "                             other target all the same\n"
     "  --yes                      no question before faults --clear and params write\n"
     "                             (without it they ask on the terminal, and refuse\n"
     "                             when there is none)\n"
@@ -63,9 +70,12 @@ const char kHelp[] =
     "  3  no port: none given or stored, or it does not open\n"
     "  4  no answer from the controller (or the door machine)\n"
     "  5  access refused: no password, a wrong one, or the login was refused\n"
-    "  6  bad file: cannot be read, is no parameter file, or cannot be written\n"
+    "  6  bad file: cannot be read, is no parameter file, is another set's or\n"
+    "     target's (without --force), or cannot be written\n"
     "  7  a write that the read-back did not confirm (named on standard error)\n"
-    "  8  declined: the question was answered no, or there was no terminal to ask\n";
+    "  8  declined: the question was answered no, or there was no terminal to ask\n"
+    "  9  interrupted (Ctrl+C) during params write: what was written and what was\n"
+    "     not is told\n";
 
 bool ToInt(const std::string& text, long min, long max, long* value) {
     if (text.empty()) return false;
@@ -149,6 +159,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
             if (!value(&result.csvFile)) return false;
         } else if (arg == "--dry-run" || arg == "-n") {
             result.dryRun = true;
+        } else if (arg == "--force") {
+            result.force = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
@@ -190,7 +202,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
         (result.count > 0 && !result.watch) ||
         (result.clear && result.command != Command::Faults) ||
         (readOptions && result.command != Command::ParamsRead) ||
-        (result.dryRun && result.command != Command::ParamsWrite) ||
+        ((result.dryRun || result.force) && result.command != Command::ParamsWrite) ||
         (result.door && result.command != Command::ParamsRead &&
          result.command != Command::ParamsWrite)) {
         *error = "an option that does not go with " + command + " (try --help)";

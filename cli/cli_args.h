@@ -27,6 +27,7 @@ struct CliArgs {
     // params
     std::string outFile, csvFile, inFile;
     bool dryRun = false;
+    bool force = false;  // write a file that is another list's
 };
 
 // Parses argv; false with `error` set for a bad command line.

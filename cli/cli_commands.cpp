@@ -6,29 +6,27 @@
 #include <QEventLoop>
 #include <QStringDecoder>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <vector>
 
 #include "cli/exit_codes.h"
-#include "link/exchange.h"
-#include "link/general_read.h"
-#include "core/wire/load_reader.h"
-#include "link/param_client.h"
-#include "link/param_service.h"
-#include "link/port_identity.h"
-#include "link/port_names.h"
+#include "cli/interrupt.h"
 #include "core/monitor/echo_reply.h"
 #include "core/monitor/fault_record.h"
 #include "core/monitor/general_reply.h"
 #include "core/monitor/speed_reply.h"
 #include "core/monitor/status_reply.h"
 #include "core/params/param_catalogue.h"
+#include "core/params/param_csv.h"
+#include "core/params/param_file_check.h"
 #include "core/params/param_file_codec.h"
-#include "core/params/param_report.h"
+#include "core/wire/load_reader.h"
+#include "link/exchange.h"
+#include "link/general_read.h"
+#include "link/param_client.h"
+#include "link/param_service.h"
+#include "link/port_identity.h"
+#include "link/port_names.h"
 
 namespace zevido::cli {
 
@@ -46,11 +44,6 @@ constexpr ExchangeTiming kSpeedRead{50, 2};
 constexpr int kWatchPeriodMs = 1000;
 constexpr int kFirstPort = 1;
 constexpr int kLastPort = 14;
-
-volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) {
-    g_interrupted = 1;
-}
 
 void Out(const std::string& line) {
     std::fputs(line.c_str(), stdout);
@@ -106,8 +99,8 @@ std::string ShownValue(ParamSet set, const ParamValue& value) {
 int ReportIncomplete(const LoadResult& result, const std::function<std::string(int)>& name,
                      bool doorMachine = false) {
     const std::string missing = MissingItemsText(result.missing, name);
-    const char* why = result.gaveUp ? (doorMachine ? "the door machine stopped answering"
-                                                   : "the controller stopped answering")
+    const char* why = result.gaveUp    ? (doorMachine ? "the door machine stopped answering"
+                                                      : "the controller stopped answering")
                       : result.spoiled ? "replies failed their checks"
                                        : "no answer";
     CliSession::Error("incomplete (" + std::string(why) + "), missing: " + missing);
@@ -135,12 +128,13 @@ int OpenParamSet(CliSession& session, const CliArgs& args, ParamSet* set) {
     return kExitNoAnswer;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+// Writes a file of `params read`; false when it could not, said on
+// standard error.
+bool SaveOutput(const std::string& path, const std::string& bytes) {
+    std::string why;
+    if (SaveWhole(path, bytes, &why)) return true;
+    CliSession::Error("cannot write " + path + ": " + why);
+    return false;
 }
 
 }  // namespace
@@ -167,20 +161,21 @@ int RunInfo(CliSession& session) {
     items.erase(items.begin());
     if (!session.ProgramName().empty()) Out("program\t" + FromGbk(session.ProgramName()));
     BusyScope busy(link);
-    const LoadResult result = ReadGeneralInformation(
-        link, items,
-        [](const GeneralUpdate& update) {
-            if (update.field == GeneralField::ElevatorId) Out("id\t" + FromGbk(update.text));
-            if (update.field == GeneralField::Telephone) Out("telephone\t" + FromGbk(update.text));
-            if (update.field == GeneralField::RunCount)
-                Out("run_count\t" + std::to_string(update.runCount));
-        },
-        {});
-    if (const auto clock = ExchangeDecoded(link, Request::Plain('A', '9'),
-                                           {kClockRead.settleMs, 1}, [&](const VerifiedReply& r) {
-                                               return DecodeGeneralField(r, boardType,
-                                                                         GeneralField::Clock);
-                                           })) {
+    const LoadResult result =
+        ReadGeneralInformation(link, items,
+                               [](const GeneralUpdate& update) {
+                                   if (update.field == GeneralField::ElevatorId)
+                                       Out("id\t" + FromGbk(update.text));
+                                   if (update.field == GeneralField::Telephone)
+                                       Out("telephone\t" + FromGbk(update.text));
+                                   if (update.field == GeneralField::RunCount)
+                                       Out("run_count\t" + std::to_string(update.runCount));
+                               },
+                               {});
+    if (const auto clock = ExchangeDecoded(
+            link, Request::Plain('A', '9'), {kClockRead.settleMs, 1}, [&](const VerifiedReply& r) {
+                return DecodeGeneralField(r, boardType, GeneralField::Clock);
+            })) {
         Out("clock\t" + clock->text);
     }
     if (result.Complete()) return kExitOk;
@@ -193,16 +188,16 @@ int RunInfo(CliSession& session) {
 int RunStatus(CliSession& session, const CliArgs& args) {
     if (const int code = Connect(session, false)) return code;
     Link& link = session.GetLink();
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    const InterruptScope interrupt;
     int lines = 0;
-    while (!g_interrupted) {
+    while (!interrupt.Interrupted()) {
         QElapsedTimer poll;
         poll.start();
         const int boardType = link.BoardType;
         const std::optional<ElevatorStatus> status = ExchangeDecoded(
-            link, Request::Plain('A', '0'), kStatusRead,
-            [boardType](const VerifiedReply& reply) { return DecodeStatusReply(reply, boardType); });
+            link, Request::Plain('A', '0'), kStatusRead, [boardType](const VerifiedReply& reply) {
+                return DecodeStatusReply(reply, boardType);
+            });
         if (!status) {
             CliSession::Error("the controller does not answer");
             return kExitNoAnswer;
@@ -271,7 +266,7 @@ int RunFaults(CliSession& session, const CliArgs& args) {
     if (!args.clear) return kExitOk;
 
     if (!session.Confirm("确定清除全部故障记录吗？")) return kExitDeclined;
-    if (const int code = session.EnsureAccess()) return code;
+    if (const int code = session.EnsureAccess(WriteTarget::Elevator)) return code;
     const Answer answer = ExchangeOnce(link, Request::WithChar('F', 'R', '2'), kFaultReset);
     if (!answer) {
         CliSession::Error("no answer to the reset");
@@ -285,26 +280,35 @@ int RunFaults(CliSession& session, const CliArgs& args) {
     return kExitOk;
 }
 
+int PrepareParamFiles(const CliArgs& args, ParamFileInput* input) {
+    if (args.command == Command::ParamsWrite) return LoadParamFile(args.inFile, input);
+    if (args.command != Command::ParamsRead) return kExitOk;
+    for (const std::string* path : {&args.outFile, &args.csvFile}) {
+        if (path->empty()) continue;
+        if (const int code = CheckOutputFile(*path)) return code;
+    }
+    return kExitOk;
+}
+
 int RunParamsRead(CliSession& session, const CliArgs& args) {
     ParamSet set = ParamSet::A;
     if (const int code = OpenParamSet(session, args, &set)) return code;
     const int count = ParamCount(set);
-    const ParamReading reading =
-        ReadParamSet(session.GetLink(), set, [&](int done) {
-            if (done < count)
-                session.Progress("F " + std::to_string(done) + " / " + std::to_string(count - 1));
-            return true;
-        });
+    const ParamReading reading = ReadParamSet(session.GetLink(), set, [&](int done) {
+        if (done < count)
+            session.Progress("F " + std::to_string(done) + " / " + std::to_string(count - 1));
+        return true;
+    });
     session.Progress("");
     std::vector<ParamRecord> records;
-    std::string csv = "parameter,value,text\n";
+    std::vector<ParamCsvRow> rows;
     for (const ParamReading::Read& read : reading.values) {
         const std::string shown = ShownValue(set, read.value);
         const std::string text = ParamText(set, read.item);
         Out(ParamName(read.item) + "\t" + shown + "\t" + text);
         // The file keeps the whole value the controller holds.
         records.push_back({static_cast<uint8_t>(read.item), read.value.value});
-        csv += ParamName(read.item) + "," + shown + "," + CsvField(text) + "\n";
+        rows.push_back({read.item, shown, text});
     }
     if (!reading.result.Complete()) {
         // A list cut short is no backup: no file is written as if whole.
@@ -313,93 +317,138 @@ int RunParamsRead(CliSession& session, const CliArgs& args) {
     }
     if (!args.outFile.empty()) {
         const std::vector<uint8_t> bytes = EncodeParamFile(records);
-        if (!WriteFile(args.outFile, std::string(bytes.begin(), bytes.end()))) {
-            CliSession::Error("cannot write " + args.outFile);
-            return kExitBadFile;
-        }
+        if (!SaveOutput(args.outFile, std::string(bytes.begin(), bytes.end()))) return kExitBadFile;
     }
-    if (!args.csvFile.empty() && !WriteFile(args.csvFile, csv)) {
-        CliSession::Error("cannot write " + args.csvFile);
+    if (!args.csvFile.empty() &&
+        !SaveOutput(args.csvFile, WriteParamCsv(set, session.GetLink().BoardType, rows)))
         return kExitBadFile;
-    }
     return kExitOk;
 }
 
-int RunParamsWrite(CliSession& session, const CliArgs& args) {
-    std::ifstream file(args.inFile, std::ios::binary);
-    if (!file) {
-        CliSession::Error("cannot read " + args.inFile);
-        return kExitBadFile;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    const DecodedParamFile decoded =
-        DecodeParamFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (decoded.records.empty() || decoded.leftoverBytes != 0) {
-        CliSession::Error(args.inFile + " is not a parameter file (4-byte records)");
-        return kExitBadFile;
-    }
+namespace {
 
+struct Difference {
+    int n;
+    ParamValue now;
+    uint16_t wanted;
+};
+
+// A file that is not this list's is named for what it is, and written only
+// with --force; true when it is written.
+bool AcceptForList(const std::string& path, const ParamFileCheck& check, bool force) {
+    if (check.Passed()) return true;
+    const std::string what = CheckText(path, check);
+    if (!check.MayGoOn()) {
+        CliSession::Error(what);
+        return false;
+    }
+    if (!force) {
+        CliSession::Error(what + "; nothing written (--force writes it all the same)");
+        return false;
+    }
+    std::string note = what + "; written all the same (--force)";
+    if (check.notInList > 0)
+        note += ", without the " + std::to_string(check.notInList) +
+                " parameters of the file that this list lacks";
+    CliSession::Error(note);
+    return true;
+}
+
+// Writes the differences in order, each confirmed by its read-back. Ctrl+C
+// ends the run after the parameter in flight, with what was written and
+// what was not.
+int WriteDifferences(CliSession& session, ParamSet set,
+                     const std::vector<Difference>& differences) {
+    Link& link = session.GetLink();
+    const auto shownWanted = [set](const Difference& d) {
+        return FormatValue(set, d.n, ValueText(d.wanted).c_str());
+    };
+    std::vector<std::string> unconfirmed;
+    size_t done = 0;
+    {
+        BusyScope busy(link);
+        const InterruptScope interrupt;
+        for (; done < differences.size() && !interrupt.Interrupted(); ++done) {
+            const Difference& d = differences[done];
+            const WriteOutcome outcome =
+                WriteConfirmed(link, set, static_cast<uint8_t>(d.n), ParamWrite{d.wanted, {}});
+            // The controller's word is the read-back, as on the pages.
+            const bool confirmed = outcome.Confirmed(d.wanted);
+            Out("written\t" + ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" +
+                shownWanted(d) + "\t" + (confirmed ? "ok" : "not confirmed"));
+            if (!confirmed) unconfirmed.push_back(ParamName(d.n));
+        }
+    }
+    std::string names;
+    for (const std::string& name : unconfirmed) names += (names.empty() ? "" : ", ") + name;
+    if (!unconfirmed.empty()) CliSession::Error("not confirmed by the controller: " + names);
+    if (done < differences.size()) {
+        std::vector<int> rest;
+        for (size_t i = done; i < differences.size(); ++i) {
+            const Difference& d = differences[i];
+            Out("not written\t" + ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" +
+                shownWanted(d));
+            rest.push_back(d.n);
+        }
+        const std::string written =
+            done == 0 ? "nothing written"
+                      : std::to_string(done) + " of " + std::to_string(differences.size()) +
+                            " written, the last " + ParamName(differences[done - 1].n);
+        CliSession::Error("interrupted: " + written +
+                          "; not written: " + MissingItemsText(rest, ParamName));
+        return kExitInterrupted;
+    }
+    return unconfirmed.empty() ? kExitOk : kExitNotConfirmed;
+}
+
+}  // namespace
+
+int RunParamsWrite(CliSession& session, const CliArgs& args, const ParamFileInput& input) {
     ParamSet set = ParamSet::A;
     if (const int code = OpenParamSet(session, args, &set)) return code;
     Link& link = session.GetLink();
-    const int count = ParamCount(set);
-    for (const ParamRecord& record : decoded.records) {
-        if (record.number >= count || (set == ParamSet::Door && record.number == 0)) {
-            CliSession::Error(args.inFile + " names " + ParamName(record.number) +
-                              ", which this controller's list does not write");
-            return kExitBadFile;
-        }
+    const ParamFileList list = WholeList(set);
+    const ParamFileCheck check = CheckFileForList(input.shape, list);
+    if (!AcceptForList(input.path, check, args.force)) return kExitBadFile;
+    if (check.holdsDoorF0)
+        CliSession::Error(
+            "F0, the door machine's version and function code, is never written: "
+            "left out");
+    const std::vector<ParamRecord> records = RecordsToWrite(check, list);
+    if (records.empty()) {
+        CliSession::Error("nothing to write");
+        return kExitOk;
     }
 
     // The differences: what the controller holds against the file, read
-    // first. The last record of a number counts.
-    std::map<int, uint16_t> wanted;
-    for (const ParamRecord& record : decoded.records) wanted[record.number] = record.value;
+    // first.
     std::vector<int> numbers;
-    for (const auto& entry : wanted) numbers.push_back(entry.first);
+    for (const ParamRecord& record : records) numbers.push_back(record.number);
     const ParamReading now = ReadParams(link, set, numbers, {});
     if (!now.result.Complete()) {
         return ReportIncomplete(now.result, [&numbers](int item) {
             return ParamName(numbers[static_cast<size_t>(item)]);
         });
     }
-    struct Difference {
-        int n;
-        ParamValue now;
-        uint16_t wanted;
-    };
     std::vector<Difference> differences;
     for (const ParamReading::Read& read : now.values) {
-        const int n = numbers[static_cast<size_t>(read.item)];
-        if (read.value.value != wanted[n]) differences.push_back({n, read.value, wanted[n]});
+        const ParamRecord& record = records[static_cast<size_t>(read.item)];
+        // A CSV holds what the lists show: a byte row's low byte.
+        const uint16_t wanted =
+            input.format == ParamFileFormat::Csv
+                ? CsvValueToWrite(set, record.number, record.value, read.value.value)
+                : record.value;
+        if (read.value.value != wanted) differences.push_back({record.number, read.value, wanted});
     }
-    const auto shownWanted = [set](const Difference& d) {
-        return FormatValue(set, d.n, ValueText(d.wanted).c_str());
-    };
     for (const Difference& d : differences)
-        Out(ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" + shownWanted(d));
+        Out(ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" +
+            FormatValue(set, d.n, ValueText(d.wanted).c_str()));
     if (args.dryRun || differences.empty()) return kExitOk;
 
     if (!session.Confirm("确定写入 " + std::to_string(differences.size()) + " 个参数吗？"))
         return kExitDeclined;
-    if (const int code = session.EnsureAccess()) return code;
-    std::vector<std::string> unconfirmed;
-    BusyScope busy(link);
-    for (const Difference& d : differences) {
-        const WriteOutcome outcome =
-            WriteConfirmed(link, set, static_cast<uint8_t>(d.n), ParamWrite{d.wanted, {}});
-        // The controller's word is the read-back, as on the pages.
-        const bool confirmed = outcome.Confirmed(d.wanted);
-        Out("written\t" + ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" + shownWanted(d) +
-            "\t" + (confirmed ? "ok" : "not confirmed"));
-        if (!confirmed) unconfirmed.push_back(ParamName(d.n));
-    }
-    if (unconfirmed.empty()) return kExitOk;
-    std::string names;
-    for (const std::string& name : unconfirmed) names += (names.empty() ? "" : ", ") + name;
-    CliSession::Error("not confirmed by the controller: " + names);
-    return kExitNotConfirmed;
+    if (const int code = session.EnsureAccess(TargetOf(set))) return code;
+    return WriteDifferences(session, set, differences);
 }
 
 }  // namespace zevido::cli

@@ -5,11 +5,12 @@
 
 #include "cli/exit_codes.h"
 #include "cli/password_input.h"
-#include "link/exchange.h"
+#include "core/monitor/general_reply.h"
 #include "core/wire/link_replies.h"
+#include "link/exchange.h"
+#include "link/param_service.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"
-#include "core/monitor/general_reply.h"
 
 namespace zevido::cli {
 
@@ -41,6 +42,15 @@ CliSession::CliSession(const CliArgs& args) : m_args(args) {
 CliSession::~CliSession() {
     Progress("");
     m_link.SetUi(nullptr);
+}
+
+int CliSession::ReadPasswordFile() {
+    if (m_args.passwordFile.empty()) return kExitOk;
+    std::string why;
+    m_password = cli::ReadPasswordFile(m_args.passwordFile, &why);
+    if (m_password) return kExitOk;
+    Error("cannot read the password file " + m_args.passwordFile + ": " + why);
+    return kExitBadFile;
 }
 
 int CliSession::Open() {
@@ -100,11 +110,10 @@ bool CliSession::QueryBoard() {
     return true;
 }
 
-int CliSession::EnsureAccess() {
-    if (m_link.BoardType != 1 || m_link.DoorMode == 1) return kExitOk;
+int CliSession::EnsureAccess(WriteTarget target) {
     m_commFailed = false;
     m_loginFailed = false;
-    if (QueryAccess(m_link) != 0) return kExitOk;
+    if (WriteAccessGranted(m_link, target)) return kExitOk;
     if (m_commFailed && !m_loginFailed) return kExitNoAnswer;
     if (!m_loginFailed) Error("access refused by the controller");
     return kExitAccessRefused;
@@ -146,21 +155,16 @@ void CliSession::ShowCommError(const QString& text) {
 
 void CliSession::RunLogin() {
     Progress("");
-    std::optional<std::string> text;
-    if (!m_args.passwordFile.empty()) {
-        text = ReadPasswordFile(m_args.passwordFile);
-        if (!text) {
-            Error("cannot read the password file " + m_args.passwordFile);
-            m_loginFailed = true;
-            return;
-        }
-    } else {
-        text = AskPasswordOnTerminal("请输入密码: ");
-        if (!text) {
-            Error("the controller is locked: give --password-file FILE or run on a terminal");
-            m_loginFailed = true;
-            return;
-        }
+    // The file was read at the start (ReadPasswordFile).
+    const bool fromFile = !m_args.passwordFile.empty();
+    const std::optional<std::string> text =
+        fromFile ? m_password : AskPasswordOnTerminal("请输入密码: ");
+    if (!text) {
+        Error(fromFile
+                  ? "the password file " + m_args.passwordFile + " was not read"
+                  : "the controller is locked: give --password-file FILE or run on a terminal");
+        m_loginFailed = true;
+        return;
     }
     unsigned long password = 0;
     if (!ParsePassword(*text, &password)) {

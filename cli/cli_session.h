@@ -4,9 +4,11 @@
 // and what the link asks of a user (messages go to standard error, the
 // login takes the password from its file or the terminal).
 
+#include <optional>
 #include <string>
 
 #include "cli/cli_args.h"
+#include "core/wire/param_commands.h"
 #include "link/link_context.h"
 
 namespace zevido::cli {
@@ -16,6 +18,10 @@ public:
     explicit CliSession(const CliArgs& args);
     ~CliSession() override;
 
+    // Reads the --password-file, before anything is asked of the line, so
+    // that a file that cannot be read ends the run at once; kExitOk or
+    // kExitBadFile (said on standard error).
+    int ReadPasswordFile();
     // Opens the port; kExitOk or the exit code of the failure (said on
     // standard error).
     int Open();
@@ -27,9 +33,10 @@ public:
     bool QueryBoard();
     // The program name of the last QueryBoard (GBK bytes).
     const std::string& ProgramName() const { return m_programName; }
-    // Access for a protected command on board type 1 (the access query, the
-    // login when locked); kExitOk or why not.
-    int EnsureAccess();
+    // The access a write to `target` needs (WriteAccessGranted: on board
+    // type 1 the access query, and the login when locked); kExitOk or why
+    // not.
+    int EnsureAccess(WriteTarget target);
     // --yes, or a yes on the terminal; says why on standard error when not.
     bool Confirm(const std::string& question);
 
@@ -52,6 +59,7 @@ private:
     bool m_loginFailed = false;  // no password, or it was refused
     bool m_progressShown = false;
     std::string m_programName;
+    std::optional<std::string> m_password;  // the first line of --password-file
 };
 
 }  // namespace zevido::cli

@@ -14,6 +14,7 @@ enum ExitCode {
     kExitBadFile = 6,  // a file that cannot be read, is not a parameter file, or cannot be written
     kExitNotConfirmed = 7,  // a write the read-back does not confirm
     kExitDeclined = 8,      // the question was answered no, or asked without a terminal
+    kExitInterrupted = 9,   // Ctrl+C (or SIGTERM) stopped a write after the parameter in flight
 };
 
 }  // namespace zevido::cli

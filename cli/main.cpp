@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
             break;
     }
     CliSession session(args);
+    // Every file is found good or bad before the controller is asked
+    // anything.
+    if (const int code = session.ReadPasswordFile()) return code;
+    ParamFileInput input;
+    if (const int code = PrepareParamFiles(args, &input)) return code;
     if (const int code = session.Open()) return code;
     switch (args.command) {
         case Command::Info:
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
         case Command::ParamsRead:
             return RunParamsRead(session, args);
         case Command::ParamsWrite:
-            return RunParamsWrite(session, args);
+            return RunParamsWrite(session, args, input);
         default:
             return kExitUsage;
     }

@@ -8,8 +8,9 @@
 
 namespace zevido::cli {
 
-// The first line of `path` without its line end; none when it cannot be read.
-std::optional<std::string> ReadPasswordFile(const std::string& path);
+// The first line of `path` without its line end; none, with `why`, when it
+// cannot be read (a directory, no such file, no permission).
+std::optional<std::string> ReadPasswordFile(const std::string& path, std::string* why);
 
 // Asks on the controlling terminal (/dev/tty) without echo; none when there
 // is no terminal.

@@ -19,6 +19,8 @@ TEST(CliArgs, CommandsAndOptions) {
          Command::ParamsRead,
          ""},
         {{"params", "write", "x.F", "--dry-run"}, true, Command::ParamsWrite, ""},
+        {{"params", "write", "x.csv", "--force"}, true, Command::ParamsWrite, ""},
+        {{"params", "read", "--force"}, false, Command::Help, "does not go with"},
         {{"faults", "--clear", "--yes"}, true, Command::Faults, ""},
         {{"--help"}, true, Command::Help, ""},
         {{"--version"}, true, Command::Version, ""},
@@ -58,6 +60,7 @@ TEST(CliArgs, CommandsAndOptions) {
     EXPECT_EQ(parsed.inFile, "a.F");
     EXPECT_TRUE(parsed.yes);
     EXPECT_FALSE(parsed.fast);
+    EXPECT_FALSE(parsed.force);
     ASSERT_TRUE(ParseCliArgs({"--fast", "params", "read"}, &parsed, &error));
     EXPECT_TRUE(parsed.fast);
 }
@@ -65,7 +68,7 @@ TEST(CliArgs, CommandsAndOptions) {
 TEST(CliArgs, HelpNamesEveryExitCode) {
     const std::string help = CliHelpText();
     for (const char* code :
-         {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  ", "  7  ", "  8  "})
+         {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  ", "  7  ", "  8  ", "  9  "})
         EXPECT_NE(help.find(code), std::string::npos) << code;
     for (const char* command : {"ports", "info", "status", "faults", "params read", "params write"})
         EXPECT_NE(help.find(command), std::string::npos) << command;

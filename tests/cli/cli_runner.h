@@ -18,4 +18,9 @@ struct CliRun {
 // ($XDG_CONFIG_HOME); a test failure when it does not finish in time.
 CliRun RunCli(const QStringList& args, const QString& configFolder, int timeoutMs = 60000);
 
+// The same, and SIGINT (Ctrl+C) is sent to it once a line of its standard
+// output starts with `prefix`.
+CliRun RunCliInterrupted(const QStringList& args, const QString& configFolder,
+                         const QString& prefix, int timeoutMs = 60000);
+
 }  // namespace zevido::test

@@ -9,90 +9,11 @@
 
 #include "core/params/param_catalogue.h"
 #include "core/params/param_file_codec.h"
-#include "sim/simulator.h"
-#include "tests/cli/cli_runner.h"
+#include "tests/cli/cli_fixture.h"
 #include "tests/link/pty_peer.h"
-#include "tests/link/test_env.h"
 
 namespace zevido::test {
 namespace {
-
-// Fields of each line, split at tabs.
-std::vector<QStringList> Fields(const CliRun& run) {
-    std::vector<QStringList> fields;
-    for (const QString& line : run.lines) fields.push_back(line.split(QLatin1Char('\t')));
-    return fields;
-}
-
-// "key\tvalue" lines as a map.
-std::map<QString, QString> KeyValues(const CliRun& run) {
-    std::map<QString, QString> values;
-    for (const QStringList& f : Fields(run))
-        if (f.size() == 2) values[f[0]] = f[1];
-    return values;
-}
-
-// Position of the line whose first field is `key`; -1 when none.
-int LineOf(const CliRun& run, const QString& key) {
-    for (int i = 0; i < run.lines.size(); ++i)
-        if (run.lines[i].section(QLatin1Char('\t'), 0, 0) == key) return i;
-    return -1;
-}
-
-std::vector<uint8_t> FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-}
-
-sim::Options SimOptions(sim::Board board, bool locked = false) {
-    sim::Options options;
-    options.board = board;
-    options.locked = locked;
-    options.password = 1234;
-    options.manualTime = true;
-    options.clock = "261224103045";
-    return options;
-}
-
-class Cli : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (sim) sim->Stop();
-    }
-    void StartSim(const sim::Options& options) {
-        sim = std::make_unique<sim::Simulator>(options);
-        ASSERT_TRUE(sim->Start()) << sim->Error();
-    }
-    QString Device() const { return QString::fromStdString(sim->DevicePath()); }
-
-    CliRun Run(QStringList args, int timeoutMs = 60000) {
-        return RunCli(args, config.Folder(), timeoutMs);
-    }
-    CliRun RunOnSim(QStringList args) { return Run(QStringList{"--port", Device()} + args); }
-    int RequestsOf(char cls, char cmd) const {
-        int count = 0;
-        for (const sim::Request& r : sim->Requests()) count += r.cls == cls && r.cmd == cmd;
-        return count;
-    }
-    QString PasswordFile(const char* text) {
-        const QString path = config.Folder() + QStringLiteral("/password");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        return path;
-    }
-
-    TestConfig config;
-    std::unique_ptr<sim::Simulator> sim;
-};
 
 TEST_F(Cli, PortsListsTheStoredDevice) {
     StartSim(SimOptions(sim::Board::kType1));
@@ -235,9 +156,10 @@ TEST_F(Cli, ParamsReadWritesTheFileAndTheCsv) {
     QFile text(csv);
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QStringList csvLines = QString::fromUtf8(text.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(csvLines.size(), 115);
-    EXPECT_EQ(csvLines[0], QStringLiteral("parameter,value,text"));
-    EXPECT_TRUE(csvLines[21].startsWith(QStringLiteral("F20,4321,")));
+    ASSERT_EQ(csvLines.size(), 116);
+    EXPECT_EQ(csvLines[0], QStringLiteral("# zevido parameters: board type 0, set B"));
+    EXPECT_EQ(csvLines[1], QStringLiteral("parameter,value,text"));
+    EXPECT_TRUE(csvLines[22].startsWith(QStringLiteral("F20,4321,")));
 
     // The fast line reads the same list.
     const CliRun fast = RunOnSim({"--fast", "params", "read"});
@@ -377,10 +299,11 @@ protected:
         before21 = sim->Parameter(21);
         before22 = sim->Parameter(22);
         file = config.Folder() + QStringLiteral("/changes.F");
-        // F20 and F22 differ from the controller, F21 does not.
-        WriteBytes(file, EncodeParamFile({{20, static_cast<uint16_t>(before20 + 5)},
-                                          {21, before21},
-                                          {22, static_cast<uint16_t>(before22 + 1)}}));
+        // The whole set D; F20 and F22 differ from the controller.
+        std::vector<ParamRecord> records = ElevatorRecords(ParamSet::D);
+        records[20].value = static_cast<uint16_t>(before20 + 5);
+        records[22].value = static_cast<uint16_t>(before22 + 1);
+        WriteBytes(file, EncodeParamFile(records));
     }
     uint16_t before20 = 0, before21 = 0, before22 = 0;
     QString file;
@@ -393,7 +316,7 @@ TEST_F(CliWrite, DryRunShowsTheDifferencesAndSendsNoWrite) {
               (QStringList{QStringLiteral("F20\t%1\t%2").arg(before20).arg(before20 + 5),
                            QStringLiteral("F22\t%1\t%2").arg(before22).arg(before22 + 1)}));
     EXPECT_EQ(RequestsOf('F', '5'), 0) << "a dry run writes nothing";
-    EXPECT_EQ(RequestsOf('A', '5'), 3);
+    EXPECT_EQ(RequestsOf('A', '5'), ParamCount(ParamSet::D));
     EXPECT_EQ(sim->Parameter(20), before20);
 }
 
@@ -409,12 +332,11 @@ TEST_F(CliWrite, WriteThatIsNotConfirmedExitsNonZeroAndNamesIt) {
         QStringLiteral("written\tF22\t%1\t%2\tnot confirmed").arg(before22).arg(before22 + 1)));
     EXPECT_EQ(sim->Parameter(20), before20 + 5);
     EXPECT_EQ(sim->Parameter(22), before22);
-    // Only the differences are written (F21 never).
-    for (const sim::Request& r : sim->Requests()) {
-        if (r.cls == 'F' && r.cmd == '5') {
-            EXPECT_NE(r.args.substr(0, 2), "15") << r.args;
-        }
-    }
+    // Only the differences are written: F20 and F22, each after one try.
+    std::vector<std::string> written;
+    for (const sim::Request& r : sim->Requests())
+        if (r.cls == 'F' && r.cmd == '5') written.push_back(r.args.substr(0, 2));
+    EXPECT_EQ(written, (std::vector<std::string>{"14", "16"}));
 }
 
 TEST_F(CliWrite, WriteWithoutYesAndWithoutATerminalIsDeclined) {
@@ -427,7 +349,9 @@ TEST_F(Cli, DoorMachineIsReachedAtItsBaud) {
     StartSim(SimOptions(sim::Board::kType1));
     const uint16_t before = sim->DoorParameter(5);
     const QString file = config.Folder() + QStringLiteral("/door.F");
-    WriteBytes(file, EncodeParamFile({{5, static_cast<uint16_t>(before + 1)}}));
+    std::vector<ParamRecord> records = DoorRecords();
+    records[5].value = static_cast<uint16_t>(before + 1);
+    WriteBytes(file, EncodeParamFile(records));
     const CliRun run = RunOnSim({"--door", "params", "write", file, "--yes"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.lines,

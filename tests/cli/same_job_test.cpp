@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/params/param_catalogue.h"
-#include "core/params/param_file_codec.h"
+#include "core/params/param_csv.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/pages/monitor/live_page_fixture.h"
@@ -88,16 +88,17 @@ TEST_F(CliAndPage, ConfirmedWriteOfOneParameterPutsTheSameFramesOnTheWire) {
     tab->OnActivate();
     ASSERT_EQ(tab->List().RowCount(), kParam + 1);
 
-    // A file that differs from the controller in F20 alone.
-    const QString file = config.Folder() + QStringLiteral("/one.F");
+    // A CSV of three rows that differs from the controller in F20 alone.
+    const QString file = config.Folder() + QStringLiteral("/one.csv");
     {
-        const std::vector<uint8_t> bytes =
-            EncodeParamFile({{kParam - 1, sim->Parameter(kParam - 1)},
-                             {kParam, wanted},
-                             {kParam + 1, sim->Parameter(kParam + 1)}});
+        const std::string csv =
+            WriteParamCsv(ParamSet::B, 0,
+                          {{kParam - 1, std::to_string(sim->Parameter(kParam - 1)), ""},
+                           {kParam, std::to_string(wanted), ""},
+                           {kParam + 1, std::to_string(sim->Parameter(kParam + 1)), ""}});
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        out.write(csv.data(), static_cast<qint64>(csv.size()));
     }
     uint64_t mark = sim->RequestCount();
     const CliRun run = RunCliOnSim(
