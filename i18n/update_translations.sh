@@ -17,7 +17,10 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 build=${1:?usage: update_translations.sh BUILD_DIR [--check]}
 check=${2:-}
 
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own first: with Qt 5's tools installed, the lupdate on the PATH is
+# qtchooser's, which runs Qt 5's.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 cmake --build "$build" --target zevido-dump-texts zevido-ts-check >/dev/null
 core_texts="$build/i18n/core_texts.cpp"
 "$build/i18n/zevido-dump-texts" "$core_texts"
