@@ -39,6 +39,13 @@ const char kHelp[] =
     "                             --dry-run only shows them; --force writes a file\n"
     "                             of another set or the other target (told what it\n"
     "                             is); Ctrl+C stops after the parameter in flight\n"
+    "  history [--door]           the parameter history the window and zevido-cli\n"
+    "                             keep: snapshots (complete reads), then confirmed\n"
+    "                             writes, newest first; --door the door machine's.\n"
+    "                             snapshot, time, page, board type, set, program\n"
+    "                             name, elevator ID, values; write, time, page, board\n"
+    "                             type, set, program name, elevator ID, parameter,\n"
+    "                             old, new, source (edit, import, compare, cli)\n"
     "\n"
     "Options:\n"
     "  --port COMn|DEVICE         the port: a COM number as the settings name it, or\n"
@@ -191,6 +198,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
     } else if (command == "params" && words.size() >= 2 && words[1] == "write" && operands(3)) {
         result.command = Command::ParamsWrite;
         result.inFile = words[2];
+    } else if (command == "history" && operands(1)) {
+        result.command = Command::History;
     } else {
         if (error->empty()) *error = "unknown command " + command + " (try --help)";
         return false;
@@ -204,7 +213,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
         (readOptions && result.command != Command::ParamsRead) ||
         ((result.dryRun || result.force) && result.command != Command::ParamsWrite) ||
         (result.door && result.command != Command::ParamsRead &&
-         result.command != Command::ParamsWrite)) {
+         result.command != Command::ParamsWrite && result.command != Command::History)) {
         *error = "an option that does not go with " + command + " (try --help)";
         return false;
     }

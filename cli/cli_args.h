@@ -8,7 +8,17 @@
 
 namespace zevido::cli {
 
-enum class Command { Help, Version, Ports, Info, Status, Faults, ParamsRead, ParamsWrite };
+enum class Command {
+    Help,
+    Version,
+    Ports,
+    Info,
+    Status,
+    Faults,
+    ParamsRead,
+    ParamsWrite,
+    History,
+};
 
 struct CliArgs {
     Command command = Command::Help;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/exit_codes.h"
+#include "cli/cli_history.h"
 #include "cli/interrupt.h"
 #include "core/monitor/echo_reply.h"
 #include "core/monitor/fault_record.h"
@@ -315,6 +316,9 @@ int RunParamsRead(CliSession& session, const CliArgs& args) {
         if (!args.outFile.empty() || !args.csvFile.empty()) CliSession::Error("no file written");
         return ReportIncomplete(reading.result, ParamName, args.door);
     }
+    std::vector<ParamEntry> snapshot;
+    for (const ParamRecord& record : records) snapshot.push_back({record.number, record.value});
+    CliHistory(session, set).StoreRead(snapshot);
     if (!args.outFile.empty()) {
         const std::vector<uint8_t> bytes = EncodeParamFile(records);
         if (!SaveOutput(args.outFile, std::string(bytes.begin(), bytes.end()))) return kExitBadFile;
@@ -365,6 +369,7 @@ int WriteDifferences(CliSession& session, ParamSet set,
     };
     std::vector<std::string> unconfirmed;
     size_t done = 0;
+    CliHistory history(session, set);
     {
         BusyScope busy(link);
         const InterruptScope interrupt;
@@ -374,6 +379,7 @@ int WriteDifferences(CliSession& session, ParamSet set,
                 WriteConfirmed(link, set, static_cast<uint8_t>(d.n), ParamWrite{d.wanted, {}});
             // The controller's word is the read-back, as on the pages.
             const bool confirmed = outcome.Confirmed(d.wanted);
+            if (confirmed) history.StoreWrite(d.n, d.now.value, d.wanted);
             Out("written\t" + ParamName(d.n) + "\t" + ShownValue(set, d.now) + "\t" +
                 shownWanted(d) + "\t" + (confirmed ? "ok" : "not confirmed"));
             if (!confirmed) unconfirmed.push_back(ParamName(d.n));

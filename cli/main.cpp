@@ -8,6 +8,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_history.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
 #include "zevido_version.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
             return kExitOk;
         case Command::Ports:
             return RunPorts();
+        case Command::History:
+            return RunHistory(args);
         default:
             break;
     }

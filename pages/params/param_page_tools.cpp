@@ -11,7 +11,7 @@
 #include "dialogs/snapshot_chooser_dlg.h"
 #include "link/param_service.h"
 #include "pages/params/param_files.h"
-#include "pages/params/controller_identity.h"
+#include "link/controller_identity.h"
 #include "pages/params/param_workbench.h"
 #include "pages/params/report_pdf.h"
 #include "ui/load_notice.h"

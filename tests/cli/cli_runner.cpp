@@ -15,6 +15,8 @@ namespace {
 void Start(QProcess& process, const QStringList& args, const QString& configFolder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    // The history too, never the user's own.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), configFolder + QStringLiteral("/data"));
     process.setProcessEnvironment(env);
     process.setChildProcessModifier([] { ::setsid(); });
     process.start(QStringLiteral(ZEVIDO_CLI_PROGRAM), args);

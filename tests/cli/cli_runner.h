@@ -15,7 +15,8 @@ struct CliRun {
 };
 
 // Runs zevido-cli with `args`, its settings store in `configFolder`
-// ($XDG_CONFIG_HOME); a test failure when it does not finish in time.
+// ($XDG_CONFIG_HOME) and its history under it ($XDG_DATA_HOME); a test
+// failure when it does not finish in time.
 CliRun RunCli(const QStringList& args, const QString& configFolder, int timeoutMs = 60000);
 
 // The same, and SIGINT (Ctrl+C) is sent to it once a line of its standard

@@ -15,6 +15,7 @@
 
 #include "core/params/param_catalogue.h"
 #include "core/params/param_csv.h"
+#include "pages/params/param_workbench.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/pages/monitor/live_page_fixture.h"
@@ -33,6 +34,10 @@ protected:
         ASSERT_TRUE(StartLink(options));
         link.BoardType = 0;
         tab = &MakePage<TabElevParam>();
+        // Both keep a history, as the program does: each labels its entries
+        // with the controller's identity.
+        workbench.UseHistory(config.Folder() + QStringLiteral("/page-history.sqlite"));
+        tab->Tools().SetWorkbench(&workbench);
     }
     CliRun RunCliOnSim(const QStringList& args) {
         const QString line = QString::fromStdString(sim->GetOptions().serviceLinkPath);
@@ -50,6 +55,7 @@ protected:
         emit tab->List().RowClicked(row);
     }
 
+    ParamWorkbench workbench{ui};
     TabElevParam* tab = nullptr;
 };
 
@@ -69,7 +75,9 @@ TEST_F(CliAndPage, ReadOfTheWholeSetPutsTheSameFramesOnTheWire) {
     tab->OnActivate();
     ASSERT_EQ(tab->List().RowCount(), kSetBRows);
     EXPECT_EQ(AskedFrom(mark), fromCli);
-    EXPECT_EQ(fromCli.size(), 1u + kSetBRows) << "the probe and each parameter once";
+    EXPECT_EQ(fromCli.size(), 1u + kSetBRows + 2)
+        << "the probe, each parameter once, and the identity for the history";
+    EXPECT_EQ(fromCli.back(), "A2");
 
     // And both show the same values.
     ASSERT_EQ(run.lines.size(), kSetBRows);
@@ -124,10 +132,13 @@ TEST_F(CliAndPage, ConfirmedWriteOfOneParameterPutsTheSameFramesOnTheWire) {
     EXPECT_EQ(sim->Parameter(kParam), wanted);
     EXPECT_EQ(tab->List().ValueText(kParam), QString::number(wanted));
     EXPECT_EQ(AskedFrom(mark), fromCli);
-    // One write, acknowledged at once, then its read-back.
-    ASSERT_EQ(fromCli.size(), 2u);
+    // One write, acknowledged at once, then its read-back, and the identity
+    // that labels it in the history.
+    ASSERT_EQ(fromCli.size(), 4u);
     EXPECT_EQ(fromCli[0].substr(0, 4), "F514");
     EXPECT_EQ(fromCli[1], "A514");
+    EXPECT_EQ(fromCli[2], "AB");
+    EXPECT_EQ(fromCli[3], "A2");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "pages/params/controller_identity.h"
+#include "link/controller_identity.h"
 
 #include <QStringDecoder>
 
