@@ -28,6 +28,10 @@ bool Link::OpenDevice(const LinkSettings& settings, int baud, const QString& dev
     if (!Port.OpenPort([this](unsigned char byte, int) { Frames.OnRxChar(byte); }, device,
                        settings.port, baud, settings.parity, settings.dataBits, settings.stopBits))
         return false;
+    // Another device is another controller: what the last one reported is
+    // no value of this one. The same device again (another baud, a
+    // reconnect) keeps the tables.
+    if (m_lastOpened && m_lastOpened->identity.device != device) Params = ParamTables();
     // Known while it is present, to find it again should it go away.
     m_lastOpened = OpenedLine{settings, baud, IdentifyPort(device)};
     return true;

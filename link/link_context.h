@@ -75,7 +75,8 @@ public:
     // Every frame written, read or assembled, for the traffic monitor.
     TrafficTap Traffic;
     // What the parameter service read and read back from the controller on
-    // this line, a table per set; the parameter lists show it.
+    // this line, a table per set; the parameter lists show it. Emptied when
+    // the line opens on another device.
     ParamTables Params;
 
 private:

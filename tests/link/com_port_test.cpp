@@ -42,6 +42,23 @@ TEST(ComPortLine, MissingDeviceReturnsFalseAndReportsNothing) {
 
 using ComPort = LinkOnPty;
 
+// The parameter tables belong to the controller on the line: kept when the
+// same device opens again (the door machine baud), emptied on another.
+TEST(LinkTables, AnotherDeviceEmptiesTheParameterTablesTheSameOneKeepsThem) {
+    PtyPeer first, second;
+    Link link;
+    const LinkSettings settings{1, 'N', 8, 1, 9600, 38400, 'A'};
+    ASSERT_TRUE(link.OpenDevice(settings, 9600, QString::fromStdString(first.SlavePath())));
+    link.Params.Of(ParamSet::C)->Put({12, "0500", 5});
+    link.Port.ClosePort();
+    ASSERT_TRUE(link.OpenDevice(settings, 38400, QString::fromStdString(first.SlavePath())));
+    ASSERT_NE(link.Params.Of(ParamSet::C)->Find(12), nullptr);
+    link.Port.ClosePort();
+    ASSERT_TRUE(link.OpenDevice(settings, 9600, QString::fromStdString(second.SlavePath())));
+    EXPECT_EQ(link.Params.Of(ParamSet::C)->Find(12), nullptr);
+    link.Port.ClosePort();
+}
+
 // The test's own descriptor of the slave, taken before the link opens it.
 class ComPortWithSlaveView : public LinkOnPty {
 protected:
