@@ -1,6 +1,7 @@
 // "保存" and "导入" of the elevator parameter page against two simulated
 // controllers: a file saved from one carries every value into the other,
-// through the compare view, and a locked controller is asked first.
+// through the compare view; a locked controller is asked first, for the
+// import and for the IC card editor.
 
 #include <QFile>
 #include <QPushButton>
@@ -117,6 +118,13 @@ TEST_F(ElevatorParamFiles, BoardTypeOneWithoutAccessSendsNothing) {
     Click("import");  // no login: the controller stays locked
     EXPECT_EQ(Count('A', 'X', mark), 1);
     EXPECT_EQ(Count('F', '5', mark), 0);
+
+    // The IC card editor writes the card table: the same check first.
+    ui.Clear();
+    const uint64_t cards = sim->RequestCount();
+    Click("icCard");
+    EXPECT_EQ(Count('A', 'X', cards), 1);
+    EXPECT_TRUE(ui.Dialogs().isEmpty()) << "no card editor without access";
 }
 
 }  // namespace
