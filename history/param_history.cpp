@@ -6,12 +6,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QUuid>
 #include <QVariant>
 #include <atomic>
 
 namespace zevido {
 
 namespace {
+// A version 4 UUID from SQLite's random bytes, for each row an UPDATE touches.
+#define ZEVIDO_SQL_UUID                                                              \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"             \
+    " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + abs(random()) % 4, 1) ||" \
+    " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
+
 // The statements that take a file from one schema version to the next;
 // entry k brings version k to k + 1. New versions append, never edit.
 const char* const kMigrations[] = {
@@ -42,6 +50,37 @@ const char* const kMigrations[] = {
     "CREATE INDEX snapshots_by_controller ON snapshots (page, program_name, elevator_id);",
     "ALTER TABLE writes ADD COLUMN source TEXT NOT NULL DEFAULT 'edit';"
     "CREATE INDEX writes_by_page ON writes (page, number);",
+    // The shared history: ids that are the same everywhere (version 4 UUIDs,
+    // made here for the records that are already in the file), who made each
+    // record, records received from other laptops, the queue of what the
+    // server has not taken yet (every record so far, oldest first) and how far
+    // each controller's records were received.
+    "ALTER TABLE snapshots ADD COLUMN uid TEXT;"
+    "ALTER TABLE snapshots ADD COLUMN engineer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE snapshots ADD COLUMN laptop TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE snapshots ADD COLUMN received INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE writes ADD COLUMN uid TEXT;"
+    "ALTER TABLE writes ADD COLUMN engineer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE writes ADD COLUMN laptop TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE writes ADD COLUMN received INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE snapshots SET uid = " ZEVIDO_SQL_UUID ";"
+    "UPDATE writes SET uid = " ZEVIDO_SQL_UUID ";"
+    "CREATE UNIQUE INDEX snapshots_by_uid ON snapshots (uid);"
+    "CREATE UNIQUE INDEX writes_by_uid ON writes (uid);"
+    "CREATE INDEX writes_by_controller ON writes (program_name, elevator_id);"
+    "CREATE TABLE share_queue ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " kind TEXT NOT NULL,"
+    " uid TEXT NOT NULL UNIQUE);"
+    "INSERT INTO share_queue (kind, uid) SELECT kind, uid FROM ("
+    " SELECT 'snapshot' AS kind, uid, taken_at AS at, id FROM snapshots"
+    " UNION ALL SELECT 'write', uid, written_at, id FROM writes) ORDER BY at, id;"
+    "CREATE TABLE shared_received ("
+    " program_name TEXT NOT NULL,"
+    " elevator_id TEXT NOT NULL,"
+    " snapshot_seq INTEGER NOT NULL DEFAULT 0,"
+    " write_seq INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (program_name, elevator_id));",
 };
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == ParamHistory::kSchemaVersion,
               "one migration per schema version");
@@ -86,12 +125,6 @@ int PrimaryCode(const QSqlError& error) {
 const WriteSource kSources[] = {WriteSource::Edit, WriteSource::Import, WriteSource::Compare,
                                 WriteSource::Cli};
 
-WriteSource SourceOf(const QString& name) {
-    for (WriteSource source : kSources)
-        if (SourceName(source) == name) return source;
-    return WriteSource::Edit;
-}
-
 QString Text(const QDateTime& time) {
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
@@ -110,6 +143,10 @@ bool Run(QSqlQuery& query, const QString& sql) {
     return query.exec(sql);
 }
 
+QString NewUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 SnapshotSummary SummaryOf(const QSqlQuery& q) {
     SnapshotSummary s;
     s.id = q.value(0).toLongLong();
@@ -120,13 +157,23 @@ SnapshotSummary SummaryOf(const QSqlQuery& q) {
     s.origin.programName = q.value(5).toString();
     s.origin.elevatorId = q.value(6).toString();
     s.valueCount = q.value(7).toInt();
+    s.uid = q.value(8).toString();
+    s.author = {q.value(9).toString(), q.value(10).toString()};
+    s.received = q.value(11).toInt() != 0;
     return s;
 }
 
 const char kSummaryColumns[] =
     "SELECT s.id, s.taken_at, s.page, s.board_type, s.param_set, s.program_name, s.elevator_id,"
-    " (SELECT COUNT(*) FROM snapshot_values v WHERE v.snapshot_id = s.id) FROM snapshots s ";
+    " (SELECT COUNT(*) FROM snapshot_values v WHERE v.snapshot_id = s.id),"
+    " s.uid, s.engineer, s.laptop, s.received FROM snapshots s ";
 }  // namespace
+
+WriteSource SourceOf(const QString& name) {
+    for (WriteSource source : kSources)
+        if (SourceName(source) == name) return source;
+    return WriteSource::Edit;
+}
 
 QString SourceName(WriteSource source) {
     switch (source) {
@@ -145,6 +192,11 @@ QString SourceName(WriteSource source) {
 ParamHistory::ParamHistory() {
     static std::atomic<int> instances{0};
     m_connection = QStringLiteral("zevido-history-%1").arg(++instances);
+    m_author.laptop = QSysInfo::machineHostName();
+}
+
+QString ParamHistory::Path() const {
+    return m_db.isValid() ? m_db.databaseName() : QString();
 }
 
 ParamHistory::~ParamHistory() {
@@ -245,16 +297,21 @@ std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
     if (!m_open || !m_db.transaction()) return std::nullopt;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral(
-        "INSERT INTO snapshots (taken_at, page, board_type, param_set, program_name, elevator_id)"
-        " VALUES (?, ?, ?, ?, ?, ?)"));
+        "INSERT INTO snapshots (taken_at, page, board_type, param_set, program_name, elevator_id,"
+        " uid, engineer, laptop) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString uid = NewUid();
     q.addBindValue(Text(takenAt));
     q.addBindValue(Stored(origin.page));
     q.addBindValue(origin.boardType);
     q.addBindValue(Stored(origin.paramSet));
     q.addBindValue(Stored(origin.programName));
     q.addBindValue(Stored(origin.elevatorId));
+    q.addBindValue(uid);
+    q.addBindValue(Stored(m_author.engineer));
+    q.addBindValue(Stored(m_author.laptop));
     bool ok = q.exec();
     const qint64 id = q.lastInsertId().toLongLong();
+    ok = ok && Enqueue("snapshot", uid);
     QSqlQuery v(m_db);
     v.prepare(QStringLiteral(
         "INSERT OR REPLACE INTO snapshot_values (snapshot_id, number, value) VALUES (?, ?, ?)"));
@@ -277,12 +334,22 @@ std::optional<qint64> ParamHistory::AddSnapshot(const SnapshotOrigin& origin,
     return id;
 }
 
+bool ParamHistory::Enqueue(const char* kind, const QString& uid) {
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO share_queue (kind, uid) VALUES (?, ?)"));
+    q.addBindValue(QString::fromLatin1(kind));
+    q.addBindValue(uid);
+    return q.exec();
+}
+
 bool ParamHistory::AddWrite(const ConfirmedWrite& w) {
-    if (!m_open) return false;
+    if (!m_open || !m_db.transaction()) return false;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral(
         "INSERT INTO writes (written_at, page, board_type, param_set, program_name, elevator_id,"
-        " number, old_value, new_value, source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " number, old_value, new_value, source, uid, engineer, laptop)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString uid = w.uid.isEmpty() ? NewUid() : w.uid;
     q.addBindValue(Text(w.writtenAt));
     q.addBindValue(w.origin.page);
     q.addBindValue(w.origin.boardType);
@@ -293,9 +360,14 @@ bool ParamHistory::AddWrite(const ConfirmedWrite& w) {
     q.addBindValue(w.oldValue);
     q.addBindValue(w.newValue);
     q.addBindValue(SourceName(w.source));
-    // A single statement is its own transaction.
-    if (q.exec()) return true;
-    return FailWith(q.lastError());
+    q.addBindValue(uid);
+    q.addBindValue(Stored(m_author.engineer));
+    q.addBindValue(Stored(m_author.laptop));
+    // The write and its place in the queue go in together or not at all.
+    if (q.exec() && Enqueue("write", uid) && m_db.commit()) return true;
+    const QSqlError error = q.lastError().isValid() ? q.lastError() : m_db.lastError();
+    m_db.rollback();
+    return FailWith(error);
 }
 
 std::vector<SnapshotSummary> ParamHistory::ListSnapshots(const QString& page) const {
@@ -333,7 +405,7 @@ std::optional<Snapshot> ParamHistory::LatestSnapshotOf(const SnapshotOrigin& ori
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral(
         "SELECT id FROM snapshots WHERE page = ? AND program_name = ? AND elevator_id = ?"
-        " ORDER BY taken_at DESC, id DESC LIMIT 1"));
+        " AND received = 0 ORDER BY taken_at DESC, id DESC LIMIT 1"));
     q.addBindValue(Stored(origin.page));
     q.addBindValue(Stored(origin.programName));
     q.addBindValue(Stored(origin.elevatorId));
@@ -344,7 +416,7 @@ std::optional<Snapshot> ParamHistory::LatestSnapshotOf(const SnapshotOrigin& ori
 namespace {
 const char kWriteColumns[] =
     "SELECT written_at, page, board_type, param_set, program_name, elevator_id, number,"
-    " old_value, new_value, source FROM writes ";
+    " old_value, new_value, source, uid, engineer, laptop, received FROM writes ";
 
 std::vector<ConfirmedWrite> WritesFrom(QSqlQuery& q) {
     std::vector<ConfirmedWrite> list;
@@ -358,6 +430,9 @@ std::vector<ConfirmedWrite> WritesFrom(QSqlQuery& q) {
         w.oldValue = static_cast<uint16_t>(q.value(7).toUInt());
         w.newValue = static_cast<uint16_t>(q.value(8).toUInt());
         w.source = SourceOf(q.value(9).toString());
+        w.uid = q.value(10).toString();
+        w.author = {q.value(11).toString(), q.value(12).toString()};
+        w.received = q.value(13).toInt() != 0;
         list.push_back(w);
     }
     return list;
@@ -385,6 +460,161 @@ std::vector<ConfirmedWrite> ParamHistory::Writes(const QStringList& pages) const
               QStringLiteral("ORDER BY written_at DESC, id DESC"));
     for (const QString& page : pages) q.addBindValue(page);
     return WritesFrom(q);
+}
+
+std::vector<ConfirmedWrite> ParamHistory::WritesTo(const ControllerKey& controller) const {
+    if (!m_open) return {};
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kWriteColumns) +
+              QStringLiteral("WHERE program_name = ? AND elevator_id = ?"
+                             " ORDER BY written_at, id"));
+    q.addBindValue(Stored(controller.programName));
+    q.addBindValue(Stored(controller.elevatorId));
+    return WritesFrom(q);
+}
+
+std::vector<PendingShare> ParamHistory::Pending(int limit) const {
+    std::vector<PendingShare> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT seq, kind, uid FROM share_queue ORDER BY seq LIMIT ?"));
+    q.addBindValue(limit);
+    if (!q.exec()) return list;
+    while (q.next()) {
+        PendingShare share;
+        share.seq = q.value(0).toLongLong();
+        const QString uid = q.value(2).toString();
+        if (q.value(1).toString() == QLatin1String("snapshot")) {
+            QSqlQuery id(m_db);
+            id.prepare(QStringLiteral("SELECT id FROM snapshots WHERE uid = ?"));
+            id.addBindValue(uid);
+            if (id.exec() && id.next()) share.snapshot = LoadSnapshot(id.value(0).toLongLong());
+        } else {
+            QSqlQuery w(m_db);
+            w.prepare(QString::fromLatin1(kWriteColumns) + QStringLiteral("WHERE uid = ?"));
+            w.addBindValue(uid);
+            std::vector<ConfirmedWrite> found = WritesFrom(w);
+            if (!found.empty()) share.write = found.front();
+        }
+        // A queue entry whose record is gone cannot be sent; it must not hold
+        // up the rest, so it travels as an empty entry the sender passes over.
+        list.push_back(std::move(share));
+    }
+    return list;
+}
+
+int ParamHistory::PendingCount() const {
+    if (!m_open) return 0;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM share_queue")) || !q.next()) return 0;
+    return q.value(0).toInt();
+}
+
+bool ParamHistory::MarkShared(qint64 seq) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM share_queue WHERE seq <= ?"));
+    q.addBindValue(seq);
+    return q.exec() || FailWith(q.lastError());
+}
+
+ParamHistory::Kept ParamHistory::AddReceived(const Snapshot& snapshot) {
+    if (!m_open || !m_db.transaction()) return Kept::Failed;
+    const SnapshotSummary& s = snapshot.summary;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO snapshots (taken_at, page, board_type, param_set, program_name,"
+        " elevator_id, uid, engineer, laptop, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    for (const QVariant& value :
+         {QVariant(Text(s.takenAt)), QVariant(Stored(s.origin.page)), QVariant(s.origin.boardType),
+          QVariant(Stored(s.origin.paramSet)), QVariant(Stored(s.origin.programName)),
+          QVariant(Stored(s.origin.elevatorId)), QVariant(s.uid),
+          QVariant(Stored(s.author.engineer)), QVariant(Stored(s.author.laptop))})
+        q.addBindValue(value);
+    bool ok = q.exec();
+    QSqlError error = q.lastError();
+    // Already here (this laptop's own, or received before): nothing to add.
+    const bool added = ok && q.numRowsAffected() == 1;
+    if (added) {
+        const qint64 id = q.lastInsertId().toLongLong();
+        QSqlQuery v(m_db);
+        v.prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO snapshot_values (snapshot_id, number, value) VALUES (?, ?, ?)"));
+        for (const ParamEntry& entry : snapshot.values) {
+            v.addBindValue(id);
+            v.addBindValue(entry.number);
+            v.addBindValue(entry.value);
+            if (!(ok = v.exec())) {
+                error = v.lastError();
+                break;
+            }
+        }
+    }
+    if (ok && m_db.commit()) return added ? Kept::Added : Kept::AlreadyHere;
+    if (!error.isValid()) error = m_db.lastError();
+    m_db.rollback();
+    FailWith(error);
+    return Kept::Failed;
+}
+
+ParamHistory::Kept ParamHistory::AddReceived(const ConfirmedWrite& w) {
+    if (!m_open) return Kept::Failed;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO writes (written_at, page, board_type, param_set, program_name,"
+        " elevator_id, number, old_value, new_value, source, uid, engineer, laptop, received)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    for (const QVariant& value :
+         {QVariant(Text(w.writtenAt)), QVariant(Stored(w.origin.page)),
+          QVariant(w.origin.boardType), QVariant(Stored(w.origin.paramSet)),
+          QVariant(Stored(w.origin.programName)), QVariant(Stored(w.origin.elevatorId)),
+          QVariant(w.number), QVariant(w.oldValue), QVariant(w.newValue),
+          QVariant(SourceName(w.source)), QVariant(w.uid), QVariant(Stored(w.author.engineer)),
+          QVariant(Stored(w.author.laptop))})
+        q.addBindValue(value);
+    if (q.exec()) return q.numRowsAffected() == 1 ? Kept::Added : Kept::AlreadyHere;
+    FailWith(q.lastError());
+    return Kept::Failed;
+}
+
+std::vector<ControllerKey> ParamHistory::ControllersToShare() const {
+    std::vector<ControllerKey> list;
+    if (!m_open) return list;
+    // Without an elevator ID a program name names a model, not one elevator:
+    // such records are sent, but nothing is received for them.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral(
+            "SELECT program_name, elevator_id FROM snapshots WHERE received = 0 AND elevator_id <> ''"
+            " UNION SELECT program_name, elevator_id FROM writes"
+            " WHERE received = 0 AND elevator_id <> '' ORDER BY 1, 2")))
+        return list;
+    while (q.next()) list.push_back({q.value(0).toString(), q.value(1).toString()});
+    return list;
+}
+
+std::pair<qint64, qint64> ParamHistory::ReceivedUpTo(const ControllerKey& controller) const {
+    if (!m_open) return {0, 0};
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT snapshot_seq, write_seq FROM shared_received"
+                             " WHERE program_name = ? AND elevator_id = ?"));
+    q.addBindValue(Stored(controller.programName));
+    q.addBindValue(Stored(controller.elevatorId));
+    if (!q.exec() || !q.next()) return {0, 0};
+    return {q.value(0).toLongLong(), q.value(1).toLongLong()};
+}
+
+bool ParamHistory::SetReceivedUpTo(const ControllerKey& controller, qint64 snapshotSeq,
+                                   qint64 writeSeq) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO shared_received (program_name, elevator_id, snapshot_seq, write_seq)"
+        " VALUES (?, ?, ?, ?)"));
+    q.addBindValue(Stored(controller.programName));
+    q.addBindValue(Stored(controller.elevatorId));
+    q.addBindValue(snapshotSeq);
+    q.addBindValue(writeSeq);
+    return q.exec() || FailWith(q.lastError());
 }
 
 }  // namespace zevido

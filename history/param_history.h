@@ -9,6 +9,12 @@
 // history closed: Error() says why once, naming the cause (read-only, in use
 // by another program, disk full, damaged, from a newer program), and every
 // call after that does nothing, so the program goes on without history.
+//
+// Every snapshot and write carries a unique id, the engineer's name and the
+// laptop's name, and waits in a queue of the file until the team's shared
+// history (shared_history_sync.h) has taken it. Records that came from the
+// shared history are kept beside this laptop's own, marked as received, and
+// never go back into the queue. Records are only ever added.
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -18,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace zevido {
@@ -48,11 +55,21 @@ struct SnapshotOrigin {
     QString elevatorId;
 };
 
+// Who made a record: the engineer's name (empty until it is entered in the
+// settings) and the laptop's name.
+struct Author {
+    QString engineer;
+    QString laptop;
+};
+
 struct SnapshotSummary {
-    qint64 id = 0;
+    qint64 id = 0;  // this file's
     QDateTime takenAt;
     SnapshotOrigin origin;
     int valueCount = 0;
+    QString uid;  // the same on every laptop and on the server
+    Author author;
+    bool received = false;  // came from another laptop through the server
 };
 
 struct Snapshot {
@@ -61,18 +78,49 @@ struct Snapshot {
 };
 
 struct ConfirmedWrite {
+    ConfirmedWrite() = default;
+    ConfirmedWrite(QDateTime at, SnapshotOrigin where, int param, uint16_t before, uint16_t after,
+                   WriteSource from = WriteSource::Edit)
+        : writtenAt(std::move(at)),
+          origin(std::move(where)),
+          number(param),
+          oldValue(before),
+          newValue(after),
+          source(from) {}
+
     QDateTime writtenAt;
     SnapshotOrigin origin;
     int number = 0;
     uint16_t oldValue = 0;
     uint16_t newValue = 0;
     WriteSource source = WriteSource::Edit;
+    QString uid;  // set by the history when empty
+    Author author;
+    bool received = false;
+};
+// What a source name of the file or the server stands for ("edit" when unknown).
+WriteSource SourceOf(const QString& name);
+
+// A record that waits for the shared history, in the order it was made.
+struct PendingShare {
+    qint64 seq = 0;
+    std::optional<Snapshot> snapshot;  // or
+    std::optional<ConfirmedWrite> write;
+};
+
+// The controller a record is of, as the shared history tells them apart.
+struct ControllerKey {
+    QString programName;
+    QString elevatorId;
+    bool operator<(const ControllerKey& o) const {
+        return std::tie(programName, elevatorId) < std::tie(o.programName, o.elevatorId);
+    }
 };
 
 class ParamHistory {
 public:
     // The schema this program writes; older files are migrated forward.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     ParamHistory();
     ~ParamHistory();
@@ -89,6 +137,12 @@ public:
     void Close();
     bool IsOpen() const { return m_open; }
     QString Error() const { return m_error; }
+    QString Path() const;
+
+    // Who the records added from now on are made by. By default: no
+    // engineer, and the system's host name as the laptop.
+    void SetAuthor(const Author& author) { m_author = author; }
+    const Author& CurrentAuthor() const { return m_author; }
 
     // Stores a snapshot in one transaction. `progress`, when given, is called
     // after each value is written (for the caller's progress; returning false
@@ -98,17 +152,39 @@ public:
                                       const std::function<bool(int written)>& progress = nullptr);
     bool AddWrite(const ConfirmedWrite& write);
 
-    // Snapshots of a page, newest first.
+    // Snapshots of a page, this laptop's and those received, newest first.
     std::vector<SnapshotSummary> ListSnapshots(const QString& page) const;
     std::optional<Snapshot> LoadSnapshot(qint64 id) const;
-    // The newest snapshot of the same page from the same controller (same
-    // program name and elevator ID).
+    // The newest snapshot this laptop made of the same page from the same
+    // controller (same program name and elevator ID).
     std::optional<Snapshot> LatestSnapshotOf(const SnapshotOrigin& origin) const;
     // Confirmed writes of a parameter on a page, newest first.
     std::vector<ConfirmedWrite> WritesOf(const QString& page, int number) const;
     // Every confirmed write of the pages named (all pages when empty),
     // newest first.
     std::vector<ConfirmedWrite> Writes(const QStringList& pages = {}) const;
+    // Every write to a controller, this laptop's and those received, oldest
+    // first: the controller's maintenance record.
+    std::vector<ConfirmedWrite> WritesTo(const ControllerKey& controller) const;
+
+    // The shared history's side (history/param_history_share.cpp).
+    // The oldest records that wait for the server, at most `limit`.
+    std::vector<PendingShare> Pending(int limit) const;
+    int PendingCount() const;
+    // The server has taken the records up to `seq`: they leave the queue.
+    bool MarkShared(qint64 seq);
+    // Keeps records of other laptops; one already here (by uid) is left as
+    // it is.
+    enum class Kept { Added, AlreadyHere, Failed };
+    Kept AddReceived(const Snapshot& snapshot);
+    Kept AddReceived(const ConfirmedWrite& write);
+    // The controllers whose records this laptop keeps a copy of from the
+    // server: every one it has records of itself, by a known identity.
+    std::vector<ControllerKey> ControllersToShare() const;
+    // How far the server's records of a controller have been received (the
+    // server's sequence numbers of snapshots and of writes).
+    std::pair<qint64, qint64> ReceivedUpTo(const ControllerKey& controller) const;
+    bool SetReceivedUpTo(const ControllerKey& controller, qint64 snapshotSeq, qint64 writeSeq);
 
 private:
     bool Fail(const QString& what, const QString& why);
@@ -116,8 +192,11 @@ private:
     bool FailWith(const QSqlError& error);
     bool Migrate();
 
+    bool Enqueue(const char* kind, const QString& uid);
+
     QString m_connection;
     QSqlDatabase m_db;
+    Author m_author;
     bool m_open = false;
     QString m_error;
 };

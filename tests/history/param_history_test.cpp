@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <set>
 
 namespace zevido {
 namespace {
@@ -273,6 +275,104 @@ TEST_F(History, AReadOnlyFileIsReported) {
     ParamHistory history;
     EXPECT_FALSE(history.Open(Path()));
     EXPECT_TRUE(history.Error().contains(QStringLiteral("是只读的"))) << history.Error().toStdString();
+}
+
+// A file of schema version 2 (before the shared history): its rows get ids
+// of their own and wait for the server, oldest first.
+TEST_F(History, MigrationGivesEveryEarlierRecordAnIdAndQueuesItInOrder) {
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("sub"))));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {
+                 "CREATE TABLE snapshots (id INTEGER PRIMARY KEY, taken_at TEXT NOT NULL,"
+                 " page TEXT NOT NULL, board_type INTEGER NOT NULL, param_set TEXT NOT NULL,"
+                 " program_name TEXT NOT NULL, elevator_id TEXT NOT NULL)",
+                 "CREATE TABLE snapshot_values (snapshot_id INTEGER NOT NULL REFERENCES"
+                 " snapshots(id) ON DELETE CASCADE, number INTEGER NOT NULL,"
+                 " value INTEGER NOT NULL, PRIMARY KEY (snapshot_id, number))",
+                 "CREATE TABLE writes (id INTEGER PRIMARY KEY, written_at TEXT NOT NULL,"
+                 " page TEXT NOT NULL, board_type INTEGER NOT NULL, param_set TEXT NOT NULL,"
+                 " program_name TEXT NOT NULL, elevator_id TEXT NOT NULL, number INTEGER NOT NULL,"
+                 " old_value INTEGER NOT NULL, new_value INTEGER NOT NULL,"
+                 " source TEXT NOT NULL DEFAULT 'edit')",
+                 "INSERT INTO snapshots VALUES (1, '2025-03-01T10:00:00.000Z', 'elevator', 1, 'C',"
+                 " 'NV3000', 'E-42')",
+                 "INSERT INTO snapshot_values VALUES (1, 12, 7)",
+                 "INSERT INTO writes VALUES (1, '2025-03-01T10:05:00.000Z', 'elevator', 1, 'C',"
+                 " 'NV3000', 'E-42', 12, 7, 9, 'edit')",
+                 "INSERT INTO snapshots VALUES (2, '2025-03-01T10:02:00.000Z', 'elevator', 1, 'C',"
+                 " 'NV3000', 'E-42')",
+                 "PRAGMA user_version = 2"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path())) << history.Error().toStdString();
+    const std::vector<PendingShare> pending = history.Pending(10);
+    ASSERT_EQ(pending.size(), 3u);
+    ASSERT_TRUE(pending[0].snapshot && pending[1].snapshot && pending[2].write)
+        << "in the order they were made";
+    EXPECT_EQ(pending[0].snapshot->summary.id, 1);
+    EXPECT_EQ(pending[1].snapshot->summary.id, 2);
+    EXPECT_EQ(pending[0].snapshot->values.size(), 1u);
+    const QRegularExpression v4(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    const std::set<QString> uids{pending[0].snapshot->summary.uid, pending[1].snapshot->summary.uid,
+                                 pending[2].write->uid};
+    EXPECT_EQ(uids.size(), 3u);
+    for (const QString& uid : uids) EXPECT_TRUE(v4.match(uid).hasMatch()) << uid.toStdString();
+    EXPECT_TRUE(pending[2].write->author.engineer.isEmpty()) << "nobody is made up for old rows";
+
+    // New records join the queue behind them, with their author; once the
+    // server has them they leave it, and the records stay.
+    history.SetAuthor({QStringLiteral("Anna"), QStringLiteral("laptop-a")});
+    ASSERT_TRUE(history.AddWrite({QDateTime::currentDateTime(), kElevator, 3, 1, 2}));
+    const std::vector<PendingShare> after = history.Pending(10);
+    ASSERT_EQ(after.size(), 4u);
+    ASSERT_TRUE(after[3].write);
+    EXPECT_EQ(after[3].write->author.engineer, QStringLiteral("Anna"));
+    EXPECT_EQ(after[3].write->author.laptop, QStringLiteral("laptop-a"));
+    ASSERT_TRUE(history.MarkShared(after[2].seq));
+    EXPECT_EQ(history.PendingCount(), 1);
+    EXPECT_EQ(history.Writes().size(), 2u);
+    EXPECT_EQ(history.ListSnapshots("elevator").size(), 2u);
+}
+
+// A record received from another laptop is kept once, is never queued, and
+// does not count as this laptop's last read of the controller.
+TEST_F(History, ReceivedRecordsAreKeptOnceAndNeverSentBack) {
+    ParamHistory history;
+    ASSERT_TRUE(history.Open(Path()));
+    Snapshot theirs;
+    theirs.summary.uid = QStringLiteral("0b7c4c7e-55a1-4a43-9d2e-5d7f3c1e2a10");
+    theirs.summary.takenAt = QDateTime::currentDateTime();
+    theirs.summary.origin = kElevator;
+    theirs.summary.author = {QStringLiteral("Bo"), QStringLiteral("laptop-b")};
+    theirs.values = Values(5);
+    EXPECT_EQ(history.AddReceived(theirs), ParamHistory::Kept::Added);
+    EXPECT_EQ(history.AddReceived(theirs), ParamHistory::Kept::AlreadyHere);
+    ConfirmedWrite write(QDateTime::currentDateTime(), kElevator, 12, 1, 2);
+    write.uid = QStringLiteral("2f0d1c5e-9d6b-4c1a-8f4e-0a1b2c3d4e5f");
+    EXPECT_EQ(history.AddReceived(write), ParamHistory::Kept::Added);
+    EXPECT_EQ(history.AddReceived(write), ParamHistory::Kept::AlreadyHere);
+
+    EXPECT_EQ(history.PendingCount(), 0);
+    const std::vector<SnapshotSummary> list = history.ListSnapshots("elevator");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_TRUE(list[0].received);
+    EXPECT_EQ(list[0].valueCount, 5);
+    EXPECT_FALSE(history.LatestSnapshotOf(kElevator));
+    const std::vector<ConfirmedWrite> record = history.WritesTo({"NV3000", "E-42"});
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_TRUE(record[0].received);
+    EXPECT_TRUE(history.ControllersToShare().empty())
+        << "only the controllers this laptop has records of itself";
 }
 
 }  // namespace
