@@ -41,6 +41,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--screenshot") {
             if (!hasValue) return Failed("--screenshot needs a file");
             line.screenshotFile = args[++i];
+        } else if (arg == "--history-server") {
+            if (!hasValue) return Failed("--history-server needs an address");
+            line.historyServer = args[++i];
         } else if (arg == "--lang") {
             line.language = hasValue ? ParseLanguage(args[i + 1]) : std::nullopt;
             if (!line.language) return Failed("--lang takes zh or en");
@@ -66,6 +69,8 @@ std::string CommandLineHelp() {
            "                    (default: the kept choice, else the system's language)\n"
            "  --page N          start on tab N (0 status ... 7 door machine parameters)\n"
            "  --screenshot FILE grab the window into FILE once the page has loaded, and end\n"
+           "  --history-server postgresql://USER@HOST:PORT/DB\n"
+           "                    the team's shared history for this run (default: the settings)\n"
            "  --version         print the version and exit\n"
            "  --help            this text\n";
 }

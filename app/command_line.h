@@ -16,6 +16,7 @@ struct CommandLine {
     int startPage = 0;                 // --page N, 0 .. kPageCount - 1
     std::optional<Language> language;  // --lang zh|en
     std::string screenshotFile;        // --screenshot FILE
+    std::string historyServer;         // --history-server URL, for this run
     std::string error;                 // what was wrong, for Action::Error
 };
 

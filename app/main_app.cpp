@@ -1,6 +1,7 @@
 #include "app/main_app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -11,6 +12,15 @@
 #include "ui/look.h"
 
 namespace zevido {
+
+namespace {
+// The stored settings, with this run's address from the command line.
+SharedHistorySettings SharedSettings(const CMainApp::RunOptions& options) {
+    SharedHistorySettings settings = LoadSharedHistorySettings();
+    if (!options.historyServer.isEmpty()) settings.address = options.historyServer;
+    return settings;
+}
+}  // namespace
 
 CMainApp::CMainApp() : m_ui(&m_link.Frames), m_linkUi(m_link, m_ui) {
     m_link.SetUi(&m_linkUi);
@@ -52,8 +62,20 @@ int CMainApp::Run(const RunOptions& options) {
             }
             QTimer::singleShot(options.screenshotWaitMs, &window, grab);
         }
-        // The history opens when a page first needs it.
+        // The history opens when a page first needs it, and the shared
+        // history starts with it.
         m_workbench.UseHistory(ParamHistory::DefaultPath());
+        m_workbench.UseSharedHistory(SharedSettings(options));
+        // A server's trouble is told between exchanges, never inside one.
+        m_workbench.SetSharedNotice([this, &window](const QString& text) {
+            WhenLinkIdle(m_link, &window, [this, text] {
+                m_ui.ShowMessage(text, UiServices::Icon::Warning,
+                                 QCoreApplication::translate("zevido::ParamWorkbench", "共享历史"));
+            });
+        });
+        window.SetSharedHistoryHandler([this, options](const QString& password) {
+            m_workbench.UseSharedHistory(SharedSettings(options), password);
+        });
         QTimer::singleShot(0, &window, [&window, startPage, screenshot, grab] {
             window.Initialise(startPage);
             if (!window.Tabs()->PagesCreated() && screenshot) {

@@ -28,6 +28,9 @@ public:
         // the start) and closes.
         QString screenshotFile;
         int screenshotWaitMs = 60000;
+        // The shared history's address for this run (--history-server);
+        // empty: the stored one.
+        QString historyServer;
     };
 
     // Runs the main window; returns the program's exit code.

@@ -145,6 +145,7 @@ int CMainDlg::CurrentPageIndex() const {
 void CMainDlg::RunLinkSettings() {
     CComSetDlg dialog(m_link, m_ui, this);
     dialog.SetRestartHandler([this] { RequestClose(); });
+    dialog.SetSharedHistoryHandler(m_onSharedHistory);
     m_ui.RunDialog(dialog);
 }
 

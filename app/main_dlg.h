@@ -45,6 +45,11 @@ public:
     CTrafficMonitorDlg* TrafficMonitor() const { return m_monitor; }
     // True once the settings dialog stored new settings: the program ends.
     bool CloseRequested() const { return m_closeRequested; }
+    // What the settings dialog's "共享历史…" hands on after storing its
+    // settings (the password typed, if any).
+    void SetSharedHistoryHandler(std::function<void(const QString&)> handler) {
+        m_onSharedHistory = std::move(handler);
+    }
 
     // PageHost.
     int CurrentPageIndex() const override;
@@ -67,6 +72,7 @@ private:
     CTrafficMonitorDlg* m_monitor = nullptr;
     Reconnector m_reconnect;
     bool m_closeRequested = false;
+    std::function<void(const QString&)> m_onSharedHistory;
 };
 
 }  // namespace zevido

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "dialogs/serial_group_notice.h"
+#include "dialogs/shared_history_dlg.h"
 #include "link/port_probe.h"
 #include "link/serial_group_check.h"
 #include "link/settings_store.h"
@@ -91,6 +92,7 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    AddSharedHistoryButton(buttons);
     auto* layout = new QVBoxLayout(this);
     // Said before any port is tried: outside the device group, none opens.
     layout->addWidget(MakeSerialGroupNotice(this, FindSerialGroupProblem()));
@@ -103,6 +105,19 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     BuildLists();
     ProbePorts();
     ShowSettings();
+}
+
+void CComSetDlg::AddSharedHistoryButton(QDialogButtonBox* buttons) {
+    auto* shared = buttons->addButton(tr("共享历史…"), QDialogButtonBox::ActionRole);
+    shared->setObjectName(QStringLiteral("sharedHistory"));
+    shared->setAutoDefault(false);
+    connect(shared, &QPushButton::clicked, this, [this] {
+        CSharedHistoryDlg dialog(m_ui, this);
+        dialog.SetAppliedHandler([this](const QString& password) {
+            if (m_onSharedHistory) m_onSharedHistory(password);
+        });
+        m_ui.RunDialog(dialog);
+    });
 }
 
 void CComSetDlg::BuildLists() {

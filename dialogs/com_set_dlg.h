@@ -33,6 +33,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +46,11 @@ public:
 
     // Called after the settings were stored: the program must end.
     void SetRestartHandler(std::function<void()> handler) { m_onRestart = std::move(handler); }
+    // Called after "共享历史…" stored its settings (CSharedHistoryDlg), which
+    // take effect at once.
+    void SetSharedHistoryHandler(std::function<void(const QString& password)> handler) {
+        m_onSharedHistory = std::move(handler);
+    }
 
     // 确定 and 取消 (also closing the window).
     void OnOk();
@@ -54,6 +60,7 @@ public:
     QList<int> ListedPorts() const;
 
 private:
+    void AddSharedHistoryButton(QDialogButtonBox* buttons);
     void BuildLists();
     void ProbePorts();
     void ShowSettings();
@@ -61,6 +68,7 @@ private:
     Link& m_link;
     UiServices& m_ui;
     std::function<void()> m_onRestart;
+    std::function<void(const QString&)> m_onSharedHistory;
     QComboBox* m_port;
     QComboBox* m_elevatorBaud;
     QComboBox* m_doorBaud;

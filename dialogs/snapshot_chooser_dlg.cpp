@@ -19,16 +19,25 @@ CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots,
     setFont(DialogFont());
     m_list->setObjectName(QStringLiteral("snapshots"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({tr("电梯编号"), tr("读取时间"), tr("程序名称"), tr("参数")});
+    m_list->setHeaderLabels({tr("电梯编号"), tr("读取时间"), tr("程序名称"), tr("参数"),
+                             tr("工程师"), tr("电脑")});
+    const auto shown = [](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("—") : text;
+    };
     for (const SnapshotSummary& s : m_snapshots) {
         auto* item = new QTreeWidgetItem(
-            {s.origin.elevatorId.isEmpty() ? QStringLiteral("—") : s.origin.elevatorId,
-             s.takenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), s.origin.programName,
-             QString::number(s.valueCount)});
+            {shown(s.origin.elevatorId), s.takenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             s.origin.programName, QString::number(s.valueCount), shown(s.author.engineer),
+             shown(s.author.laptop)});
         item->setData(0, Qt::UserRole, s.id);
+        // A colleague's read, from the shared history.
+        if (s.received)
+            for (int c = 0; c < item->columnCount(); ++c)
+                item->setToolTip(c, tr("共享历史：%1 在 %2 上读取")
+                                        .arg(shown(s.author.engineer), shown(s.author.laptop)));
         m_list->addTopLevelItem(item);
     }
-    for (int c = 0; c < 4; ++c) m_list->resizeColumnToContents(c);
+    for (int c = 0; c < m_list->columnCount(); ++c) m_list->resizeColumnToContents(c);
     auto* ok = new QPushButton(tr("对比"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setEnabled(!m_snapshots.empty());
@@ -48,7 +57,7 @@ CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots,
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    resize(DluX(300), DluY(200));
+    resize(DluX(380), DluY(200));
     if (m_list->topLevelItemCount() > 0) m_list->setCurrentItem(m_list->topLevelItem(0));
 
     connect(ok, &QPushButton::clicked, this, &CSnapshotChooserDlg::OnOk);

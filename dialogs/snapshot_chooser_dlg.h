@@ -1,7 +1,9 @@
 #pragma once
 // Chooses what the compare view sets beside the controller's list: one of
 // the page's snapshots from the history (by elevator ID and time, newest
-// first) or, with "参数文件…", a parameter file.
+// first, each with the engineer and laptop that read it: colleagues' reads
+// of the same controllers come from the shared history) or, with
+// "参数文件…", a parameter file.
 
 #include <QDialog>
 #include <optional>

@@ -77,4 +77,37 @@ std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused) {
     return device;
 }
 
+SharedHistorySettings LoadSharedHistorySettings() {
+    SharedHistorySettings settings;
+    CRegistryKey key;
+    if (!key.OpenKey(kKeyPath)) return settings;
+    settings.address = key.ReadString(QStringLiteral("historyserver")).value_or(QString()).trimmed();
+    settings.engineer = key.ReadString(QStringLiteral("engineer")).value_or(QString()).trimmed();
+    return settings;
+}
+
+bool StoreSharedHistorySettings(const SharedHistorySettings& settings, QString* why) {
+    // The store keeps 127 characters of a value: a longer one would come
+    // back cut, another address or name.
+    constexpr int kLongest = 127;
+    if (settings.address.trimmed().size() > kLongest || settings.engineer.trimmed().size() > kLongest) {
+        if (why)
+            *why = QCoreApplication::translate("zevido::SettingsStore",
+                                               "地址和姓名最多 %1 个字符")
+                       .arg(kLongest);
+        return false;
+    }
+    CRegistryKey key;
+    if (key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
+        key.WriteString(QStringLiteral("historyserver"), settings.address.trimmed()) &&
+        key.WriteString(QStringLiteral("engineer"), settings.engineer.trimmed()))
+        return true;
+    if (why)
+        *why = QCoreApplication::translate(
+                   "zevido::SettingsStore",
+                   "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
+                   .arg(CRegistryKey::StoreLocation());
+    return false;
+}
+
 }  // namespace zevido

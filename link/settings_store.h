@@ -30,4 +30,17 @@ constexpr int kMaxDevicePathBytes = 4095;
 // and `refused` gets a text for the user.
 std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused = nullptr);
 
+// The team's shared history, in the same key: `historyserver` (its address,
+// postgresql://user@host:port/db; empty or missing: none) and `engineer`
+// (the name this laptop's records carry). The password is never stored here.
+struct SharedHistorySettings {
+    QString address;
+    QString engineer;
+};
+SharedHistorySettings LoadSharedHistorySettings();
+// Writes both values, creating the key when missing; false with `why` set
+// when the store cannot be written or a value is longer than the store keeps
+// (127 characters).
+bool StoreSharedHistorySettings(const SharedHistorySettings& settings, QString* why = nullptr);
+
 }  // namespace zevido

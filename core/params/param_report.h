@@ -27,6 +27,18 @@ struct ReportFault {
     std::string index, code, floor, time;
 };
 
+// A write to the controller as the maintenance record lists it, from any
+// engineer's laptop.
+struct ReportWrite {
+    std::string date;      // as the record shows it
+    std::string engineer;  // "—" when not known
+    std::string laptop;
+    std::string number;    // "F12"
+    std::string oldValue;  // as the page shows values
+    std::string newValue;
+    std::string source;  // edit, import, compare, zevido-cli, in words
+};
+
 // One CSV field: quoted when it holds a comma, a quote or a line end, its
 // quotes doubled.
 std::string CsvField(const std::string& text);

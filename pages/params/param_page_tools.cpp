@@ -259,6 +259,35 @@ void ParamPageTools::CompareWith(const QString& otherName, const std::vector<Par
     Mark();
 }
 
+std::vector<ReportWrite> ParamPageTools::MaintenanceRecord(const SnapshotOrigin& origin) const {
+    std::vector<ReportWrite> record;
+    ParamHistory* history = m_workbench ? m_workbench->History() : nullptr;
+    // Without an elevator ID the writes cannot be told apart by elevator.
+    if (!history || origin.elevatorId.isEmpty()) return record;
+    const auto source = [](WriteSource s) {
+        switch (s) {
+            case WriteSource::Import:
+                return tr("导入");
+            case WriteSource::Compare:
+                return tr("对比");
+            case WriteSource::Cli:
+                return tr("命令行");
+            case WriteSource::Edit:
+                break;
+        }
+        return tr("修改");
+    };
+    const auto shown = [](const QString& text) {
+        return Std(text.isEmpty() ? QStringLiteral("—") : text);
+    };
+    for (const ConfirmedWrite& w : history->WritesTo({origin.programName, origin.elevatorId}))
+        record.push_back({Std(w.writtenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                          shown(w.author.engineer), shown(w.author.laptop),
+                          Std(ParamLabel(w.number)), Std(m_hooks.format(w.number, w.oldValue)),
+                          Std(m_hooks.format(w.number, w.newValue)), Std(source(w.source))});
+    return record;
+}
+
 void ParamPageTools::Export() {
     if (!m_hooks.idle()) return;
     if (m_list.RowCount() == 0) {
@@ -283,7 +312,8 @@ void ParamPageTools::Export() {
             Std(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
         const std::vector<ReportFault> none;
         written = WritePdfReport(path, header, rows,
-                                 m_workbench ? m_workbench->FaultRecords() : none, &error);
+                                 m_workbench ? m_workbench->FaultRecords() : none, &error,
+                                 MaintenanceRecord(origin));
     } else {
         const std::string csv =
             CsvReport(rows, {Std(tr("参数")), Std(tr("说明")), Std(tr("数值"))});

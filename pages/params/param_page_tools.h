@@ -91,6 +91,9 @@ private:
     // The service's write with its read-back: the value read back.
     std::optional<uint16_t> Write(int number, uint16_t value);
     std::optional<Snapshot> ChooseSnapshot(bool* fileWanted);
+    // Every write to the controller, this laptop's and the team's (for the
+    // PDF record); none without an elevator ID.
+    std::vector<ReportWrite> MaintenanceRecord(const SnapshotOrigin& origin) const;
     // A parameter file the user chooses, checked against the list's set; the
     // door machine's F0 is never among its values. Says why when none.
     std::optional<std::vector<ParamEntry>> ReadFile(const QString& caption);

@@ -5,7 +5,49 @@
 
 namespace zevido {
 
+ParamWorkbench::ParamWorkbench(UiServices& ui) : m_ui(ui) {
+    QObject::connect(&m_sync, &SharedHistorySync::Problem, &m_sync,
+                     [this](const QString& text) { TellShared(text); });
+}
+
+void ParamWorkbench::TellShared(const QString& text) {
+    if (m_tellShared) {
+        m_tellShared(text);
+        return;
+    }
+    m_ui.ShowMessage(text, UiServices::Icon::Warning,
+                     QCoreApplication::translate("zevido::ParamWorkbench", "共享历史"));
+}
+
+void ParamWorkbench::UseSharedHistory(const SharedHistorySettings& settings,
+                                      const QString& password) {
+    m_shared = settings;
+    m_sharedPassword = password;
+    m_sharedAddressShown.clear();
+    m_sync.Stop();
+    if (m_history.IsOpen()) StartSharing();
+}
+
+void ParamWorkbench::StartSharing() {
+    m_history.SetAuthor({m_shared.engineer, m_history.CurrentAuthor().laptop});
+    if (m_shared.address.isEmpty()) return;
+    QString why;
+    const std::optional<SharedServerAddress> address =
+        ParseSharedServerAddress(m_shared.address, &why);
+    if (!address) {
+        if (m_sharedAddressShown != m_shared.address) {
+            m_sharedAddressShown = m_shared.address;
+            TellShared(QCoreApplication::translate("zevido::ParamWorkbench",
+                                                   "共享历史地址 %1 无效：%2。记录只保存在本机。")
+                           .arg(m_shared.address, why));
+        }
+        return;
+    }
+    m_sync.Start({m_history.Path(), *address, m_sharedPassword, m_history.CurrentAuthor()});
+}
+
 void ParamWorkbench::UseHistory(const QString& path) {
+    m_sync.Stop();
     m_history.Close();
     m_path = path;
 }
@@ -15,6 +57,7 @@ ParamHistory* ParamWorkbench::History() {
         m_history.Open(m_path);
         m_path.clear();
         CheckHistory();
+        if (m_history.IsOpen()) StartSharing();
     }
     return m_history.IsOpen() ? &m_history : nullptr;
 }
@@ -33,7 +76,8 @@ void ParamWorkbench::NoteConfirmedWrite(const SnapshotOrigin& origin, int number
                                         uint16_t after, WriteSource source) {
     m_written[origin.paramSet].emplace(number, before);
     if (!History()) return;
-    m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after, source});
+    if (m_history.AddWrite({QDateTime::currentDateTime(), origin, number, before, after, source}))
+        m_sync.Kick();
     CheckHistory();
 }
 
@@ -50,7 +94,7 @@ std::optional<Snapshot> ParamWorkbench::StoreSnapshot(const SnapshotOrigin& orig
                                                       const std::vector<ParamEntry>& values) {
     if (!History()) return std::nullopt;
     std::optional<Snapshot> earlier = m_history.LatestSnapshotOf(origin);
-    m_history.AddSnapshot(origin, QDateTime::currentDateTime(), values);
+    if (m_history.AddSnapshot(origin, QDateTime::currentDateTime(), values)) m_sync.Kick();
     CheckHistory();
     return earlier;
 }

@@ -6,12 +6,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "history/param_history.h"
+#include "history/shared_history_sync.h"
+#include "link/settings_store.h"
 #include "core/params/param_report.h"
 #include "ui/ui_services.h"
 
@@ -19,7 +22,7 @@ namespace zevido {
 
 class ParamWorkbench {
 public:
-    explicit ParamWorkbench(UiServices& ui) : m_ui(ui) {}
+    explicit ParamWorkbench(UiServices& ui);
 
     // The history file, opened when first needed (so that the start does not
     // wait for it). A file that cannot serve is told once, and the program
@@ -27,6 +30,16 @@ public:
     void UseHistory(const QString& path);
     // Null while there is no history.
     ParamHistory* History();
+
+    // The team's shared history: the address and the engineer's name as
+    // the settings hold them, and a password for this run (empty: the
+    // keyring's, else ~/.pgpass). Sending starts with the history, or at
+    // once when it is open; an empty address stops it.
+    void UseSharedHistory(const SharedHistorySettings& settings, const QString& password = {});
+    // How a shared history problem is told (once for each cause); by
+    // default a box at once. The shell waits until the link is idle.
+    void SetSharedNotice(std::function<void(const QString&)> tell) { m_tellShared = std::move(tell); }
+    SharedHistorySync& Sync() { return m_sync; }
 
     // A write that the read-back confirmed: stored in the history, and the
     // row is marked in every list of the set for the rest of the run.
@@ -47,6 +60,8 @@ public:
 private:
     // Reports a history failure once and closes the history.
     void CheckHistory();
+    void StartSharing();
+    void TellShared(const QString& text);
 
     UiServices& m_ui;
     QString m_path;  // empty: no history, or opened already
@@ -54,6 +69,11 @@ private:
     bool m_failureShown = false;
     std::map<QString, std::map<int, uint16_t>> m_written;  // set -> number -> value before
     std::vector<ReportFault> m_faults;
+    SharedHistorySettings m_shared;
+    QString m_sharedPassword;
+    SharedHistorySync m_sync;
+    std::function<void(const QString&)> m_tellShared;
+    QString m_sharedAddressShown;  // a bad address is told once
 };
 
 }  // namespace zevido

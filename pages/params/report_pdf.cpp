@@ -28,7 +28,7 @@ QString Heading(const char* text) {
 }
 
 QString Document(const ReportHeader& h, const std::vector<ReportRow>& rows,
-                 const std::vector<ReportFault>& faults) {
+                 const std::vector<ReportFault>& faults, const std::vector<ReportWrite>& writes) {
     QString html = QStringLiteral(
                        "<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', "
                        "'Noto Sans CJK SC', 'WenQuanYi Zen Hei', SimSun;\">"
@@ -66,13 +66,29 @@ QString Document(const ReportHeader& h, const std::vector<ReportRow>& rows,
                     Cell(f.time) + QStringLiteral("</tr>");
         html += QStringLiteral("</table>");
     }
+    if (!writes.empty()) {
+        html += QStringLiteral("<h3>") + Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "维护记录")) +
+                QStringLiteral("</h3>") + table + QStringLiteral("<tr>") +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "时间")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "工程师")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "电脑")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "参数")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "原值")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "新值")) +
+                Heading(QT_TRANSLATE_NOOP("zevido::ReportPdf", "来源")) + QStringLiteral("</tr>");
+        for (const ReportWrite& w : writes)
+            html += QStringLiteral("<tr>") + Cell(w.date) + Cell(w.engineer) + Cell(w.laptop) +
+                    Cell(w.number) + Cell(w.oldValue) + Cell(w.newValue) + Cell(w.source) +
+                    QStringLiteral("</tr>");
+        html += QStringLiteral("</table>");
+    }
     return html + QStringLiteral("</body></html>");
 }
 }  // namespace
 
 bool WritePdfReport(const QString& path, const ReportHeader& header,
                     const std::vector<ReportRow>& rows, const std::vector<ReportFault>& faults,
-                    QString* error) {
+                    QString* error, const std::vector<ReportWrite>& writes) {
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable() ||
         (target.exists() && !target.isWritable())) {
@@ -86,7 +102,7 @@ bool WritePdfReport(const QString& path, const ReportHeader& header,
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("ZEVIDO"));
     QTextDocument document;
-    document.setHtml(Document(header, rows, faults));
+    document.setHtml(Document(header, rows, faults, writes));
     document.print(&printer);
     if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
         if (error) *error = Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "无法写入 %1")).arg(path);

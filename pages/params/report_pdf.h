@@ -1,7 +1,9 @@
 #pragma once
 // The commissioning record an engineer hands to the building owner: the
 // controller's identity, the date, every parameter with its text and value,
-// and the fault records when the fault page was read, as a PDF file.
+// the fault records when the fault page was read, and the elevator's
+// maintenance record (every write to it, from every engineer's laptop the
+// shared history knows, with old and new value), as a PDF file.
 
 #include <QString>
 #include <vector>
@@ -14,6 +16,6 @@ namespace zevido {
 // written.
 bool WritePdfReport(const QString& path, const ReportHeader& header,
                     const std::vector<ReportRow>& rows, const std::vector<ReportFault>& faults,
-                    QString* error);
+                    QString* error, const std::vector<ReportWrite>& writes = {});
 
 }  // namespace zevido
