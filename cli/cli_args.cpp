@@ -46,6 +46,12 @@ const char kHelp[] =
     "                             name, elevator ID, values; write, time, page, board\n"
     "                             type, set, program name, elevator ID, parameter,\n"
     "                             old, new, source (edit, import, compare, cli)\n"
+    "  history --shared [--controller ID]\n"
+    "                             the team's shared history, oldest first: snapshot,\n"
+    "                             time, elevator ID, program, engineer, laptop, page,\n"
+    "                             number of values; or write, the same, then the\n"
+    "                             parameter, old value, new value, source. This\n"
+    "                             laptop's waiting records are sent first\n"
     "\n"
     "Options:\n"
     "  --port COMn|DEVICE         the port: a COM number as the settings name it, or\n"
@@ -67,6 +73,9 @@ const char kHelp[] =
     "  --yes                      no question before faults --clear and params write\n"
     "                             (without it they ask on the terminal, and refuse\n"
     "                             when there is none)\n"
+    "  --history-server URL       the shared history for this run,\n"
+    "                             postgresql://USER@HOST:PORT/DB (default: the stored\n"
+    "                             one); the password from ~/.pgpass or the keyring\n"
     "  --help                     this text\n"
     "  --version                  the program's version\n"
     "\n"
@@ -82,7 +91,9 @@ const char kHelp[] =
     "  7  a write that the read-back did not confirm (named on standard error)\n"
     "  8  declined: the question was answered no, or there was no terminal to ask\n"
     "  9  interrupted (Ctrl+C) during params write: what was written and what was\n"
-    "     not is told\n";
+    "     not is told\n"
+    "  10 the shared history server cannot be reached or refuses (the reason on\n"
+    "     standard error)\n";
 
 bool ToInt(const std::string& text, long min, long max, long* value) {
     if (text.empty()) return false;
@@ -168,6 +179,12 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
             result.dryRun = true;
         } else if (arg == "--force") {
             result.force = true;
+        } else if (arg == "--history-server") {
+            if (!value(&result.historyServer)) return false;
+        } else if (arg == "--shared") {
+            result.shared = true;
+        } else if (arg == "--controller") {
+            if (!value(&result.controller)) return false;
         } else if (arg.size() > 1 && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
@@ -212,6 +229,9 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
         (result.clear && result.command != Command::Faults) ||
         (readOptions && result.command != Command::ParamsRead) ||
         ((result.dryRun || result.force) && result.command != Command::ParamsWrite) ||
+        ((result.shared || !result.controller.empty()) &&
+         (result.command != Command::History || result.door)) ||
+        (!result.controller.empty() && !result.shared) ||
         (result.door && result.command != Command::ParamsRead &&
          result.command != Command::ParamsWrite && result.command != Command::History)) {
         *error = "an option that does not go with " + command + " (try --help)";

@@ -38,6 +38,10 @@ struct CliArgs {
     std::string outFile, csvFile, inFile;
     bool dryRun = false;
     bool force = false;  // write a file that is another list's
+    // the shared history (history --shared)
+    std::string historyServer;  // --history-server URL for this run; empty: the stored one
+    bool shared = false;
+    std::string controller;  // --controller ID: one elevator ID
 };
 
 // Parses argv; false with `error` set for a bad command line.

@@ -15,6 +15,7 @@ enum ExitCode {
     kExitNotConfirmed = 7,  // a write the read-back does not confirm
     kExitDeclined = 8,      // the question was answered no, or asked without a terminal
     kExitInterrupted = 9,   // Ctrl+C (or SIGTERM) stopped a write after the parameter in flight
+    kExitServer = 10,       // the shared history server cannot be reached or refuses
 };
 
 }  // namespace zevido::cli

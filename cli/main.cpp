@@ -11,6 +11,7 @@
 #include "cli/cli_history.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
+#include "cli/shared_history_command.h"
 #include "zevido_version.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         case Command::Ports:
             return RunPorts();
         case Command::History:
-            return RunHistory(args);
+            return args.shared ? RunSharedHistory(args) : RunHistory(args);
         default:
             break;
     }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "dialogs/compare_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
@@ -327,6 +328,60 @@ TEST_F(Workbench, ADamagedHistoryIsToldOnceAndThePageWorksWithoutIt) {
     EXPECT_EQ(sim->Parameter(n), 55);
     tab.Refresh();
     EXPECT_EQ(ui.Messages().size(), 1) << ui.Messages().join('|').toStdString();
+}
+
+// What the shared history brought from a colleague's laptop (received
+// records of the same controller) is offered beside this laptop's reads, by
+// engineer, compares with the list, and is in the elevator's maintenance
+// record.
+TEST_F(Workbench, AColleaguesReadAndWriteOfTheSameControllerAreOfferedAndRecorded) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    ParamHistory& history = *workbench.History();
+    const std::vector<SnapshotSummary> own = history.ListSnapshots("elevator");
+    ASSERT_EQ(own.size(), 1u);
+    std::optional<Snapshot> theirs = history.LoadSnapshot(own[0].id);
+    ASSERT_TRUE(theirs);
+    const int changed = ValueParameter(30);
+    theirs->values[static_cast<size_t>(changed)].value += 4;
+    theirs->summary.uid = QStringLiteral("6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b");
+    theirs->summary.takenAt = own[0].takenAt.addDays(-3);
+    theirs->summary.author = {QStringLiteral("Bo"), QStringLiteral("laptop-b")};
+    ASSERT_EQ(history.AddReceived(*theirs), ParamHistory::Kept::Added);
+    ConfirmedWrite write(own[0].takenAt.addDays(-3), own[0].origin, changed, 1, 2);
+    write.uid = QStringLiteral("7a2b3c4d-5e6f-4a1b-9c2d-3e4f5a6b7c8d");
+    write.author = theirs->summary.author;
+    ASSERT_EQ(history.AddReceived(write), ParamHistory::Kept::Added);
+
+    QStringList engineers;
+    int differences = -1;
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("snapshots"));
+        ASSERT_NE(rows, nullptr);
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            engineers << rows->topLevelItem(i)->text(4);
+        for (const SnapshotSummary& s : history.ListSnapshots("elevator"))
+            if (s.received) static_cast<CSnapshotChooserDlg&>(dialog).Select(s.id);
+        Click(dialog, "ok");
+    });
+    ui.QueueDialog([&](QDialog& dialog) {
+        differences = static_cast<CCompareDlg&>(dialog).DifferenceCount();
+    });
+    Page().Tools().Compare();
+    EXPECT_EQ(engineers, (QStringList{QStringLiteral("—"), QStringLiteral("Bo")}))
+        << "this laptop's read (no name set) and the colleague's";
+    EXPECT_EQ(differences, 1);
+
+    const QString pdfPath = folder.filePath(QStringLiteral("record.pdf"));
+    ui.QueueSaveFile(pdfPath);
+    Page().Tools().Export();
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(pdf.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("维护记录"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("laptop-b")));
+    EXPECT_TRUE(text.contains(QStringLiteral("F%1").arg(changed)));
 }
 
 }  // namespace
