@@ -6365,6 +6365,10 @@
             <source>收到完整的应答后立即继续，不等满固定的等待时间（复位和IC卡的等待不变）</source>
             <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
         </message>
+        <message>
+            <source>共享历史…</source>
+            <translation>Shared history…</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CCompareDlg</name>
@@ -6673,6 +6677,57 @@
         </message>
     </context>
     <context>
+        <name>zevido::CSharedHistoryDlg</name>
+        <message>
+            <source>共享历史</source>
+            <translation>Shared history</translation>
+        </message>
+        <message>
+            <source>留空：使用 ~/.pgpass 或已保存的密码</source>
+            <translation>Empty: ~/.pgpass or the kept password</translation>
+        </message>
+        <message>
+            <source>密码保存在系统密钥环中，不写入设置文件。</source>
+            <translation>The password is kept in the system's keyring, never in the settings file.</translation>
+        </message>
+        <message>
+            <source>本程序不能保存密码：请写入 ~/.pgpass，或每次启动后在此输入。</source>
+            <translation>This program cannot keep the password: put it in ~/.pgpass, or enter it here after each start.</translation>
+        </message>
+        <message>
+            <source>服务器地址：</source>
+            <translation>Server address:</translation>
+        </message>
+        <message>
+            <source>工程师姓名：</source>
+            <translation>Engineer's name:</translation>
+        </message>
+        <message>
+            <source>密码：</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>同一台电梯的读取和写入记录，全组工程师共享：</source>
+            <translation>Every engineer of the team sees each elevator's reads and writes:</translation>
+        </message>
+        <message>
+            <source>请输入工程师姓名：每条共享记录都注明是谁做的</source>
+            <translation>Enter the engineer's name: every shared record says who made it</translation>
+        </message>
+        <message>
+            <source>。本次运行使用这个密码；要长期使用，请写入 ~/.pgpass。</source>
+            <translation>. This run uses the password; to keep it, put it in ~/.pgpass.</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CSnapshotChooserDlg</name>
         <message>
             <source>对比…</source>
@@ -6713,6 +6768,18 @@
         <message>
             <source>选择一次读取记录：</source>
             <translation>Choose a read:</translation>
+        </message>
+        <message>
+            <source>工程师</source>
+            <translation>Engineer</translation>
+        </message>
+        <message>
+            <source>电脑</source>
+            <translation>Laptop</translation>
+        </message>
+        <message>
+            <source>共享历史：%1 在 %2 上读取</source>
+            <translation>Shared history: read by %1 on %2</translation>
         </message>
     </context>
     <context>
@@ -7064,6 +7131,14 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <source>导入</source>
             <translation>Import</translation>
         </message>
+        <message>
+            <source>命令行</source>
+            <translation>zevido-cli</translation>
+        </message>
+        <message>
+            <source>修改</source>
+            <translation>Edit</translation>
+        </message>
     </context>
     <context>
         <name>zevido::ParamWorkbench</name>
@@ -7075,6 +7150,14 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>参数历史</source>
             <translation>Parameter History</translation>
+        </message>
+        <message>
+            <source>共享历史</source>
+            <translation>Shared history</translation>
+        </message>
+        <message>
+            <source>共享历史地址 %1 无效：%2。记录只保存在本机。</source>
+            <translation>The shared history address %1 is not valid: %2. Records are kept on this laptop only.</translation>
         </message>
     </context>
     <context>
@@ -7158,6 +7241,30 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <source>无法写入 %1</source>
             <translation>Cannot write %1</translation>
         </message>
+        <message>
+            <source>维护记录</source>
+            <translation>Maintenance record</translation>
+        </message>
+        <message>
+            <source>工程师</source>
+            <translation>Engineer</translation>
+        </message>
+        <message>
+            <source>电脑</source>
+            <translation>Laptop</translation>
+        </message>
+        <message>
+            <source>原值</source>
+            <translation>Old value</translation>
+        </message>
+        <message>
+            <source>新值</source>
+            <translation>New value</translation>
+        </message>
+        <message>
+            <source>来源</source>
+            <translation>Source</translation>
+        </message>
     </context>
     <context>
         <name>zevido::SerialGroupNotice</name>
@@ -7168,6 +7275,17 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>用户 %1 不在串口设备所属的 %2 组中，打不开串口。请在终端运行 sudo usermod -aG %2 %1 ，然后注销并重新登录。</source>
             <translation>User %1 is not in the group %2 that owns the serial devices, so no port will open. Run sudo usermod -aG %2 %1 in a terminal, then log out and log in again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ServerPassword</name>
+        <message>
+            <source>系统密钥环不可用（%1），密码没有保存</source>
+            <translation>The system's keyring is not available (%1); the password was not kept</translation>
+        </message>
+        <message>
+            <source>本程序没有系统密钥环支持，密码没有保存</source>
+            <translation>This program has no keyring support; the password was not kept</translation>
         </message>
     </context>
     <context>
@@ -7187,6 +7305,73 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>设置中的设备名 %1 超过 %2 字节，不是有效的设备路径</source>
             <translation>The device name %1 in the settings is longer than %2 bytes and is not a valid device path</translation>
+        </message>
+        <message>
+            <source>地址和姓名最多 %1 个字符</source>
+            <translation>The address and the name take at most %1 characters</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::SharedHistory</name>
+        <message>
+            <source>记录先保存在本机，服务器恢复后自动上传，不会丢失也不会重复。</source>
+            <translation>The records wait on this laptop and go to the server once it answers; nothing is lost or recorded twice.</translation>
+        </message>
+        <message>
+            <source>地址应为 postgresql://用户@服务器:端口/数据库</source>
+            <translation>The address is postgresql://user@server:port/database</translation>
+        </message>
+        <message>
+            <source>地址中不能写密码：密码写入 ~/.pgpass，或在密码栏输入</source>
+            <translation>No password in the address: put it in ~/.pgpass, or in the password field</translation>
+        </message>
+        <message>
+            <source>地址中缺少服务器名</source>
+            <translation>The address names no server</translation>
+        </message>
+        <message>
+            <source>地址中缺少数据库名</source>
+            <translation>The address names no database</translation>
+        </message>
+        <message>
+            <source>地址中不能有 ? 或 # 之后的部分</source>
+            <translation>The address takes nothing after ? or #</translation>
+        </message>
+        <message>
+            <source>缺少 PostgreSQL 数据库驱动（Debian 软件包 libqt6sql6-psql），共享历史无法使用。</source>
+            <translation>The PostgreSQL database driver is missing (Debian package libqt6sql6-psql): there is no shared history. </translation>
+        </message>
+        <message>
+            <source>连接不到共享历史服务器 %1（没有网络，或服务器没有开机）。</source>
+            <translation>Cannot reach the shared history server %1 (no network, or the server is off). </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 拒绝连接（服务器上的数据库没有运行，或不允许这台电脑连接）。</source>
+            <translation>The shared history server %1 refused the connection (its database is not running, or this computer is not let in). </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 不接受用户 %2 的密码（密码错误或没有密码）：请在“共享历史…”设置中输入密码，或写入 ~/.pgpass。</source>
+            <translation>The shared history server %1 does not take the password of %2 (wrong, or none): enter it in the settings under &quot;Shared history…&quot;, or put it in ~/.pgpass. </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 上没有数据库 %2。</source>
+            <translation>The shared history server %1 has no database %2. </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 的磁盘已满，无法再写入。</source>
+            <translation>The disk of the shared history server %1 is full: nothing more can be written. </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 只能读取，不能写入（只读服务器，或用户 %2 没有写入权限）。</source>
+            <translation>The shared history server %1 can be read but not written (a read-only server, or %2 may not write there). </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 由更新的程序版本建立，本程序不能写入：请更新本程序。</source>
+            <translation>The shared history server %1 was set up by a newer version of the program, which this one cannot write to: update this program. </translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 出错：%2。</source>
+            <translation>The shared history server %1 failed: %2. </translation>
         </message>
     </context>
     <context>
