@@ -109,8 +109,8 @@ public:
     }
 
     void Kicked() {
-        if (m_lasting) return;
-        RunRound();
+        m_queued = false;
+        if (!m_lasting) RunRound();
     }
 
     // Closes the connections on the thread that opened them.
