@@ -6,6 +6,7 @@
 #include "cli/exit_codes.h"
 #include "link/controller_identity.h"
 #include "link/param_service.h"
+#include "link/settings_store.h"
 
 namespace zevido::cli {
 
@@ -46,6 +47,10 @@ ParamHistory* CliHistory::Open() {
             m_origin.programName = identity.programName;
             m_origin.elevatorId = identity.elevatorId;
         }
+        // Labelled as the window labels its entries: the engineer of the
+        // settings, this computer.
+        m_history.SetAuthor(
+            {LoadSharedHistorySettings().engineer, m_history.CurrentAuthor().laptop});
         if (!m_history.Open(ParamHistory::DefaultPath()))
             CliSession::Error("history: " + m_history.Error().toStdString() +
                               "; going on without it");

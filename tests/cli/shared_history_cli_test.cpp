@@ -37,7 +37,14 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(pgpass, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         qputenv("PGPASSFILE", pgpass.toLocal8Bit());
     }
-    QString DataHome(const QString& laptop) const { return folder.filePath(laptop); }
+    // Each laptop's settings, and under them its data home (as RunCli sets
+    // it).
+    QString ConfigOf(const QString& laptop) const {
+        return folder.filePath(QStringLiteral("config-") + laptop);
+    }
+    QString DataHome(const QString& laptop) const {
+        return ConfigOf(laptop) + QStringLiteral("/data");
+    }
     // A read and a write of controller `id` on a laptop, as the window stores them.
     void Record(const QString& laptop, const QString& engineer, const QString& id,
                 const QDateTime& at) {
@@ -49,11 +56,10 @@ protected:
         ASSERT_TRUE(history.AddWrite({at.addSecs(30), origin, 12, 7, 9}));
     }
     test::CliRun Shared(const QString& laptop, const QStringList& more = {}) {
-        qputenv("XDG_DATA_HOME", DataHome(laptop).toLocal8Bit());
         return test::RunCli(QStringList{QStringLiteral("--history-server"), cluster.Url(),
                                         QStringLiteral("history"), QStringLiteral("--shared")} +
                                 more,
-                            folder.filePath(QStringLiteral("config-") + laptop));
+                            ConfigOf(laptop));
     }
 
     QTemporaryDir folder;
@@ -107,9 +113,8 @@ TEST_F(SharedHistoryCli, TwoLaptopsSeeBothControllersAndALateReadArrivesOnce) {
 }
 
 TEST_F(SharedHistoryCli, NoAddressIsABadCommandLine) {
-    qputenv("XDG_DATA_HOME", DataHome(QStringLiteral("laptop-a")).toLocal8Bit());
     const test::CliRun run = test::RunCli({QStringLiteral("history"), QStringLiteral("--shared")},
-                                          folder.filePath(QStringLiteral("config")));
+                                          ConfigOf(QStringLiteral("laptop-a")));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("--history-server"))) << run.errors.toStdString();
 }
