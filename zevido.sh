@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${ZEVIDO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb xauth x11-utils
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql qtkeychain-qt6-dev postgresql
           libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
@@ -39,6 +39,11 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$JOBS"
 }
 
+test_build() {  # test_build DIR [cmake options...]: a build of the test command, warnings are errors
+    local dir=$1; shift
+    build "$dir" -DZEVIDO_WERROR=ON "$@"
+}
+
 run_suite() {  # run_suite DIR
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" --timeout 300)
 }
@@ -46,8 +51,16 @@ run_suite() {  # run_suite DIR
 cmd_test() {
     install_packages "${PACKAGES[@]}"
     echo "== build and test"
-    build build
+    test_build build
     run_suite build
+    # What a user's plain Release build meets, with the other compiler; its
+    # pure tests are quick and run too. Clang alone flags the unused capture
+    # in pages/params/param_files.cpp (SaveParams); until it goes, that one
+    # kind of warning is shown, not an error.
+    echo "== Release build with clang"
+    test_build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_CXX_FLAGS=-Wno-error=unused-lambda-capture
+    (cd build-clang && ctest --output-on-failure -j "$JOBS" -L unit)
     if [ "${ZEVIDO_PACKAGE_TEST:-0}" = 1 ]; then
         echo "== the package on a fresh Debian 12 root"
         install_packages "${PACKAGE_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
@@ -55,14 +68,14 @@ cmd_test() {
         bash packaging/test_package.sh "$(ls zevido_*.deb)"
     fi
     echo "== fuzzing"
-    build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
+    test_build build-fuzz -DZEVIDO_FUZZ=ON -DZEVIDO_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++
     bash tests/fuzz/run_fuzzers.sh build-fuzz "${ZEVIDO_FUZZ_SECONDS:-60}"
     # The sanitizer suite comes last, so that CTest's summary closes the run.
     echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
     local san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
     # GCC's flow analysis under the sanitizers warns about std::function and
     # std::regex internals that are initialised; the plain build keeps the check.
-    build build-san -DCMAKE_CXX_FLAGS="$san -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$san"
+    test_build build-san -DCMAKE_CXX_FLAGS="$san -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$san"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
 }
 

@@ -16,7 +16,7 @@ dir=$(cd "$dir" && pwd)
 # The cross build's configuration comes first: it writes the generated
 # headers (the version) that the Qt side includes too.
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF \
+      -DCMAKE_BUILD_TYPE=Release -DZEVIDO_WITH_QT=OFF -DZEVIDO_WERROR=ON \
       -DZEVIDO_GTEST_SOURCE=/usr/src/googletest >/dev/null
 
 echo "== Windows: the Qt side, syntax only"

@@ -197,17 +197,19 @@ TEST(TrafficStore, FilterByClassAndCommand) {
     store.Add(kWritten, Built([](CFrameBuffer& f) { f.FrameCmd3(255, 'F', 'R', '3'); }), 2);
     store.Add(kAssembled, Reply("FFE00103121500032"), 3);
     struct Case {
-        TrafficFilter filter;
+        char cls;
+        const char* command;
         std::vector<int64_t> shown;
     } cases[] = {
-        {{}, {0, 1, 2, 3}}, {{'A', ""}, {0, 1}}, {{'A', "0"}, {1}}, {{'F', "R3"}, {2}},
-        {{'F', "R"}, {}},   {{'E', ""}, {3}},    {{0, "3"}, {0}},
+        {0, "", {0, 1, 2, 3}}, {'A', "", {0, 1}}, {'A', "0", {1}}, {'F', "R3", {2}},
+        {'F', "R", {}},        {'E', "", {3}},    {0, "3", {0}},
     };
     for (const Case& c : cases) {
+        const TrafficFilter filter{c.cls, c.command};
         std::vector<int64_t> shown;
         for (const TrafficRecord& record : store.Records())
-            if (Matches(record, c.filter)) shown.push_back(record.atMs);
-        EXPECT_EQ(shown, c.shown) << c.filter.cls << c.filter.command;
+            if (Matches(record, filter)) shown.push_back(record.atMs);
+        EXPECT_EQ(shown, c.shown) << c.cls << c.command;
     }
 }
 
