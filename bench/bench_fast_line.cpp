@@ -5,9 +5,9 @@
 //
 // Prints both times and their ratios to two floors: the protocol floor
 // (255 x the 50 ms settle, where the fixed waits put the program) and the
-// wire floor (255 x request + turnaround + reply + guard, what the line
-// itself allows). Goals, fast line on: at most 0.72 of the protocol floor
-// and within 1.10 of the wire floor.
+// wire floor (255 x request + turnaround + reply, what the line itself
+// allows). Goals, fast line on: at most 0.72 of the protocol floor and within
+// 1.05 of the wire floor.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +18,6 @@
 
 #include "bench/store_device.h"
 #include "link/exchange.h"
-#include "core/wire/fast_line.h"
 #include "link/link_context.h"
 #include "link/param_client.h"
 #include "sim/simulator.h"
@@ -35,7 +34,7 @@ constexpr size_t kRequestChars = 11;  // STX FF A5 nn code sum sum ETX
 constexpr size_t kReplyChars = 14;    // STX FF A5 nn vvvv sum sum ETX
 constexpr ExchangeTiming kRead{kSettleMs, 2};
 constexpr double kProtocolGoal = 0.72;
-constexpr double kWireGoal = 1.10;
+constexpr double kWireGoal = 1.05;
 
 // Seconds for the whole set; negative when a parameter did not come.
 double ReadSet(Link& link, std::vector<uint16_t>* values) {
@@ -94,13 +93,12 @@ int main(int argc, char** argv) {
 
     const double charSeconds = 10.0 / kBaud;
     const double protocolFloor = kParams * kSettleMs / 1000.0;
-    const double perParam = (kRequestChars + kReplyChars) * charSeconds + kTurnaroundMs / 1000.0 +
-                            FastLineGuardUs(kBaud) / 1e6;
+    const double perParam = (kRequestChars + kReplyChars) * charSeconds + kTurnaroundMs / 1000.0;
     const double wireFloor = kParams * perParam;
     printf("read of all parameters, set C (%d), board type 1, %d baud, requests paced\n", kParams,
            kBaud);
     printf("protocol floor:  %7.3f s   (%d x %d ms settle)\n", protocolFloor, kParams, kSettleMs);
-    printf("wire floor:      %7.3f s   (%d x %.1f ms: request, turnaround, reply, guard)\n",
+    printf("wire floor:      %7.3f s   (%d x %.1f ms: request, turnaround, reply)\n",
            wireFloor, kParams, perParam * 1000);
     printf("fast line off:   %7.3f s   %.3f of the protocol floor\n", off, off / protocolFloor);
     printf("fast line on:    %7.3f s   %.3f of the protocol floor, %.3f of the wire floor\n", on,

@@ -148,7 +148,7 @@ size_t CComPort::ContinueReply(char* buffer, size_t limit, size_t stored, bool c
 }
 
 size_t CComPort::ReadReply(char* buffer, size_t count) {
-    return ReadReplyEarly(buffer, count, 0, -1);
+    return ReadReplyEarly(buffer, count, 0);
 }
 
 size_t CComPort::ReadFollowingReply(char* buffer, size_t count, int budgetMs) {
@@ -163,38 +163,28 @@ size_t CComPort::ReadFollowingReply(char* buffer, size_t count, int budgetMs) {
     return stored;
 }
 
-size_t CComPort::ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs) {
+size_t CComPort::ReadReplyEarly(char* buffer, size_t count, int settleMs) {
     const size_t limit = count < kMaxStored ? count : kMaxStored;
     buffer[0] = '\0';
     if (limit == 0 || !m_port.isOpen()) return 0;
     m_inReadReply = true;
     size_t stored = 0;
     bool complete = false;
-    if (guardUs >= 0) {
-        // The settle time, ended early by a whole frame and the quiet guard
-        // after its last character. A frame that is not whole by then is
-        // read on as without the fast line, from what came so far.
-        QElapsedTimer settle;
-        settle.start();
-        qint64 lastByteNs = -1;
-        while (m_port.isOpen() && settle.elapsed() < settleMs) {
-            const size_t before = stored;
-            if (!complete) stored = StoreAvailable(buffer, limit, stored, &complete);
-            if (stored > before) lastByteNs = settle.nsecsElapsed();
-            if (complete && HoldsWholeFrame(buffer, stored)) {
-                const qint64 quietUs = (settle.nsecsElapsed() - lastByteNs) / 1000;
-                if (quietUs >= guardUs) break;
-                WaitWithoutInput(static_cast<int>((guardUs - quietUs + 999) / 1000));
-                continue;
-            }
-            // A cut reply, or one whose checksum fails, waits out the settle
-            // time as it would without the fast line.
-            if (complete) {
-                WaitWithoutInput(static_cast<int>(settleMs - settle.elapsed()));
-                break;
-            }
-            WaitForBytes(static_cast<int>(settleMs - settle.elapsed()));
+    // The settle time, ended by a whole frame the moment its ETX is in. A
+    // frame that is not whole by then is read on as without the fast line,
+    // from what came so far.
+    QElapsedTimer settle;
+    settle.start();
+    while (m_port.isOpen() && settle.elapsed() < settleMs) {
+        if (!complete) stored = StoreAvailable(buffer, limit, stored, &complete);
+        if (complete && HoldsWholeFrame(buffer, stored)) break;
+        // A cut reply, or one whose checksum fails, waits out the settle
+        // time as it would without the fast line.
+        if (complete) {
+            WaitWithoutInput(static_cast<int>(settleMs - settle.elapsed()));
+            break;
         }
+        WaitForBytes(static_cast<int>(settleMs - settle.elapsed()));
     }
     stored = ContinueReply(buffer, limit, stored, complete, kReplySlices * kSliceMs);
     m_inReadReply = false;

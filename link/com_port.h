@@ -54,10 +54,9 @@ public:
     // that follows right behind another frame.
     size_t ReadFollowingReply(char* buffer, size_t count, int budgetMs);
     // The fast line's read: waits up to `settleMs` first, but a whole,
-    // checksum-good frame followed by `guardUs` of quiet ends the wait and
-    // the read at once; otherwise ReadReply goes on from what came. A
-    // negative `guardUs` skips that wait (ReadReply).
-    size_t ReadReplyEarly(char* buffer, size_t count, int settleMs, int64_t guardUs);
+    // checksum-good frame ends the wait and the read as soon as it is in;
+    // otherwise ReadReply goes on from what came. `settleMs` 0 is ReadReply.
+    size_t ReadReplyEarly(char* buffer, size_t count, int settleMs);
     // Takes every byte that has arrived and not been handed on, without
     // handing it on: for the owner to keep across a write's purge.
     QByteArray TakePending();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "core/wire/fast_line.h"
 #include "core/wire/hex_codec.h"
 #include "link/link_pause.h"
 #include "core/wire/link_replies.h"
@@ -37,8 +36,7 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, c
     link.Frames.HoldFaultEventsIn(link.Port.TakePending());
     WriteTxFrame(link);
     if (link.FastLine && !wait.keepsSettle) {
-        return link.Port.ReadReplyEarly(buffer, kReadLimit, wait.settleMs,
-                                        FastLineGuardUs(link.Port.Baud()));
+        return link.Port.ReadReplyEarly(buffer, kReadLimit, wait.settleMs);
     }
     WaitWithoutInput(wait.settleMs);
     return link.Port.ReadReply(buffer, kReadLimit);

@@ -68,7 +68,7 @@ public:
     int AccessLevel = 0;  // 0 = no access
     int DoorMode = 0;     // 1 while the line runs at the door machine baud
     // The fast line (a setting, off by default): exchanges end their settle
-    // wait once the whole reply is in. See link/fast_line.h.
+    // wait once the whole reply is in. See core/wire/fast_line.h.
     bool FastLine = false;
     CComPort Port;
     FramePath Frames{*this};

@@ -7,14 +7,6 @@
 namespace zevido {
 namespace {
 
-TEST(FastLine, GuardIsThreeAndAHalfCharactersButAtLeastTwoMilliseconds) {
-    EXPECT_EQ(FastLineGuardUs(1200), 29167);
-    EXPECT_EQ(FastLineGuardUs(9600), 3646);
-    EXPECT_EQ(FastLineGuardUs(19200), 2000);
-    EXPECT_EQ(FastLineGuardUs(115200), 2000);
-    EXPECT_EQ(FastLineGuardUs(0), 2000);
-}
-
 TEST(FastLine, OnlyAWholeFrameWithItsChecksumCounts) {
     const std::string good =
         "\x02"

@@ -1,5 +1,5 @@
 // The fast line against the simulator: the same values as the fixed waits,
-// a reply split by a gap longer than the guard still read whole, a bad
+// a reply split by a pause inside it still read whole, a bad
 // checksum retried as before, the protocol's own waits kept, and with the
 // setting off every settle time as the protocol gives it.
 
@@ -94,10 +94,11 @@ TEST_F(FastLine, AWholeSetReadsTheSameValuesAndOnlyFasterWhenOn) {
     EXPECT_GT(early, 114 / 2) << "the fast line never ended a wait early";
 }
 
-TEST_F(FastLine, AReplySplitByAGapLongerThanTheGuardIsReadWhole) {
+TEST_F(FastLine, AReplySplitByAPauseIsReadWhole) {
     link.FastLine = true;
     sim->SetParameter(12, 4660);
-    sim->InjectFault(Fault(FaultKind::kSplit, 20));  // 20 ms: far past the 3.6 ms guard
+    // 20 ms of silence inside the frame: not its end, which only its ETX is.
+    sim->InjectFault(Fault(FaultKind::kSplit, 20));
     const uint64_t mark = sim->RequestCount();
     auto value = ReadParameter(link, 12, kRead);
     ASSERT_TRUE(value);
