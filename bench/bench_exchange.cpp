@@ -1,8 +1,10 @@
 // bench_exchange: how long one parameter read ('A','5') takes through the
 // link against a controller that answers on a pseudo-terminal 5 ms after the
 // request's ETX, sending its reply at the pace of a 9600 baud line. Prints
-// the mean time per exchange against the time the wire itself needs, and what
-// sleeping through whole 80 ms polling slices would cost instead.
+// the mean time per exchange against its floor, and what sleeping through
+// whole 80 ms polling slices would cost instead. The floor is the longer of
+// the settle time the exchange must wait and the time the wire needs for the
+// request, the turnaround and the reply: no read can end before either.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -155,21 +157,21 @@ int main(int argc, char** argv) {
 
     const double mean = total.count() / kReads;
     const double request = kRequestChars * kCharMs, reply = kReplyChars * kCharMs;
-    // The request's own characters are left out of the goal's yardstick.
-    const double ideal = kSettleMs + kTurnaroundMs + reply;
+    const double wire = request + kTurnaroundMs + reply;
+    const double floor = std::fmax(kSettleMs, wire);
     // The old read slept a whole slice before each look at the line, so the
     // reply was seen at the end of the first slice in which it was complete.
-    const double wire = request + kTurnaroundMs + reply;
     const double slices = std::fmax(1.0, std::ceil((wire - kSettleMs) / kSliceMs));
     const double blind = kSettleMs + slices * kSliceMs;
 
     printf("%d parameter reads at %d baud, settle %d ms, turnaround %d ms\n", kReads, kBaud,
            kSettleMs, kTurnaroundMs);
     printf("mean per exchange   %7.2f ms\n", mean);
-    printf("ideal               %7.2f ms  (settle %d + turnaround %d + %d reply chars %.2f)\n",
-           ideal, kSettleMs, kTurnaroundMs, kReplyChars, reply);
-    printf("ratio mean/ideal    %7.2f     (goal: at most 1.15)\n", mean / ideal);
-    printf("whole 80 ms slices  %7.2f ms  (ratio %.2f)\n", blind, blind / ideal);
+    printf("floor               %7.2f ms  (the longer of settle %d and the wire %.2f: %d request"
+           " chars, turnaround %d, %d reply chars)\n",
+           floor, kSettleMs, wire, kRequestChars, kTurnaroundMs, kReplyChars);
+    printf("ratio mean/floor    %7.2f     (goal: at most 1.05)\n", mean / floor);
+    printf("whole 80 ms slices  %7.2f ms  (ratio %.2f)\n", blind, blind / floor);
     printf("reply complete on the line %.2f ms after the request began; mean - settle %.2f ms\n",
            wire, mean - kSettleMs);
     if (wrong > 0) {
