@@ -11,7 +11,7 @@ PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb x
 DEMO_PACKAGES=(xvfb xauth)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
 PACKAGE_PACKAGES=(dpkg-dev)
-PACKAGE_TEST_PACKAGES=(debootstrap)
+PACKAGE_TEST_PACKAGES=(debootstrap lintian)
 
 install_packages() {
     local missing=()
@@ -79,11 +79,17 @@ cmd_test() {
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-san
 }
 
-make_package() {  # builds zevido_<version>_<arch>.deb into the project folder
-    build build
-    rm -f zevido_*.deb build/zevido_*.deb
-    (cd build && cpack -G DEB >/dev/null)
-    cp build/zevido_*.deb .
+make_package() {  # builds zevido_<version>-<revision>_<arch>.deb into the project folder
+    # A build of its own, with the flags Debian builds its packages with
+    # (fortify, stack protector, full RELRO and bind-now; GCC makes PIE),
+    # and without the tests.
+    local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+    build build-package -DCMAKE_BUILD_TYPE=None -DZEVIDO_TESTS=OFF \
+        -DCMAKE_CXX_FLAGS="$("${flags[@]}" CPPFLAGS) $("${flags[@]}" CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
+    rm -f zevido_*.deb build-package/zevido_*.deb
+    (cd build-package && cpack -G DEB >/dev/null)
+    cp build-package/zevido_*.deb .
     ls zevido_*.deb
 }
 

@@ -8,7 +8,8 @@
 #   ZEVIDO_DEBIAN_MIRROR  the archive (default: the first one this machine's
 #                         apt sources name)
 #
-# In the new root: apt-get install ./zevido_*.deb resolves the dependencies;
+# First lintian judges the package: any error fails the test. In the new
+# root: apt-get install ./zevido_*.deb resolves the dependencies;
 # then, as an ordinary user, zevido --version and zevido-sim --help run from
 # PATH, the desktop entry validates, and the command of the menu entry starts
 # the window on the simulator (offscreen) and draws it.
@@ -34,6 +35,7 @@ if [ -z "$mirror" ]; then
 fi
 [ -n "$mirror" ] || { echo "test_package: no Debian archive; set ZEVIDO_DEBIAN_MIRROR" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "test_package: debootstrap is not installed" >&2; exit 1; }
+command -v lintian >/dev/null || { echo "test_package: lintian is not installed" >&2; exit 1; }
 
 mounted=()
 cleanup() {
@@ -44,6 +46,14 @@ trap cleanup EXIT
 step() { echo "== $*"; }
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 as_user() { in_root /usr/sbin/runuser -u engineer -- /usr/bin/env HOME=/home/engineer "$@"; }
+
+step "lintian $(basename "$deb")"
+# Its notes are shown too, so that a new one is seen; only an error fails.
+status=0
+report=$(lintian --info --fail-on error "$deb" 2>&1) || status=$?
+printf '%s\n' "$report" | grep -v '^running with root privileges' || true
+[ "$status" -eq 0 ] || { echo "FAIL: lintian reports errors"; exit 1; }
+echo "no lintian error"
 
 step "fresh Debian 12 root in $root"
 rm -rf "$root"
@@ -66,7 +76,9 @@ in_root /bin/sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get ${apt_opti
     >"$work/install.log" 2>&1 || { tail -n 30 "$work/install.log"; exit 1; }
 in_root useradd -m engineer
 
+# The programs print the upstream version, without the package's revision.
 expected=$(dpkg-deb -f "$deb" Version)
+expected=${expected%-*}
 step "zevido --version from PATH"
 out=$(as_user zevido --version)
 echo "$out"

@@ -2,7 +2,8 @@
 # check_install.sh BUILD_DIR VERSION: installs the build into a scratch folder
 # (DESTDIR) and checks what a desktop needs: the programs, which run and
 # print VERSION; the desktop entry and the metainfo, which validate; the icon
-# at every theme size with the size its folder names; the man pages.
+# at every theme size with the size its folder names; the man pages; the
+# copyright file and the changelog.
 set -euo pipefail
 build=$1
 version=$2
@@ -48,5 +49,16 @@ for page in "${pages[@]}"; do
     [ -f "$man" ] || fail "no man page for $page"
     zcat "$man" | grep -q "^\.TH .*$version" || fail "man page of $page names another version"
 done
-[ -f "$root/share/doc/zevido/README.md" ] || fail "no README"
+doc="$root/share/doc/zevido"
+[ -f "$doc/README.md" ] || fail "no README"
+# The licence: a machine-readable copyright file, the metainfo's SPDX name,
+# and a changelog whose top entry is this version.
+[ -f "$doc/copyright" ] || fail "no copyright file"
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$doc/copyright" || fail "the copyright file names another licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "metainfo names another licence"
+zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -q "^zevido ($version-[0-9a-z.+~]*) " ||
+    fail "the changelog's top entry is not $version"
 echo "install tree complete"
