@@ -1,7 +1,7 @@
 // The settings dialog says, in place, why a port whose device is there does
 // not open: held by another program (and which one), or no permission (the
 // group and the command that joins it). Permission is tested as an ordinary
-// user: run as root, the test switches to one in a child process.
+// user: run as root, the test runs itself again as one, in a new process.
 
 #include <grp.h>
 #include <signal.h>
@@ -92,26 +92,34 @@ std::string PermissionCheck(Link& link, UiServices& ui) {
     return {};
 }
 
-// Without the simulator of the shell fixture: a child forked from a process
-// whose other threads may hold a lock (the simulator's, the sanitizers'
-// allocator) can wait for it forever, so the process forks with none running.
+// Root opens any device, so as root the test runs itself again as "nobody":
+// this program started afresh (fork, then exec at once), not a forked copy
+// that goes on. A forked copy of a process whose other threads may hold a
+// lock (the simulator's, the sanitizers' allocator, a thread pool's) can wait
+// for it forever; a new program holds none.
 TEST(SettingsDialogPortPermission, PortWithoutPermissionNamesTheGroupAndTheCommand) {
-    Link link;
-    ScriptedUi ui{&link.Frames};
     if (geteuid() != 0) {
+        Link link;
+        ScriptedUi ui{&link.Frames};
         const std::string failure = PermissionCheck(link, ui);
         EXPECT_TRUE(failure.empty()) << failure;
         return;
     }
-    // Root opens any device: the check runs as "nobody" in a child process.
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    self[length] = '\0';
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter =
+        std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    char* const arguments[] = {self, filter.data(), nullptr};
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-        const std::string failure = PermissionCheck(link, ui);
-        if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
-        _exit(failure.empty() ? 0 : 1);
+        execv(self, arguments);
+        _exit(78);
     }
     // A child that hangs all the same is ended and reported, not waited for
     // until the suite's time-out.
@@ -129,6 +137,8 @@ TEST(SettingsDialogPortPermission, PortWithoutPermissionNamesTheGroupAndTheComma
     ASSERT_EQ(ended, child);
     ASSERT_TRUE(WIFEXITED(status)) << "the check as an ordinary user ended abnormally";
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    if (WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "an ordinary user cannot start " << self << " here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "as an ordinary user (see the output above)";
 }
 
