@@ -29,7 +29,8 @@ for module in "$qt"/Qt*; do flags+=(-isystem "$module"); done
 # POSIX-only files are named *_posix.cpp; the simulator and the tests that use
 # it or a pseudo-terminal are not built for Windows.
 sources=$(find link ui pages dialogs app cli -name '*.cpp' ! -name '*_posix.cpp' | sort)
-sources+=" tests/link/test_env.cpp tests/link/test_config_windows.cpp tests/link/settings_store_test.cpp"
+sources+=" tests/link/test_env.cpp tests/link/test_config_windows.cpp tests/link/machine_load_windows.cpp"
+sources+=" tests/link/settings_store_test.cpp"
 sources+=" $(find tests/ui/support -name '*.cpp' | sort)"
 printf '%s\0' $sources | xargs -0 -n 1 -P "$jobs" "$cxx" "${flags[@]}"
 x86_64-w64-mingw32-windres res/zevido.rc -O coff -o "$dir/zevido_rc.o"

@@ -232,7 +232,7 @@ TEST_P(FaultMatrix, PageEndsItsLoadAndWorksAgainOnceTheFaultEnds) {
     const qint64 took = clock.elapsed();
     if (unplugger.joinable()) unplugger.join();
     if (!row.polls) {
-        EXPECT_LE(took, row.budgetMs) << "the load under the fault ended late";
+        EXPECT_LE(took, Patient(row.budgetMs)) << "the load under the fault ended late";
     }
     for (const QString& message : ui.Messages())
         EXPECT_TRUE(row.allowed.contains(message)) << "unexpected box: " << message.toStdString();

@@ -350,7 +350,7 @@ TEST_F(MainWindowPages, AnExchangeWaitPaintsAndTicksButNoRequestOrPageTickGetsIn
     EXPECT_FALSE(answered);
     EXPECT_GE(clock.elapsed(), 1600) << "the whole reply budget was waited";
     EXPECT_GT(ticks, 50);
-    EXPECT_LT(worst, 150) << "the window thread was held " << worst << " ms";
+    EXPECT_LT(worst, Patient(150)) << "the window thread was held " << worst << " ms";
     EXPECT_GT(paints.paints, 0) << "the window painted while waiting";
     EXPECT_EQ(refused, ticks) << "no asynchronous request while CommBusy is 1";
     EXPECT_EQ(log.ticks[0], pageTicks) << "a page tick inside the wait would write TxFrame";

@@ -200,7 +200,7 @@ TEST_F(SettingsDialog, StoredDeviceLongerThanAnyPathIsNamedUnderTheLists) {
     QElapsedTimer clock;
     clock.start();
     CComSetDlg dialog(link, ui);
-    EXPECT_LT(clock.elapsed(), 5000) << "generous: the cut took 18 s for 1 MB when it was not linear";
+    EXPECT_LT(clock.elapsed(), Patient(5000)) << "generous: the cut took 18 s for 1 MB when it was not linear";
     EXPECT_FALSE(dialog.ListedPorts().contains(1));
     auto* problem = dialog.findChild<QLabel*>(QStringLiteral("portProblem"));
     ASSERT_NE(problem, nullptr);

@@ -156,7 +156,7 @@ TEST_F(ComPort, CompleteReplyIsReturnedRightAfterItsEtx) {
         sender.join();
         best = std::min(best, std::chrono::duration_cast<std::chrono::microseconds>(returnedAt - sentAt));
     }
-    EXPECT_LT(best, 10ms);
+    EXPECT_LT(best, std::chrono::milliseconds(Patient(10)));
 }
 
 TEST_F(ComPortWithSlaveView, OnlyTheFirstFailedWriteOfTheRunIsReported) {

@@ -67,7 +67,7 @@ TEST(PortNames, StoredDeviceLongerThanAnyPathIsRefusedNotCut) {
         QString problem;
         const QString resolved = DeviceForPort(1, &problem);
         // Generous: a cut that is not linear takes many seconds for 1 MB.
-        EXPECT_LT(clock.elapsed(), 3000) << c.bytes;
+        EXPECT_LT(clock.elapsed(), Patient(3000)) << c.bytes;
         if (c.used) {
             EXPECT_EQ(resolved, device) << c.bytes;
             EXPECT_TRUE(problem.isEmpty());

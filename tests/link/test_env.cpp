@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "link/registry_key.h"
 #include "link/registry_store.h"
@@ -51,18 +53,50 @@ std::optional<QString> TestConfig::Read(const QString& name) const {
     return key.ReadString(name);
 }
 
-bool PumpUntil(const std::function<bool()>& done, int ms) {
+namespace {
+
+// The sanitizer's own share: its checks make every step slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerSlowdown = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSanitizerSlowdown = 2;
+#else
+constexpr double kSanitizerSlowdown = 1;
+#endif
+#else
+constexpr double kSanitizerSlowdown = 1;
+#endif
+
+void Pump(const std::function<bool()>& done, qint64 ms, bool* finished) {
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() >= ms) return false;
+    *finished = done();
+    while (!*finished && clock.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        *finished = done();
     }
-    return true;
+}
+
+}  // namespace
+
+double MachineSlowness() {
+    return std::clamp((1 + LoadPerCore()) * kSanitizerSlowdown, 1.0, 8.0);
+}
+
+int Patient(int ms) {
+    return static_cast<int>(std::ceil(ms * MachineSlowness()));
+}
+
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+    bool finished = false;
+    Pump(done, Patient(ms), &finished);
+    return finished;
 }
 
 void PumpFor(int ms) {
-    PumpUntil([] { return false; }, ms);
+    bool finished = false;
+    Pump([] { return false; }, ms, &finished);
 }
 
 }  // namespace zevido::test

@@ -49,9 +49,19 @@ private:
     bool m_hadPrevious = false;
 };
 
-// Runs the event loop until `done` or `ms` pass; true when done.
+// How many times longer than on an idle machine a wait of this process may
+// take now: 1 plus the 1-minute load average per core (another build or
+// suite beside this one), doubled under AddressSanitizer; 1 to 8.
+double MachineSlowness();
+// `ms` stretched by MachineSlowness(): for a deadline or a bound that a busy
+// machine, and not a fault, can overrun.
+int Patient(int ms);
+// The 1-minute load average per core; 0 where the system keeps none.
+double LoadPerCore();
+
+// Runs the event loop until `done`, or until Patient(ms) pass; true when done.
 bool PumpUntil(const std::function<bool()>& done, int ms);
-// Runs the event loop for `ms`.
+// Runs the event loop for `ms` (exactly: what happens in a span of time).
 void PumpFor(int ms);
 
 }  // namespace zevido::test

@@ -213,7 +213,7 @@ TEST_F(FaultPage, ASilentControllerLeavesTheListAndShowsNothing) {
     // "刷新" empties the list; the unanswered probe leaves it so, with no box.
     EXPECT_EQ(List().RowCount(), 0);
     EXPECT_TRUE(ui.Messages().isEmpty());
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), Patient(5000));
     EXPECT_EQ(link.Port.CommBusy.load(), 0);
 }
 

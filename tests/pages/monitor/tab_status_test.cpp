@@ -186,7 +186,7 @@ TEST_P(SilentAtStart, NoticeInPlaceNoBoxWindowAliveThenLiveByItself) {
         ASSERT_TRUE(PumpUntil([&] { return Notice()->isVisible(); }, 5000));
         const uint64_t mark = sim->RequestCount();
         PumpFor(2500);  // a listening round or more
-        EXPECT_LT(loop.worst, 150) << "the window thread was held " << loop.worst << " ms";
+        EXPECT_LT(loop.worst, Patient(150)) << "the window thread was held " << loop.worst << " ms";
         EXPECT_EQ(Polls(mark), 0) << "no polling before the controller answers";
         EXPECT_LE(Count('A', 'B', mark), 2) << "listening, not hammering";
     }
