@@ -54,12 +54,9 @@ cmd_test() {
     test_build build
     run_suite build
     # What a user's plain Release build meets, with the other compiler; its
-    # pure tests are quick and run too. Clang alone flags the unused capture
-    # in pages/params/param_files.cpp (SaveParams); until it goes, that one
-    # kind of warning is shown, not an error.
+    # pure tests are quick and run too.
     echo "== Release build with clang"
-    test_build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_CXX_FLAGS=-Wno-error=unused-lambda-capture
+    test_build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
     (cd build-clang && ctest --output-on-failure -j "$JOBS" -L unit)
     if [ "${ZEVIDO_PACKAGE_TEST:-0}" = 1 ]; then
         echo "== the package on a fresh Debian 12 root"

@@ -63,6 +63,10 @@ std::optional<VerifiedReply> TryOnce(Link& link, const Request& request, const R
             link.Frames.HoldIfFaultEvent(*reply);
         } else if (std::memchr(buffer, STX, read) != nullptr) {
             return std::nullopt;  // a spoiled reply: this try has failed
+        } else {
+            // The rest of a frame whose start the write's purge took: a fault
+            // event sent right behind the last reply.
+            link.Frames.CompleteHeldFrame(buffer, read);
         }
         if (passed == kFramesPassedOver) break;
         read = link.Port.ReadFollowingReply(buffer, kReadLimit, kFollowingReplyMs);

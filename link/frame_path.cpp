@@ -73,14 +73,21 @@ bool FramePath::HoldIfFaultEvent(const VerifiedReply& frame) {
 
 void FramePath::HoldFaultEventsIn(const QByteArray& bytes) {
     // A frame the bytes begin in the middle of is not whole and not taken.
-    FrameAssembler assembler;
-    for (char c : bytes) {
-        if (!assembler.Feed(static_cast<unsigned char>(c))) continue;
-        const char* text = assembler.Frame();
-        if (std::optional<VerifiedReply> frame = VerifiedReply::Of(text, std::strlen(text))) {
-            HoldIfFaultEvent(*frame);
-        }
-    }
+    for (char c : bytes) FeedHeld(static_cast<unsigned char>(c));
+}
+
+bool FramePath::CompleteHeldFrame(const char* text, size_t length) {
+    if (!m_heldAssembler.IsOpen()) return false;
+    bool held = false;
+    for (size_t i = 0; i < length; ++i) held |= FeedHeld(static_cast<unsigned char>(text[i]));
+    return held;
+}
+
+bool FramePath::FeedHeld(unsigned char byte) {
+    if (!m_heldAssembler.Feed(byte)) return false;
+    const char* text = m_heldAssembler.Frame();
+    const std::optional<VerifiedReply> frame = VerifiedReply::Of(text, std::strlen(text));
+    return frame && HoldIfFaultEvent(*frame);
 }
 
 void FramePath::ShowHeldEvents() {

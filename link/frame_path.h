@@ -42,8 +42,13 @@ public:
     // True when `frame`, read by an exchange, is a fault event: it is held
     // and shown once the link is idle.
     bool HoldIfFaultEvent(const VerifiedReply& frame);
-    // Holds the fault events among bytes taken off the port unread.
+    // Holds the fault events among bytes taken off the port unread. A frame
+    // the bytes end in the middle of (an event whose start had come when the
+    // next request went out) stays open for CompleteHeldFrame.
     void HoldFaultEventsIn(const QByteArray& bytes);
+    // The rest of that frame, read by an exchange in place of its reply:
+    // true when it closed a fault event, which is then held.
+    bool CompleteHeldFrame(const char* text, size_t length);
 
     // Gate: nested closes need as many opens. Opening the last one delivers
     // what waited, in order.
@@ -57,9 +62,13 @@ private:
     // The box, then the acknowledgement; the gate stays closed meanwhile.
     void ShowFaultEvent(const std::string& code);
     void ShowHeldEvents();
+    // One byte of the frames an exchange took off the port; true when it
+    // closed a fault event.
+    bool FeedHeld(unsigned char byte);
 
     Link& m_link;
     FrameAssembler m_assembler;
+    FrameAssembler m_heldAssembler;  // the frames an exchange took off the port
     ReplyHandler m_onReply;
     std::function<void(const QString&)> m_onFault;
     std::deque<std::string> m_heldEvents;

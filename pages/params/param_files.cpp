@@ -109,7 +109,7 @@ void SaveParams(UiServices& ui, WriteTarget page, const CParamList& list, const 
     if (list.RowCount() == 0) return;
     if (!read.Complete()) {
         const QString question =
-            LoadResultText(read, [&list](int item) { return ParamLabel(item); }) +
+            LoadResultText(read, [](int item) { return ParamLabel(item); }) +
             QCoreApplication::translate("zevido::ParamFiles",
                                         "\n文件将只有已读出的 %1 个参数。仍要保存吗？")
                 .arg(list.RowCount());

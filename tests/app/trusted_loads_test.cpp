@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pages/monitor/data_list.h"
@@ -124,7 +125,7 @@ sim::Options SmallBoard() {
 
 class TrustedLoads : public ShellOnSim {
 protected:
-    TrustedLoads() : ShellOnSim(SmallBoard()) {}
+    explicit TrustedLoads(sim::Options options = SmallBoard()) : ShellOnSim(options) {}
 
     void SetUp() override {
         ShellOnSim::SetUp();
@@ -164,10 +165,23 @@ protected:
     }
 };
 
-class EventDuringLoad : public TrustedLoads, public ::testing::WithParamInterface<LoadPage> {};
+// The page, and the controller's turnaround: at 25 ms an event the
+// simulator sends right behind a reply is still on the line when the next
+// request goes out, so the write's purge takes its start and the next read
+// its rest.
+class EventDuringLoad : public TrustedLoads,
+                        public ::testing::WithParamInterface<std::tuple<LoadPage, int>> {
+protected:
+    EventDuringLoad() : TrustedLoads(WithTurnaround(std::get<1>(GetParam()))) {}
+    static sim::Options WithTurnaround(int ms) {
+        sim::Options options = SmallBoard();
+        options.turnaroundMs = ms;
+        return options;
+    }
+};
 
 TEST_P(EventDuringLoad, IsShownOnceAfterTheWholeLoad) {
-    const LoadPage& row = GetParam();
+    const LoadPage& row = std::get<0>(GetParam());
     bool raised = false;
     OnceTheLoadRuns(row.eventAt, [&] {
         raised = true;
@@ -223,8 +237,13 @@ std::vector<LoadPage> PagesWithEvents() {
         if (row.eventAt >= 0) rows.push_back(row);
     return rows;
 }
-INSTANTIATE_TEST_SUITE_P(LoadPages, EventDuringLoad, ::testing::ValuesIn(PagesWithEvents()),
-                         kPageName);
+INSTANTIATE_TEST_SUITE_P(
+    LoadPages, EventDuringLoad,
+    ::testing::Combine(::testing::ValuesIn(PagesWithEvents()), ::testing::Values(5, 25)),
+    [](const ::testing::TestParamInfo<std::tuple<LoadPage, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_Turnaround" +
+               std::to_string(std::get<1>(info.param));
+    });
 INSTANTIATE_TEST_SUITE_P(LoadPages, SpoiledDataDuringLoad, ::testing::ValuesIn(kLoadPages),
                          kPageName);
 
