@@ -1,5 +1,6 @@
 #pragma once
-// The one serial line to the controller, on QSerialPort.
+// The one serial line to the controller, on the transport its device needs
+// (link/transport.h).
 //
 // Received bytes go to the owner one by one, in order, while `CommBusy` is 0
 // (the port's readyRead handler takes the place of a receive thread, so all
@@ -7,13 +8,14 @@
 // runs, nothing is taken: the bytes wait for `ReadReply`.
 
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/wire/traffic_tap.h"
+#include "link/transport.h"
 
 namespace zevido {
 
@@ -93,9 +95,10 @@ private:
     size_t ContinueReply(char* buffer, size_t limit, size_t stored, bool complete, qint64 budgetMs);
     // Runs the event loop until bytes arrive or `ms` (one slice at most) pass.
     void WaitForBytes(int ms);
-    void OnError(QSerialPort::SerialPortError error);
+    void OnLost(const QString& why);
+    void ReportCommError(const QString& step, const QString& error);
 
-    QSerialPort m_port;
+    std::unique_ptr<LineTransport> m_line;
     ByteSink m_owner;
     ErrorReporter m_reporter;
     const TrafficTap* m_tap = nullptr;
