@@ -11,6 +11,7 @@
 #include "link/param_service.h"
 #include "link/port_names.h"
 #include "link/settings_store.h"
+#include "link/transport.h"
 
 namespace zevido::cli {
 
@@ -76,7 +77,8 @@ int CliSession::Open() {
             // A relative path is the user's, from where they are: the port
             // would take a bare name for one under /dev.
             device = QString::fromStdString(m_args.port);
-            if (device.contains(QLatin1Char('/'))) device = QFileInfo(device).absoluteFilePath();
+            if (!IsNetworkAddress(device) && device.contains(QLatin1Char('/')))
+                device = QFileInfo(device).absoluteFilePath();
         }
     } else if (m_settings.port > 0) {
         device = DeviceForPort(m_settings.port, &refused);

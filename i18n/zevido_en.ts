@@ -6274,6 +6274,10 @@
             <source>串口 %1 已断开，请检查连接后在串口设置中重新打开</source>
             <translation>Serial port %1 was disconnected: check the connection, then open it again in the port settings</translation>
         </message>
+        <message>
+            <source>网络端口 %1 已断开：%2</source>
+            <translation>Network port %1 was disconnected: %2</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CComSetDlg</name>
@@ -6852,6 +6856,37 @@
         </message>
     </context>
     <context>
+        <name>zevido::NetworkTransport</name>
+        <message>
+            <source>找不到服务器 %1：主机名无法解析，请检查名称和网络</source>
+            <translation>Server %1 not found: the host name does not resolve; check the name and the network</translation>
+        </message>
+        <message>
+            <source>服务器 %1 拒绝连接：串口服务器程序没有运行，或端口号不对</source>
+            <translation>Server %1 refused the connection: the serial server program is not running, or the port number is wrong</translation>
+        </message>
+        <message>
+            <source>无法连接服务器 %1：网络不通，或服务器没有开机</source>
+            <translation>Cannot reach server %1: the network is down, or the server is switched off</translation>
+        </message>
+        <message>
+            <source>服务器 %1 正被另一个用户使用，请稍后再试</source>
+            <translation>Server %1 is in use by another user; try again later</translation>
+        </message>
+        <message>
+            <source>服务器 %1 关闭了连接</source>
+            <translation>Server %1 closed the connection</translation>
+        </message>
+        <message>
+            <source>网络地址 %1 无效：应为 rfc2217://主机:端口 或 tcp://主机:端口</source>
+            <translation>Network address %1 is not valid: it must be rfc2217://HOST:PORT or tcp://HOST:PORT</translation>
+        </message>
+        <message>
+            <source>与服务器 %1 的网络连接中断（%2）</source>
+            <translation>The network connection to server %1 broke (%2)</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::PageCaptions</name>
         <message>
             <source>电梯状态</source>
@@ -7264,6 +7299,33 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>来源</source>
             <translation>Source</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::Rfc2217Transport</name>
+        <message>
+            <source>服务器 %1 不回答 Telnet：它也许是原始 TCP 服务器（tcp://）</source>
+            <translation>Server %1 does not answer Telnet: it may be a raw TCP server (tcp://)</translation>
+        </message>
+        <message>
+            <source>服务器 %1 不支持 RFC 2217 的串口设置：请在服务器上启用 telnet(rfc2217)，或改用 tcp://</source>
+            <translation>Server %1 does not take the RFC 2217 port settings: enable telnet(rfc2217) on the server, or use tcp://</translation>
+        </message>
+        <message>
+            <source>服务器 %1 没有回答串口设置</source>
+            <translation>Server %1 did not answer the port settings</translation>
+        </message>
+        <message>
+            <source>服务器 %1 把波特率设为 %2，而不是 %3</source>
+            <translation>Server %1 set the baud rate to %2 instead of %3</translation>
+        </message>
+        <message>
+            <source>服务器 %1 没有接受数据位、校验位或停止位</source>
+            <translation>Server %1 did not take the data bits, parity or stop bits</translation>
+        </message>
+        <message>
+            <source>服务器 %1 没有应答：网络中断，或服务器已关机</source>
+            <translation>Server %1 does not answer: the network is down, or the server was switched off</translation>
         </message>
     </context>
     <context>

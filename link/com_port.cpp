@@ -18,20 +18,29 @@ CComPort::~CComPort() {
 
 bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, int baud,
                         char parity, int dataBits, int stopBits) {
-    ClosePort();
+    const bool sameServer = IsPortOpen() && m_line->KeepsConnection() && device == m_device;
+    if (!sameServer) ClosePort();
     m_owner = std::move(owner);
     m_portNumber = portNumber;
     m_device = device;
     m_baud = baud;
+    m_lostReason.clear();
 
-    if (!m_line) {
-        m_line = MakeTransport(device);
-        connect(m_line.get(), &LineTransport::ReadyRead, this, &CComPort::OnReadyRead);
-        connect(m_line.get(), &LineTransport::Lost, this, &CComPort::OnLost);
-    }
-    if (device.isEmpty() || !m_line->Open(device)) {
-        m_lastOpenError = device.isEmpty() ? tr("没有这个串口") : m_line->OpenError();
-        return false;
+    if (!sameServer) {
+        const bool network = IsNetworkAddress(device);
+        if (!m_line || network != m_network || network) {
+            // The old one may be on the stack (a delivery that opened a box):
+            // it goes once control is back in the event loop.
+            if (m_line) m_line.release()->deleteLater();
+            m_line = MakeTransport(device);
+            m_network = network;
+            connect(m_line.get(), &LineTransport::ReadyRead, this, &CComPort::OnReadyRead);
+            connect(m_line.get(), &LineTransport::Lost, this, &CComPort::OnLost);
+        }
+        if (device.isEmpty() || !m_line->Open(device)) {
+            m_lastOpenError = device.isEmpty() ? tr("没有这个串口") : m_line->OpenError();
+            return false;
+        }
     }
     m_lastOpenError.clear();
 
@@ -199,9 +208,22 @@ void CComPort::OnReadyRead() {
     }
 }
 
-void CComPort::OnLost(const QString&) {
-    emit DeviceLost(tr("串口 %1 已断开，请检查连接后在串口设置中重新打开")
-                        .arg(PortLabel(m_portNumber, m_device)));
+void CComPort::OnLost(const QString& why) {
+    m_lostReason = why;
+    const QString port = PortLabel(m_portNumber, m_device);
+    if (why.isEmpty()) {
+        emit DeviceLost(tr("串口 %1 已断开，请检查连接后在串口设置中重新打开").arg(port));
+    } else {
+        emit DeviceLost(tr("网络端口 %1 已断开：%2").arg(port, why));
+    }
+}
+
+int CComPort::RoundTripMs() const {
+    return m_line ? m_line->RoundTripMs() : 0;
+}
+
+bool CComPort::SetsLine() const {
+    return !m_line || m_line->SetsLine();
 }
 
 }  // namespace zevido

@@ -34,10 +34,12 @@ public:
     // Where written frames and the replies ReadReply stored are shown.
     void SetTrafficTap(const TrafficTap* tap) { m_tap = tap; }
 
-    // Opens `device` (the caller resolved COMn, see port_names.h) with the
-    // line settings; `portNumber` names it in messages and deliveries. An
-    // open port is closed first. False when the device cannot be opened:
-    // nothing is shown, and LastOpenError() says why.
+    // Opens `device` (the caller resolved COMn, see port_names.h; a network
+    // address `rfc2217://HOST:PORT` or `tcp://HOST:PORT` is a device too)
+    // with the line settings; `portNumber` names it in messages and
+    // deliveries. An open port is closed first, except that a network line
+    // to the same address is only set anew. False when the device cannot be
+    // opened: nothing is shown, and LastOpenError() says why.
     bool OpenPort(ByteSink owner, const QString& device, int portNumber, int baud, char parity,
                   int dataBits, int stopBits);
     void ClosePort();
@@ -71,8 +73,18 @@ public:
     QString DeviceName() const { return m_device; }
     int Baud() const { return m_baud; }
 
-    // A clear text for the last failed OpenPort (permission, busy, missing).
+    // A clear text for the last failed OpenPort (permission, busy, missing;
+    // a server refused, unreachable, not found or held by another user).
     QString LastOpenError() const { return m_lastOpenError; }
+    // Why a network line was lost, in words a user understands; empty for a
+    // local device and while the line stands.
+    QString LostReason() const { return m_lostReason; }
+    // The round trip of a network line in ms (0 on a local one): the waits
+    // for a reply grow by it.
+    int RoundTripMs() const;
+    // False on a line whose settings are fixed at the far end (tcp://): the
+    // baud asked for is then only what the server is believed to run at.
+    bool SetsLine() const;
 
     // `CommBusy`: 1 while a waiting exchange owns the incoming bytes.
     std::atomic<int> CommBusy{0};
@@ -82,8 +94,9 @@ public:
     static constexpr int kSliceMs = 80;
 
 signals:
-    // The device went away while open (USB unplugged); the port is closed.
-    // Emitted once per loss with a text for the user.
+    // The device went away while open (USB unplugged, a network connection
+    // dropped); the port is closed. Emitted once per loss with a text for the
+    // user.
     void DeviceLost(const QString& text);
 
 private:
@@ -108,6 +121,8 @@ private:
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;
     QString m_lastOpenError;
+    QString m_lostReason;
+    bool m_network = false;  // m_line is a network transport
 };
 
 }  // namespace zevido

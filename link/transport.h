@@ -1,8 +1,11 @@
 #pragma once
 // What the port's line runs on. The controller's protocol (CComPort, the
 // exchanges, the frame path) is the same over every transport; what differs
-// sits behind this small set of operations, one file per transport (a local
-// serial device: serial_transport.cpp).
+// sits behind this small set of operations, one file per transport: a local
+// serial device (serial_transport.cpp), a serial device server speaking
+// Telnet with the COM port option of RFC 2217 (rfc2217_transport.cpp) and a
+// raw TCP server whose line is set at the far end (tcp_transport.cpp), the
+// last two on a shared connection (network_transport.cpp).
 //
 // All of it runs on the GUI thread. Received bytes are read from the
 // transport as from a QIODevice; ReadyRead says more came.
@@ -55,17 +58,31 @@ public:
     // still waiting to be written.
     virtual void Discard(bool pendingOutput) = 0;
 
+    // The round trip to the far end in ms, measured when the line opened and
+    // smoothed since; 0 on a local line.
+    virtual int RoundTripMs() const { return 0; }
+    // False where the line is set at the far end and SetLine changes nothing
+    // there (a raw TCP server).
+    virtual bool SetsLine() const { return true; }
+    // An open line to the same address is set anew rather than opened again:
+    // a new connection costs round trips, and a server still closing the old
+    // one would refuse the new one as held by another user.
+    virtual bool KeepsConnection() const { return false; }
+
 signals:
     void ReadyRead();
     // Emitted before the line closes.
     void AboutToClose();
     // The line went away while open (a device unplugged, a connection
     // dropped); the transport has closed it. `why` is empty for a local
-    // device.
+    // device, else the cause in words a user understands.
     void Lost(const QString& why);
 };
 
-// The transport `address` needs.
+// The transport `address` needs: `rfc2217://HOST:PORT`, `tcp://HOST:PORT`,
+// else a local serial device.
 std::unique_ptr<LineTransport> MakeTransport(const QString& address);
+// True when `address` names a network line rather than a local device.
+bool IsNetworkAddress(const QString& address);
 
 }  // namespace zevido
