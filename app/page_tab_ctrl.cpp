@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "link/exchange.h"
+#include "link/fixed_line.h"
 #include "link/settings_store.h"
 #include "pages/monitor/tab_fault_records.h"
 #include "pages/monitor/tab_general_info.h"
@@ -139,7 +140,8 @@ void CPageTabCtrl::SuspendForLostLine() {
 void CPageTabCtrl::ResumeAfterReconnect() {
     if (!m_lineLost) return;
     m_lineLost = false;
-    if (m_created) Page(m_current)->OnActivate();
+    // Nor the door machine page on a line that cannot reach it.
+    if (m_created && m_frames[m_current]->isEnabled()) Page(m_current)->OnActivate();
 }
 
 void CPageTabCtrl::PlaceWidgets() {
@@ -191,7 +193,7 @@ void CPageTabCtrl::SelectTab(int index) {
 
 bool CPageTabCtrl::ReopenPort(const LinkSettings& settings, int baud) {
     WaitCursor wait(m_context.ui);
-    if (m_context.link.Port.IsPortOpen()) m_context.link.Port.ClosePort();
+    // An open port is closed first; a network line is only set anew.
     return m_context.link.OpenPort(settings, baud);
 }
 
@@ -226,12 +228,25 @@ bool CPageTabCtrl::LineForPage(int index) {
             if (m_onPortFailure) m_onPortFailure();
             return false;
         }
+        m_fixedLineNotice = FixedLineBaudNotice(link, settings);
+        if (!m_fixedLineNotice.isEmpty()) {
+            // The door machine does not hear this line; the elevator
+            // controller would answer in its place, and its parameters must
+            // never be read, or written, as the door machine's.
+            SetLineNotice(m_fixedLineNotice);
+            m_frames[index]->setEnabled(false);
+            return false;
+        }
     } else if (link.DoorMode == 1) {
         if (!ReopenPort(settings, LineBaud(settings, false))) {
             if (m_onPortFailure) m_onPortFailure();
             return false;
         }
         link.DoorMode = 0;
+        if (!m_fixedLineNotice.isEmpty() && LineNotice() == m_fixedLineNotice)
+            SetLineNotice(QString());
+        m_fixedLineNotice.clear();
+        m_frames[kDoorPageIndex]->setEnabled(true);
     }
     return true;
 }

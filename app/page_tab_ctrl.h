@@ -3,7 +3,9 @@
 // and re-opens the line at the door machine baud while the door machine page
 // is shown (`DoorMode` 1), at the elevator baud again once it is left. A page
 // is built when it is first asked for, so that the start builds only the
-// page it starts on.
+// page it starts on. On a line whose baud the server sets (tcp://) and a
+// door baud of its own, the door machine page is greyed and not started, and
+// the line notice says why.
 
 #include <QWidget>
 #include <array>
@@ -96,6 +98,9 @@ private:
     QWidget* m_corner = nullptr;
     QLabel* m_notice;
     bool m_lineLost = false;
+    // Shown while the door machine page runs on a line whose baud the server
+    // sets (tcp://).
+    QString m_fixedLineNotice;
     PageFactory m_factory;
     mutable std::array<CPage*, kPageCount> m_pages{};
     std::array<QScrollArea*, kPageCount> m_frames{};

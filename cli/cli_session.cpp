@@ -6,6 +6,7 @@
 #include "cli/exit_codes.h"
 #include "cli/password_input.h"
 #include "core/monitor/general_reply.h"
+#include "link/fixed_line.h"
 #include "core/wire/link_replies.h"
 #include "link/exchange.h"
 #include "link/param_service.h"
@@ -96,6 +97,13 @@ int CliSession::Open() {
     m_link.DoorMode = m_args.door ? 1 : 0;
     if (!m_link.OpenDevice(m_settings, baud, device)) {
         Error(m_link.Port.LastOpenError().toStdString());
+        return kExitNoPort;
+    }
+    // What would answer there is the elevator controller, not the door
+    // machine: nothing is asked of it as if it were.
+    const QString fixed = FixedLineBaudNotice(m_link, m_settings);
+    if (!fixed.isEmpty()) {
+        Error(fixed.toStdString());
         return kExitNoPort;
     }
     return kExitOk;

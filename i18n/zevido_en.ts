@@ -6641,6 +6641,10 @@
             <source>已重新连接</source>
             <translation>Reconnected</translation>
         </message>
+        <message>
+            <source>连接已断开：%1。等待服务器…</source>
+            <translation>Connection lost: %1. Waiting for the server…</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CParamList</name>
@@ -6853,6 +6857,13 @@
         <message>
             <source>通讯失败,请刷新!</source>
             <translation>Communication failed, please refresh!</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::FixedLine</name>
+        <message>
+            <source>%1 的线路由服务器设定，程序不能改变波特率：需要 %2 波特时请在服务器上设置，或改用 rfc2217://</source>
+            <translation>The line of %1 is set by its server and the program cannot change its baud rate: for %2 baud set it on the server, or use rfc2217://</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 
 #include "link/link_context.h"
 #include "link/port_identity.h"
+#include "link/transport.h"
 
 namespace zevido {
 
@@ -19,6 +20,7 @@ void Reconnector::Start() {
 
 void Reconnector::Stop() {
     m_timer.stop();
+    m_probe.Stop();
 }
 
 void Reconnector::Look() {
@@ -28,14 +30,22 @@ void Reconnector::Look() {
     if (!m_link.Frames.GateOpen() || m_link.Port.CommBusy.load() != 0) return;
     if (!m_link.Port.IsPortOpen()) {
         const Link::OpenedLine line = *m_link.LastOpened();
-        const QString device = LocatePort(line.identity);
-        if (device.isEmpty()) return;
+        QString device;
+        if (IsNetworkAddress(line.identity.device)) {
+            if (!m_probe.Answered(line.identity.device)) return;
+            device = line.identity.device;
+        } else {
+            device = LocatePort(line.identity);
+            if (device.isEmpty()) return;
+        }
         const int baud = LineBaud(line.settings, m_link.DoorMode == 1);
         // Just plugged in, the device may not yet let us open it (its
-        // permissions are set a moment later): the next look tries again.
+        // permissions are set a moment later), and a server that took the
+        // probe may be held by another user by now: the next look tries
+        // again.
         if (!m_link.OpenDevice(line.settings, baud, device)) return;
     }
-    m_timer.stop();
+    Stop();
     emit Reconnected();
 }
 

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "link/server_probe.h"
+
 namespace zevido {
 
 class Link;
@@ -40,6 +42,7 @@ private:
 
     Link& m_link;
     QTimer m_timer;
+    ServerProbe m_probe;
 };
 
 }  // namespace zevido
