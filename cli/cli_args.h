@@ -22,7 +22,9 @@ enum class Command {
 
 struct CliArgs {
     Command command = Command::Help;
-    std::string port;  // "COMn" or a device path; empty: the stored port
+    // "COMn", a device path or a network address (rfc2217://, tcp://);
+    // empty: the stored port
+    std::string port;
     std::optional<int> baud;
     std::optional<char> specialCode;
     bool door = false;  // the door machine, at the door machine baud

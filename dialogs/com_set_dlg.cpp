@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "dialogs/network_port_box.h"
 #include "dialogs/serial_group_notice.h"
 #include "dialogs/shared_history_dlg.h"
 #include "link/port_probe.h"
@@ -53,6 +54,7 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_parity(List(this, "parity")),
       m_specialCode(List(this, "specialCode")),
       m_fastLine(new QCheckBox(tr("快速通讯"), this)),
+      m_network(new CNetworkPortBox(this)),
       m_portProblem(new QLabel(this)),
       m_unavailable(new QLabel(this)),
       m_ok(new QPushButton(tr("确定"), this)),
@@ -97,10 +99,12 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     // Said before any port is tried: outside the device group, none opens.
     layout->addWidget(MakeSerialGroupNotice(this, FindSerialGroupProblem()));
     layout->addWidget(line);
+    layout->addWidget(m_network);
     layout->addWidget(code);
     layout->addWidget(buttons);
     connect(m_ok, &QPushButton::clicked, this, &CComSetDlg::OnOk);
     connect(m_cancel, &QPushButton::clicked, this, &CComSetDlg::reject);
+    connect(m_network, &QGroupBox::toggled, m_port, [this](bool on) { m_port->setEnabled(!on); });
 
     BuildLists();
     ProbePorts();
@@ -138,10 +142,18 @@ void CComSetDlg::BuildLists() {
 }
 
 void CComSetDlg::ProbePorts() {
+    // Why a network line did not open, before the line closes.
+    const QString lastDevice = m_link.Port.DeviceName();
+    const QString lastError = m_link.Port.LastOpenError();
     // The line stays closed while the dialog is open.
     m_link.Port.ClosePort();
     for (const PortProbe& probe : zevido::ProbePorts(kFirstPort, kLastPort)) {
-        if (probe.opens) {
+        if (probe.network) {
+            if (m_networkPort == 0 && m_network->SetAddress(probe.device)) {
+                m_networkPort = probe.number;
+                if (probe.device == lastDevice) m_network->ShowProblem(lastError);
+            }
+        } else if (probe.opens) {
             QString text = probe.label;
             if (!probe.identity.isEmpty()) text += QStringLiteral("  ") + probe.identity;
             m_port->addItem(text, probe.number);
@@ -184,6 +196,17 @@ void CComSetDlg::ShowSettings() {
     m_specialCode->setCurrentIndex(-1);
     m_specialCode->setEditText(QString(QChar::fromLatin1(shown.specialCode)));
     m_fastLine->setChecked(shown.fastLine);
+    m_network->setChecked(m_networkPort > 0 && shown.port == m_networkPort);
+}
+
+int CComSetDlg::FreePortNumber() const {
+    const QList<int> listed = ListedPorts();
+    for (int n = kFirstPort; n <= kLastPort; ++n) {
+        if (listed.contains(n)) continue;
+        if (m_openErrors.contains(n) && m_openErrors[n].present) continue;
+        return n;
+    }
+    return 0;
 }
 
 QList<int> CComSetDlg::ListedPorts() const {
@@ -193,7 +216,18 @@ QList<int> CComSetDlg::ListedPorts() const {
 }
 
 void CComSetDlg::OnOk() {
-    if (m_port->currentIndex() < 0) {
+    const bool network = m_network->isChecked();
+    const std::optional<QString> address = m_network->Address();
+    if (network && !address) {
+        m_ui.ShowMessage(tr("请填写网络端口的主机名或 IP 地址"));
+        return;
+    }
+    const int networkPort = m_networkPort > 0 ? m_networkPort : FreePortNumber();
+    if (network && networkPort == 0) {
+        m_ui.ShowMessage(tr("COM1 到 COM14 都已有设备，网络端口没有空闲的端口号"));
+        return;
+    }
+    if (!network && m_port->currentIndex() < 0) {
         m_ui.ShowMessage(tr("没有可用的串口，请检查串口连接后再试"));
         return;
     }
@@ -204,7 +238,7 @@ void CComSetDlg::OnOk() {
         return;
     }
     LinkSettings settings;
-    settings.port = m_port->currentData().toInt();
+    settings.port = network ? networkPort : m_port->currentData().toInt();
     settings.elevatorBaud = m_elevatorBaud->currentData().toInt();
     settings.doorBaud = m_doorBaud->currentData().toInt();
     settings.parity = kParities[qBound(0, m_parity->currentIndex(), int(std::size(kParities)) - 1)];
@@ -216,7 +250,8 @@ void CComSetDlg::OnOk() {
     // A store that cannot be written says why and keeps the dialog open, so
     // that the user does not restart into the old settings unawares.
     QString why;
-    if (!StoreLinkSettings(settings, &why)) {
+    if (!StoreNetworkPort(network ? networkPort : 0, network ? *address : QString(), &why) ||
+        !StoreLinkSettings(settings, &why)) {
         m_ui.ShowMessage(why);
         return;
     }

@@ -18,10 +18,15 @@
 // stored device name longer than any path); below it, every other port whose
 // device exists but does not open, with why.
 //
+// Beside the COM ports, a network port (CNetworkPortBox: a serial device
+// server by kind, host and port), stored as `comnet<n>` for the COM number it
+// had, else the first one no device stands behind; it is not tried while the
+// dialog is open, but why it did not open last time is said under it.
+//
 // 确定 refuses, with a message and the dialog left open, a port list without
-// a selection (no port opened) and a special code that is not one printable
-// ASCII character: a request must never carry a NUL there, and the code
-// travels as one byte. A store that cannot be written is said, and the
+// a selection (no port opened), a network port without a host, and a special
+// code that is not one printable ASCII character: a request must never carry
+// a NUL there, and the code travels as one byte. A store that cannot be written is said, and the
 // dialog stays open.
 
 #include <QDialog>
@@ -38,6 +43,8 @@ class QLabel;
 class QPushButton;
 
 namespace zevido {
+
+class CNetworkPortBox;
 
 class CComSetDlg : public QDialog {
     Q_OBJECT
@@ -64,6 +71,9 @@ private:
     void BuildLists();
     void ProbePorts();
     void ShowSettings();
+    // The COM number for a network port newly chosen: one no device stands
+    // behind; 0 when there is none.
+    int FreePortNumber() const;
 
     Link& m_link;
     UiServices& m_ui;
@@ -77,6 +87,8 @@ private:
     QComboBox* m_parity;
     QComboBox* m_specialCode;
     QCheckBox* m_fastLine;
+    CNetworkPortBox* m_network;
+    int m_networkPort = 0;  // the COM number the stored network port has; 0: none
     QLabel* m_portProblem;
     QLabel* m_unavailable;  // ports whose device exists but refused, with why
     struct PortProblem {

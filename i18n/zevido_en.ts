@@ -6372,6 +6372,12 @@
         <message>
             <source>共享历史…</source>
             <translation>Shared history…</translation>
+            <source>请填写网络端口的主机名或 IP 地址</source>
+            <translation>Enter the host name or IP address of the network port</translation>
+        </message>
+        <message>
+            <source>COM1 到 COM14 都已有设备，网络端口没有空闲的端口号</source>
+            <translation>COM1 to COM14 all have a device: no port number is free for the network port</translation>
         </message>
     </context>
     <context>
@@ -6644,6 +6650,37 @@
         <message>
             <source>连接已断开：%1。等待服务器…</source>
             <translation>Connection lost: %1. Waiting for the server…</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CNetworkPortBox</name>
+        <message>
+            <source>网络端口（串口服务器）</source>
+            <translation>Network port (serial device server)</translation>
+        </message>
+        <message>
+            <source>RFC 2217（程序设定波特率）</source>
+            <translation>RFC 2217 (the program sets the baud rate)</translation>
+        </message>
+        <message>
+            <source>TCP（波特率由服务器设定）</source>
+            <translation>TCP (the server sets the baud rate)</translation>
+        </message>
+        <message>
+            <source>主机名或 IP 地址</source>
+            <translation>Host name or IP address</translation>
+        </message>
+        <message>
+            <source>类型：</source>
+            <translation>Kind:</translation>
+        </message>
+        <message>
+            <source>主机：</source>
+            <translation>Host:</translation>
+        </message>
+        <message>
+            <source>端口号：</source>
+            <translation>Port number:</translation>
         </message>
     </context>
     <context>
@@ -7445,6 +7482,8 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>共享历史服务器 %1 出错：%2。</source>
             <translation>The shared history server %1 failed: %2. </translation>
+            <source>网络地址 %1 无效，或长于 %2 个字符</source>
+            <translation>Network address %1 is not valid or longer than %2 characters</translation>
         </message>
     </context>
     <context>

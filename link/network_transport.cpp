@@ -63,17 +63,28 @@ bool NetworkTransport::Open(const QString& address) {
     Close();
     m_openError.clear();
     m_lostWhy.clear();
-    m_in.clear();
-    m_read = 0;
-    m_recent.clear();
     m_roundTrip = -1;
-    m_connectMs = 0;
     const std::optional<NetworkAddress> parsed = ParseNetworkAddress(address.toStdString());
     if (!parsed)
         return Refuse(
             tr("网络地址 %1 无效：应为 rfc2217://主机:端口 或 tcp://主机:端口").arg(address));
     m_address = *parsed;
+    // A device server frees its device a moment after a connection ends (a
+    // few ms for ser2net); one that was just left, by this program or on
+    // another of its ports, says "in use" meanwhile. Once more after a pause.
+    if (Connect()) return true;
+    if (!m_recent.contains("in use")) return false;
+    QEventLoop pause;
+    QTimer::singleShot(kInUseRetryMs, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+    return Connect();
+}
 
+bool NetworkTransport::Connect() {
+    m_in.clear();
+    m_read = 0;
+    m_recent.clear();
+    m_connectMs = 0;
     m_lookedUp.invalidate();
     m_socket.connectToHost(QString::fromStdString(m_address.host),
                            static_cast<quint16>(m_address.port));

@@ -26,6 +26,8 @@ public:
     // A server that has not answered the connection by then counts as
     // unreachable.
     static constexpr int kConnectMs = 5000;
+    // The pause before a second try at a server that said it is in use.
+    static constexpr int kInUseRetryMs = 250;
 
     ~NetworkTransport() override;
 
@@ -85,6 +87,8 @@ private:
     void OnDisconnected();
     // Takes the socket's bytes in; true when unread data is waiting.
     bool TakeIn();
+    // One connection and the protocol's greeting.
+    bool Connect();
     bool Refuse(const QString& why);
     QString ConnectError() const;
 

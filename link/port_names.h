@@ -1,9 +1,11 @@
 #pragma once
 // Which device stands behind "COMn".
 //
-// Windows: the device "COMn". Linux and other systems: the device named by the
-// per-user value `comdev<n>` when it is stored (any path: /dev/ttyUSB0, a
-// /dev/serial/by-id link, a pseudo-terminal); otherwise the n-th serial port
+// A network port stored as `comnet<n>` (rfc2217://HOST:PORT, tcp://HOST:PORT)
+// comes first, on every system. Otherwise, Windows: the device "COMn". Linux
+// and other systems: the device named by the per-user value `comdev<n>` when
+// it is stored (any path: /dev/ttyUSB0, a /dev/serial/by-id link, a
+// pseudo-terminal); otherwise the n-th serial port
 // the system lists, ordered ttyUSB first, then ttyACM, then the rest, in
 // numeric order within each group.
 

@@ -22,6 +22,7 @@ QList<QSerialPortInfo> OrderedPorts() {
 
 QString DeviceForPort(int portNumber, QString* problem) {
     if (portNumber < 1) return {};
+    if (std::optional<QString> network = StoredNetworkPort(portNumber)) return *network;
     QString refused;
     if (std::optional<QString> stored = StoredDeviceForPort(portNumber, &refused)) return *stored;
     if (!refused.isEmpty()) {

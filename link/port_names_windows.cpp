@@ -1,9 +1,12 @@
 #include "link/port_names.h"
+#include "link/settings_store.h"
 
 namespace zevido {
 
 QString DeviceForPort(int portNumber, QString*) {
-    return portNumber > 0 ? QStringLiteral("COM%1").arg(portNumber) : QString();
+    if (portNumber < 1) return {};
+    if (std::optional<QString> network = StoredNetworkPort(portNumber)) return *network;
+    return QStringLiteral("COM%1").arg(portNumber);
 }
 
 }  // namespace zevido

@@ -6,6 +6,7 @@
 #include "link/port_identity.h"
 #include "link/port_label.h"
 #include "link/port_names.h"
+#include "link/transport.h"
 
 namespace zevido {
 
@@ -18,6 +19,11 @@ std::vector<PortProbe> ProbePorts(int first, int last) {
         QString refused;
         probe.device = DeviceForPort(n, &refused);
         probe.label = PortLabel(n, probe.device);
+        probe.network = IsNetworkAddress(probe.device);
+        if (probe.network) {
+            probes.push_back(probe);
+            continue;
+        }
         probe.opens = port.OpenPort(nullptr, probe.device, n, 9600, 'N', 8, 1);
         if (probe.opens) {
             probe.identity = DescribeIdentity(IdentifyPort(probe.device));

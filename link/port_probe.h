@@ -16,6 +16,10 @@ struct PortProbe {
     QString identity;      // what the system knows of the device (when it opens)
     QString error;         // why it did not open, in words a user can act on
     bool present = false;  // the device exists (it did not open for another reason)
+    // The COM number stands for a network port (`device` is its address):
+    // not tried, since a server that does not answer would hold the dialog
+    // up for seconds.
+    bool network = false;
 };
 
 // COM`first` to COM`last`, in order. The line itself must be closed.

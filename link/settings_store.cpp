@@ -2,12 +2,19 @@
 
 #include <QCoreApplication>
 
+#include "core/wire/line_address.h"
 #include "link/registry_key.h"
 
 namespace zevido {
 
 namespace {
 const QString kKeyPath = QStringLiteral("Software\\VURUDARE");
+
+QString UnwritableText() {
+    return QCoreApplication::translate("zevido::SettingsStore",
+                                       "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
+        .arg(CRegistryKey::StoreLocation());
+}
 
 std::optional<std::string> Read(CRegistryKey& key, const char* name) {
     std::optional<QString> value = key.ReadString(QString::fromLatin1(name));
@@ -40,10 +47,7 @@ bool StoreLinkSettings(const LinkSettings& settings, QString* why) {
                         .arg(settings.port));
     if (settings.specialCode == '\0')
         return fail(QCoreApplication::translate("zevido::SettingsStore", "专用码不能为空"));
-    const QString unwritable =
-        QCoreApplication::translate("zevido::SettingsStore",
-                                    "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
-            .arg(CRegistryKey::StoreLocation());
+    const QString unwritable = UnwritableText();
     CRegistryKey key;
     if (!key.OpenKey(QStringLiteral("Software")) || !key.CreateKey(QStringLiteral("VURUDARE")))
         return fail(unwritable);
@@ -108,6 +112,52 @@ bool StoreSharedHistorySettings(const SharedHistorySettings& settings, QString* 
                    "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
                    .arg(CRegistryKey::StoreLocation());
     return false;
+}
+
+namespace {
+constexpr int kFirstComNumber = 1;
+constexpr int kLastComNumber = 14;
+
+QString NetworkValueName(int portNumber) {
+    return QStringLiteral("comnet%1").arg(portNumber);
+}
+}  // namespace
+
+std::optional<QString> StoredNetworkPort(int portNumber) {
+    CRegistryKey key;
+    if (!key.OpenKey(kKeyPath)) return std::nullopt;
+    std::optional<QString> address = key.ReadString(NetworkValueName(portNumber));
+    if (!address || !ParseNetworkAddress(address->toStdString())) return std::nullopt;
+    return address;
+}
+
+bool StoreNetworkPort(int portNumber, const QString& address, QString* why) {
+    auto fail = [why](const QString& text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (!address.isEmpty() && (address.size() > kMaxNetworkAddressChars ||
+                               !ParseNetworkAddress(address.toStdString())))
+        return fail(QCoreApplication::translate("zevido::SettingsStore",
+                                                "网络地址 %1 无效，或长于 %2 个字符")
+                        .arg(address)
+                        .arg(kMaxNetworkAddressChars));
+    CRegistryKey key;
+    if (!key.OpenKey(QStringLiteral("Software")) || !key.CreateKey(QStringLiteral("VURUDARE")))
+        return fail(UnwritableText());
+    bool written = true;
+    for (int n = kFirstComNumber; n <= kLastComNumber; ++n) {
+        const QString name = NetworkValueName(n);
+        if (n == portNumber && !address.isEmpty()) {
+            written = key.WriteString(name, address) && written;
+        } else if (key.ReadString(name).value_or(QString()).size() > 0) {
+            // Emptied, not removed: the store has no removal, and an empty
+            // value names no network port.
+            written = key.WriteString(name, QString()) && written;
+        }
+    }
+    if (!written) return fail(UnwritableText());
+    return true;
 }
 
 }  // namespace zevido

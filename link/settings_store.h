@@ -1,7 +1,8 @@
 #pragma once
 // The link settings in the per-user store, key "Software\VURUDARE", values
-// `comwhole`, `combaud`, `comdoorbaud`, `specialcode` and, on systems
-// without COM names, the optional device overrides `comdev<n>`.
+// `comwhole`, `combaud`, `comdoorbaud`, `specialcode`, on systems without
+// COM names the optional device overrides `comdev<n>` and, on every system,
+// the network port `comnet<n>` that COMn then stands for.
 
 #include <QString>
 #include <optional>
@@ -42,5 +43,20 @@ SharedHistorySettings LoadSharedHistorySettings();
 // when the store cannot be written or a value is longer than the store keeps
 // (127 characters).
 bool StoreSharedHistorySettings(const SharedHistorySettings& settings, QString* why = nullptr);
+
+// The longest network address a `comnet<n>` holds (a stored value's limit).
+constexpr int kMaxNetworkAddressChars = 127;
+
+// The network port stored as `comnet<n>`, "rfc2217://HOST:PORT" or
+// "tcp://HOST:PORT", when there is one; a value that is no such address is
+// not used.
+std::optional<QString> StoredNetworkPort(int portNumber);
+
+// Makes COMn the network port `address` and no other COM number one (their
+// `comnet<k>` emptied); an empty `address` leaves none. False, writing
+// nothing, for an address that is malformed or longer than
+// kMaxNetworkAddressChars, and when the store cannot be written; `why` then
+// gets a text for the user. The other values keep their form.
+bool StoreNetworkPort(int portNumber, const QString& address, QString* why = nullptr);
 
 }  // namespace zevido

@@ -15,6 +15,42 @@ TEST(SettingsStore, NoKeyMeansNoSettings) {
     EXPECT_FALSE(LoadLinkSettings());
 }
 
+TEST(SettingsStore, ANetworkPortIsStoredBesideTheOtherValuesAndStandsForItsComNumber) {
+    TestConfig store;
+    ASSERT_TRUE(StoreLinkSettings(LinkSettings{3, 'N', 8, 1, 9600, 38400, 'A'}));
+    store.SetDevice(3, QStringLiteral("/dev/zevido-test-port"));
+    const QString address = QStringLiteral("rfc2217://10.0.0.5:3001");
+    ASSERT_TRUE(StoreNetworkPort(3, address));
+    EXPECT_EQ(store.Read(QStringLiteral("comnet3")), address);
+    EXPECT_EQ(DeviceForPort(3), address);
+    EXPECT_EQ(StoredNetworkPort(3), address);
+    // The values that were there keep their form.
+    EXPECT_EQ(store.Read(QStringLiteral("comwhole")), QStringLiteral("3N81"));
+    EXPECT_EQ(store.Read(QStringLiteral("combaud")), QStringLiteral("9600"));
+    EXPECT_EQ(StoredDeviceForPort(3), QStringLiteral("/dev/zevido-test-port"));
+    EXPECT_EQ(PortLabel(3, DeviceForPort(3)), QStringLiteral("COM3 (rfc2217://10.0.0.5:3001)"));
+
+    // Another COM number takes the one network port; COM3 is its device again.
+    ASSERT_TRUE(StoreNetworkPort(5, QStringLiteral("tcp://[::1]:4001")));
+    EXPECT_EQ(DeviceForPort(5), QStringLiteral("tcp://[::1]:4001"));
+    EXPECT_EQ(store.Read(QStringLiteral("comnet3")), QString());
+    EXPECT_FALSE(StoredNetworkPort(3));
+    ASSERT_TRUE(StoreNetworkPort(0, QString()));
+    EXPECT_FALSE(StoredNetworkPort(5));
+
+    // Refused, and nothing written: malformed, or longer than a value holds.
+    QString why;
+    for (const QString& bad : {QStringLiteral("rfc2217://box"), QStringLiteral("/dev/ttyUSB0"),
+                               QStringLiteral("tcp://%1:4001").arg(QString(120, QLatin1Char('h')))}) {
+        EXPECT_FALSE(StoreNetworkPort(2, bad, &why)) << bad.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(store.Read(QStringLiteral("comnet2")).value_or(QString()).size() > 0);
+    }
+    // A hand-edited value that is no address is not used.
+    store.WriteRaw(QStringLiteral("comnet4"), QStringLiteral("rfc2217://box:99999"));
+    EXPECT_FALSE(StoredNetworkPort(4));
+}
+
 TEST(SettingsStore, StoredValuesAreWrittenAndReadBack) {
     TestConfig store;
     LinkSettings s{3, 'O', 7, 2, 19200, 38400, 'k'};
