@@ -8,16 +8,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/traffic_model.h"
 #include "i18n/shown_text.h"
+#include "link/transport.h"
 #include "ui/look.h"
 
 namespace zevido {
 
 namespace {
 const char kClasses[] = {'A', 'C', 'E', 'F'};
+// How often the round trip of a network line is shown anew.
+constexpr int kRoundTripShownMs = 1000;
 }  // namespace
 
 CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* parent)
@@ -73,6 +77,19 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     auto* mode = new QLabel(m_link.FastLine ? tr("快速通讯：开") : tr("快速通讯：关"), this);
     mode->setObjectName(QStringLiteral("lineMode"));
     bar->addWidget(mode);
+    // On a network line, the round trip that the reply waits grow by.
+    auto* roundTrip = new QLabel(this);
+    roundTrip->setObjectName(QStringLiteral("roundTrip"));
+    bar->addWidget(roundTrip);
+    auto showRoundTrip = [this, roundTrip] {
+        const bool network = IsNetworkAddress(m_link.Port.DeviceName());
+        roundTrip->setVisible(network);
+        if (network) roundTrip->setText(tr("网络往返：%1 ms").arg(m_link.Port.RoundTripMs()));
+    };
+    showRoundTrip();
+    auto* roundTripTimer = new QTimer(this);
+    connect(roundTripTimer, &QTimer::timeout, this, showRoundTrip);
+    roundTripTimer->start(kRoundTripShownMs);
     bar->addWidget(m_count);
     bar->addWidget(m_pause);
     bar->addWidget(m_clear);

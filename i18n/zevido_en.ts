@@ -6881,6 +6881,10 @@
             <source>无法写入文件 %1</source>
             <translation>Cannot write the file %1</translation>
         </message>
+        <message>
+            <source>网络往返：%1 ms</source>
+            <translation>Network round trip: %1 ms</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CValueDlg</name>

@@ -35,10 +35,12 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, c
     // The write discards unread input; a fault event among it is kept.
     link.Frames.HoldFaultEventsIn(link.Port.TakePending());
     WriteTxFrame(link);
+    // Over a network the reply needs a round trip more to come.
+    const int settleMs = wait.settleMs + link.Port.RoundTripMs();
     if (link.FastLine && !wait.keepsSettle) {
-        return link.Port.ReadReplyEarly(buffer, kReadLimit, wait.settleMs);
+        return link.Port.ReadReplyEarly(buffer, kReadLimit, settleMs);
     }
-    WaitWithoutInput(wait.settleMs);
+    WaitWithoutInput(settleMs);
     return link.Port.ReadReply(buffer, kReadLimit);
 }
 
@@ -69,7 +71,8 @@ std::optional<VerifiedReply> TryOnce(Link& link, const Request& request, const R
             link.Frames.CompleteHeldFrame(buffer, read);
         }
         if (passed == kFramesPassedOver) break;
-        read = link.Port.ReadFollowingReply(buffer, kReadLimit, kFollowingReplyMs);
+        read = link.Port.ReadFollowingReply(buffer, kReadLimit,
+                                            kFollowingReplyMs + link.Port.RoundTripMs());
     }
     return std::nullopt;
 }

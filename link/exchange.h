@@ -14,7 +14,10 @@
 namespace zevido {
 
 // How long one try waits before its reply is read. The read itself runs to
-// the reply's ETX (at most 1023 characters) within the port's budget.
+// the reply's ETX (at most 1023 characters) within the port's budget. On a
+// network line every such wait grows by the line's round trip
+// (CComPort::RoundTripMs), so that a reply that crosses a slow network is not
+// taken for a lost one.
 struct ReplyWait {
     int settleMs;  // after the write, before the reply is read
     // The whole settle time is the controller's, not the reply's (a reset's

@@ -140,7 +140,8 @@ void Rfc2217Transport::OnPingTick() {
         SendPing();
         return;
     }
-    if (m_pingSent.elapsed() < kSilentMs) return;
+    // A slow network has its round trip more to answer in.
+    if (m_pingSent.elapsed() < kSilentMs + 2 * RoundTripMs()) return;
     // Once late may be this program's own doing (a long step that kept the
     // event loop from reading); late at the next look as well, the server
     // or the network is gone.

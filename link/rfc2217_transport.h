@@ -8,8 +8,8 @@
 // the server's answer to it, after its answers to the options, is the first
 // round trip and shows the server takes the COM port option. While the line
 // is open a timing mark goes out every kPingMs: each answer smooths the round
-// trip, and a server that leaves two in a row unanswered for kSilentMs is
-// taken for gone, as a dropped connection is.
+// trip, and a server that leaves one unanswered for kSilentMs (and two round
+// trips) at two looks in a row is taken for gone, as a dropped connection is.
 
 #include <QTimer>
 

@@ -442,7 +442,8 @@ void TabStatus::RegisterCall() {
     // goes out once that reply is in (or its time is up).
     QElapsedTimer waited;
     waited.start();
-    while (m_pollOnItsWay && waited.elapsed() < kPollReplyWaitMs) {
+    const int replyWaitMs = kPollReplyWaitMs + GetLink().Port.RoundTripMs();
+    while (m_pollOnItsWay && waited.elapsed() < replyWaitMs) {
         WaitWithoutInput(kPollReplyLookMs);
     }
     StopTimer1();

@@ -121,6 +121,19 @@ TEST_F(RemoteWindow, StatusPagePollsOverRfc2217AndComesBackAfterTheServerRestart
     EXPECT_TRUE(ui.Shown().empty()) << ui.Messages().join('|').toStdString();
 }
 
+TEST_F(RemoteWindow, TheTrafficMonitorShowsTheRoundTripOfANetworkLine) {
+    proxy = std::make_unique<DelayingProxy>(server->Rfc2217Port(), kDelayMs);
+    StartOn(QStringLiteral("rfc2217://127.0.0.1:%1").arg(proxy->Port()));
+    Window().OpenTrafficMonitor();
+    auto* monitor = Window().findChild<QDialog*>(QStringLiteral("CTrafficMonitorDlg"));
+    ASSERT_NE(monitor, nullptr);
+    auto* roundTrip = monitor->findChild<QLabel*>(QStringLiteral("roundTrip"));
+    ASSERT_NE(roundTrip, nullptr);
+    EXPECT_FALSE(roundTrip->isHidden());
+    EXPECT_EQ(roundTrip->text(), QStringLiteral("网络往返：%1 ms").arg(link.Port.RoundTripMs()));
+    EXPECT_GE(link.Port.RoundTripMs(), 2 * kDelayMs);
+}
+
 TEST_F(RemoteWindow, RawTcpServesTheElevatorAndNamesTheDoorBaudItCannotSet) {
     StartOn(server->TcpAddress());
     ASSERT_TRUE(PolledFrom(0, 3000));

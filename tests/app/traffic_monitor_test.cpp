@@ -107,6 +107,11 @@ TEST_F(TrafficMonitorQuiet, SaysWhetherTheFastLineIsInForce) {
     EXPECT_EQ(fast.findChild<QLabel*>(QStringLiteral("lineMode"))->text(),
               QStringLiteral("快速通讯：开"));
     link.FastLine = false;
+    // A local line has no round trip to show (tests/app/remote_window_test.cpp
+    // shows a network line's).
+    const auto* roundTrip = monitor->findChild<QLabel*>(QStringLiteral("roundTrip"));
+    ASSERT_NE(roundTrip, nullptr);
+    EXPECT_TRUE(roundTrip->isHidden());
 }
 
 TEST_F(TrafficMonitor, PollAndItsReplyAppearDecoded) {

@@ -60,16 +60,18 @@ bool Ser2net::Start(QString* why) {
     if (program.isEmpty()) return fail(QStringLiteral("ser2net is not installed"));
     // Both ports lead to the one device; ser2net lets one of them hold it at
     // a time. The line starts as the settings of a controller would have it.
+    // `nodelay`: a reply goes out at once rather than held back to be joined
+    // with the next (as README.md advises for a real server).
     const QString config = m_folder.filePath(QStringLiteral("ser2net.yaml"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(QStringLiteral("cannot write ") + config);
     file.write(QStringLiteral("%YAML 1.1\n---\n"
                               "connection: &rfc2217\n"
-                              "  accepter: telnet(rfc2217),tcp,127.0.0.1,%1\n"
+                              "  accepter: telnet(rfc2217),tcp(nodelay),127.0.0.1,%1\n"
                               "  connector: serialdev,%3,9600n81,local\n"
                               "connection: &raw\n"
-                              "  accepter: tcp,127.0.0.1,%2\n"
+                              "  accepter: tcp(nodelay),127.0.0.1,%2\n"
                               "  connector: serialdev,%3,9600n81,local\n")
                    .arg(m_rfc2217Port)
                    .arg(m_tcpPort)

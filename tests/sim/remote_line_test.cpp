@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/wire/param_commands.h"
 #include "link/exchange.h"
 #include "link/fixed_line.h"
 #include "link/link_context.h"
@@ -210,6 +211,25 @@ TEST_F(RemoteLine, AServerThatStopsAnsweringIsTakenForGoneAndFoundAgain) {
     server->Thaw();
     ASSERT_TRUE(PumpUntil([&] { return back; }, 10000));
     EXPECT_TRUE(Answers());
+}
+
+TEST_F(RemoteLine, AReplySlowerThanTheReadBudgetStillCountsOnASlowNetwork) {
+    // 1.8 s there and back: more than the 20 x 80 ms the port gives a reply
+    // after the settle time, as over a mobile router on a bad day.
+    constexpr int kEachWayMs = 900;
+    DelayingProxy proxy(server->Rfc2217Port(), kEachWayMs);
+    store.SetDevice(1, QStringLiteral("rfc2217://127.0.0.1:%1").arg(proxy.Port()));
+    ASSERT_TRUE(link.OpenPort(settings, 9600)) << link.Port.LastOpenError().toStdString();
+    ASSERT_GE(link.Port.RoundTripMs(), 2 * kEachWayMs);
+    ASSERT_GT(link.Port.RoundTripMs(), CComPort::kReplySlices * CComPort::kSliceMs);
+    for (bool fast : {false, true}) {
+        link.FastLine = fast;
+        const Answer answer =
+            Exchange(link, zevido::Request::WithByte('A', '5', 11), ExchangeTiming{50, 1});
+        ASSERT_TRUE(answer) << (fast ? "fast line" : "fixed waits");
+        EXPECT_EQ(DecodeParamRead(*answer)->value, sim->Parameter(11));
+    }
+    EXPECT_TRUE(lost.isEmpty());
 }
 
 TEST_F(RemoteLine, AWriteCutOffByTheNetworkIsNotWrittenAgainAfterTheReconnect) {
