@@ -21,8 +21,7 @@ namespace zevido {
 namespace {
 const char kPortFailed[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "串口初始化失败，请重新设置");
 const char kLineLost[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开，等待设备…");
-const char kServerLost[] =
-    QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开：%1。等待服务器…");
+const char kServerLost[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开：%1。等待服务器…");
 const char kLineBack[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "已重新连接");
 // How long "已重新连接" stays.
 constexpr int kLineBackShownMs = 5000;

@@ -28,9 +28,11 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
 
     if (!sameServer) {
         const bool network = IsNetworkAddress(device);
+        // A local device keeps its one transport; a network line gets a new
+        // one each time, of the kind its address names. The old one may be
+        // on the stack (a delivery that opened a box): it goes once control
+        // is back in the event loop.
         if (!m_line || network != m_network || network) {
-            // The old one may be on the stack (a delivery that opened a box):
-            // it goes once control is back in the event loop.
             if (m_line) m_line.release()->deleteLater();
             m_line = MakeTransport(device);
             m_network = network;
@@ -200,8 +202,7 @@ void CComPort::OnReadyRead() {
     // Bytes go one by one; the owner may run a modal box in between, during
     // which this handler can be entered again: each pass takes the next byte
     // waiting, so the order is kept. The port may close inside a delivery.
-    while (IsPortOpen() && CommBusy.load() == 0 && !m_inReadReply &&
-           m_line->BytesAvailable() > 0) {
+    while (IsPortOpen() && CommBusy.load() == 0 && !m_inReadReply && m_line->BytesAvailable() > 0) {
         char c;
         if (m_line->Read(&c, 1) != 1) break;
         if (m_owner) m_owner(static_cast<unsigned char>(c), m_portNumber);

@@ -150,8 +150,8 @@ void NetworkTransport::Send(const QByteArray& bytes) {
 
 void NetworkTransport::AddRoundTrip(qint64 ms) {
     if (ms < 0) return;
-    m_roundTrip = m_roundTrip < 0 ? double(ms)
-                                  : m_roundTrip + kRoundTripWeight * (double(ms) - m_roundTrip);
+    m_roundTrip =
+        m_roundTrip < 0 ? double(ms) : m_roundTrip + kRoundTripWeight * (double(ms) - m_roundTrip);
 }
 
 int NetworkTransport::RoundTripMs() const {

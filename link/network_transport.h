@@ -94,9 +94,9 @@ private:
 
     QTcpSocket m_socket;
     NetworkAddress m_address;
-    QByteArray m_in;        // the line's data received
-    qsizetype m_read = 0;   // how much of it was read
-    QByteArray m_recent;    // the last bytes of data, for the server's last words
+    QByteArray m_in;       // the line's data received
+    qsizetype m_read = 0;  // how much of it was read
+    QByteArray m_recent;   // the last bytes of data, for the server's last words
     bool m_open = false;
     double m_roundTrip = -1;
     qint64 m_connectMs = 0;

@@ -28,9 +28,9 @@ bool Rfc2217Transport::Greet(QString* why) {
     QElapsedTimer clock;
     clock.start();
     if (!WaitFor([this] { return m_negotiator.PingsOutstanding() == 0; }, kConnectMs)) {
-        *why = Connected() ? tr("服务器 %1 不回答 Telnet：它也许是原始 TCP 服务器（tcp://）")
-                                 .arg(Server())
-                           : ClosedText();
+        *why = Connected()
+                   ? tr("服务器 %1 不回答 Telnet：它也许是原始 TCP 服务器（tcp://）").arg(Server())
+                   : ClosedText();
         return false;
     }
     // The greeting's round trip reaches the server itself; the connection's
@@ -71,8 +71,7 @@ bool Rfc2217Transport::SetLine(const LineFraming& line, QString* why) {
         },
         kLineAnswerMs + 2 * RoundTripMs());
     if (!answered) {
-        if (why)
-            *why = IsOpen() ? tr("服务器 %1 没有回答串口设置").arg(Server()) : ClosedText();
+        if (why) *why = IsOpen() ? tr("服务器 %1 没有回答串口设置").arg(Server()) : ClosedText();
         return false;
     }
     AddRoundTrip(clock.elapsed());

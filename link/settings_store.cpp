@@ -136,8 +136,8 @@ bool StoreNetworkPort(int portNumber, const QString& address, QString* why) {
         if (why) *why = text;
         return false;
     };
-    if (!address.isEmpty() && (address.size() > kMaxNetworkAddressChars ||
-                               !ParseNetworkAddress(address.toStdString())))
+    if (!address.isEmpty() &&
+        (address.size() > kMaxNetworkAddressChars || !ParseNetworkAddress(address.toStdString())))
         return fail(QCoreApplication::translate("zevido::SettingsStore",
                                                 "网络地址 %1 无效，或长于 %2 个字符")
                         .arg(address)

@@ -66,8 +66,7 @@ void Decoder::AfterIac(unsigned char c, std::string* data, std::vector<Event>* e
     }
 }
 
-void Decoder::Feed(const char* bytes, size_t count, std::string* data,
-                   std::vector<Event>* events) {
+void Decoder::Feed(const char* bytes, size_t count, std::string* data, std::vector<Event>* events) {
     for (size_t i = 0; i < count; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         switch (m_state) {

@@ -119,9 +119,6 @@ public:
 
     enum class ComPortState { NotAsked, Asked, Accepted, Refused };
     ComPortState ComPort() const;
-    // Whether an option is in force on our side and on the server's.
-    bool OursEnabled(unsigned char option) const { return m_ours[option].enabled; }
-    bool ServersEnabled(unsigned char option) const { return m_servers[option].enabled; }
 
 private:
     struct Side {

@@ -185,8 +185,7 @@ const RemotePage kRemotePages[] = {
      }},
     {"ShaftData", 2,
      [](CPage& p, sim::Simulator&) { return Child<CDataList>(p, "shaftList")->RowCount() > 0; }},
-    {"IO", 3,
-     [](CPage& p, sim::Simulator&) { return Child<CLampCtrl>(p, "input5")->isEnabled(); }},
+    {"IO", 3, [](CPage& p, sim::Simulator&) { return Child<CLampCtrl>(p, "input5")->isEnabled(); }},
     {"FaultRecords", 4,
      [](CPage& p, sim::Simulator& s) {
          int stored = 0;

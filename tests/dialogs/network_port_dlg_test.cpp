@@ -129,7 +129,8 @@ TEST_F(NetworkPortDialog, WhyTheServerDidNotAnswerIsSaidUnderIt) {
     auto* problem = Child<QLabel>(dialog, "networkProblem");
     ASSERT_NE(problem, nullptr);
     EXPECT_FALSE(problem->isHidden());
-    EXPECT_TRUE(problem->text().contains(QStringLiteral("拒绝连接"))) << problem->text().toStdString();
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("拒绝连接")))
+        << problem->text().toStdString();
 }
 
 }  // namespace

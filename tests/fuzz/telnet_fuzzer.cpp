@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
     Decode(bytes, size == 0 ? 0 : input[0] % (size + 1), &split, &splitEvents);
     Require(whole == split && wholeEvents == splitEvents, "the decoder depends on the cut");
     for (const Event& e : wholeEvents)
-        Require(e.kind != Event::Kind::Subnegotiation ||
-                    e.value.size() < Decoder::kMaxSubnegotiation,
-                "an overlong subnegotiation");
+        Require(
+            e.kind != Event::Kind::Subnegotiation || e.value.size() < Decoder::kMaxSubnegotiation,
+            "an overlong subnegotiation");
 
     const std::string escaped = EscapeData(bytes.data(), bytes.size());
     std::string back;
@@ -55,11 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
         // The server taking our answer as settled says it back once; that
         // confirmation must not be answered again.
         const unsigned char verb = static_cast<unsigned char>(answer[1]);
-        const unsigned char echoed = verb == kWill ? kDo : verb == kWont ? kDont
-                                   : verb == kDo   ? kWill : kWont;
+        const unsigned char echoed = verb == kWill   ? kDo
+                                     : verb == kWont ? kDont
+                                     : verb == kDo   ? kWill
+                                                     : kWont;
         if (echoed == kDo || echoed == kWill)
-            Require(client.Answer(echoed, e.option).empty() ||
-                        e.option == kTimingMark,
+            Require(client.Answer(echoed, e.option).empty() || e.option == kTimingMark,
                     "a confirmation answered again");
     }
     return 0;

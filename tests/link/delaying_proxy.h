@@ -20,7 +20,9 @@ public:
     // Drops the connections once a chunk from the client for which `when`
     // is true has reached the server: the request arrives, its reply does
     // not.
-    void CutAfter(std::function<bool(const QByteArray& chunk)> when) { m_cutAfter = std::move(when); }
+    void CutAfter(std::function<bool(const QByteArray& chunk)> when) {
+        m_cutAfter = std::move(when);
+    }
     void Cut();
 
 private:

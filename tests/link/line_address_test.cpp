@@ -34,8 +34,8 @@ TEST(LineAddress, HostAndPortAreReadAndWrittenBackTheSame) {
         const char* written;  // FormatNetworkAddress
         const char* server;   // ServerText
     } cases[] = {
-        {"rfc2217://10.0.0.5:3001", LineKind::Rfc2217, "10.0.0.5", 3001,
-         "rfc2217://10.0.0.5:3001", "10.0.0.5:3001"},
+        {"rfc2217://10.0.0.5:3001", LineKind::Rfc2217, "10.0.0.5", 3001, "rfc2217://10.0.0.5:3001",
+         "10.0.0.5:3001"},
         {"tcp://machine-room_3.example.org:1", LineKind::RawTcp, "machine-room_3.example.org", 1,
          "tcp://machine-room_3.example.org:1", "machine-room_3.example.org:1"},
         {"RFC2217://localhost:65535", LineKind::Rfc2217, "localhost", 65535,
@@ -58,23 +58,23 @@ TEST(LineAddress, HostAndPortAreReadAndWrittenBackTheSame) {
 
 TEST(LineAddress, MalformedAddressesAreRefused) {
     const char* const cases[] = {
-        "/dev/ttyUSB0",              // a device
-        "rfc2217://",                // nothing
-        "rfc2217://box",             // no port
-        "rfc2217://:3001",           // no host
-        "rfc2217://box:",            // empty port
-        "rfc2217://box:0",           // port 0
-        "rfc2217://box:65536",       // past the last port
-        "rfc2217://box:123456",      // too long
-        "rfc2217://box:30a1",        // not a number
-        "rfc2217://box:3001/",       // something after the port
-        "tcp://box name:4001",       // a space in the host
-        "tcp://user@box:4001",       // no user part
-        "tcp://[::1:4001",           // bracket not closed
-        "tcp://[::1]4001",           // no colon after the bracket
-        "tcp://[]:4001",             // empty IPv6 host
-        "tcp://[::g]:4001",          // not an IPv6 address
-        "tcp://::1:4001",            // IPv6 without brackets
+        "/dev/ttyUSB0",          // a device
+        "rfc2217://",            // nothing
+        "rfc2217://box",         // no port
+        "rfc2217://:3001",       // no host
+        "rfc2217://box:",        // empty port
+        "rfc2217://box:0",       // port 0
+        "rfc2217://box:65536",   // past the last port
+        "rfc2217://box:123456",  // too long
+        "rfc2217://box:30a1",    // not a number
+        "rfc2217://box:3001/",   // something after the port
+        "tcp://box name:4001",   // a space in the host
+        "tcp://user@box:4001",   // no user part
+        "tcp://[::1:4001",       // bracket not closed
+        "tcp://[::1]4001",       // no colon after the bracket
+        "tcp://[]:4001",         // empty IPv6 host
+        "tcp://[::g]:4001",      // not an IPv6 address
+        "tcp://::1:4001",        // IPv6 without brackets
         "tcp://box:-1",
     };
     for (const char* address : cases) EXPECT_FALSE(ParseNetworkAddress(address)) << address;

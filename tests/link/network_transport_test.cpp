@@ -32,9 +32,9 @@ class TestServer : public QObject {
 public:
     struct Behaviour {
         bool telnet = true;
-        bool comPort = true;       // takes the COM port option
-        int answeredBaud = 0;      // 0: the baud asked for
-        QByteArray greeting;       // sent first (a refusal, say)
+        bool comPort = true;   // takes the COM port option
+        int answeredBaud = 0;  // 0: the baud asked for
+        QByteArray greeting;   // sent first (a refusal, say)
         bool closeAfterGreeting = false;
     };
 
@@ -134,11 +134,11 @@ protected:
 TEST_F(NetworkLine, Byte255IsEscapedOnTheWayOutAndUndoubledOnTheWayIn) {
     TestServer server({});
     ASSERT_TRUE(Open(server)) << port.LastOpenError().toStdString();
-    const std::string frame = std::string("\x02" "FF" "\xFF" "A0" "\x03");
+    const std::string frame = std::string("\002FF\377A0\003");
     ASSERT_TRUE(port.WriteFrame(frame.data(), frame.size()));
     ASSERT_TRUE(PumpUntil([&] { return server.Data() == frame; }, 2000)) << server.Data();
-    EXPECT_TRUE(server.Raw().contains(QByteArray("FF\xFF\xFF" "A0", 6)));
-    const std::string reply = std::string("\x02" "r\xFF\xFF" "y\x03");
+    EXPECT_TRUE(server.Raw().contains(QByteArray("FF\377\377A0", 6)));
+    const std::string reply = std::string("\002r\377\377y\003");
     server.SendData(reply);
     char buffer[64];
     ASSERT_EQ(port.ReadReply(buffer, sizeof buffer - 1), reply.size());
@@ -152,7 +152,7 @@ TEST_F(NetworkLine, RawTcpCarriesEveryByteAsItIsAndSetsNothing) {
     TestServer server(raw);
     ASSERT_TRUE(Open(server)) << port.LastOpenError().toStdString();
     EXPECT_FALSE(port.SetsLine());
-    const std::string frame = std::string("\x02" "\xFF\xFF" "\x03");
+    const std::string frame = std::string("\002\377\377\003");
     ASSERT_TRUE(port.WriteFrame(frame.data(), frame.size()));
     ASSERT_TRUE(PumpUntil([&] { return server.Raw().size() >= 4; }, 2000));
     EXPECT_EQ(server.Raw().toStdString(), frame);
@@ -221,12 +221,12 @@ TEST_F(NetworkLine, EveryRefusalOfTheServerIsToldInWords) {
     gone.listen(QHostAddress::LocalHost, 0);
     const quint16 freed = gone.serverPort();
     gone.close();
-    EXPECT_FALSE(port.OpenPort({}, QStringLiteral("rfc2217://127.0.0.1:%1").arg(freed), 1, 9600,
-                               'N', 8, 1));
+    EXPECT_FALSE(
+        port.OpenPort({}, QStringLiteral("rfc2217://127.0.0.1:%1").arg(freed), 1, 9600, 'N', 8, 1));
     EXPECT_TRUE(port.LastOpenError().contains(QStringLiteral("拒绝连接")))
         << port.LastOpenError().toStdString();
-    EXPECT_FALSE(port.OpenPort({}, QStringLiteral("tcp://no-such-host.invalid:4001"), 1, 9600,
-                               'N', 8, 1));
+    EXPECT_FALSE(
+        port.OpenPort({}, QStringLiteral("tcp://no-such-host.invalid:4001"), 1, 9600, 'N', 8, 1));
     EXPECT_TRUE(port.LastOpenError().contains(QStringLiteral("找不到服务器")))
         << port.LastOpenError().toStdString();
     EXPECT_FALSE(port.OpenPort({}, QStringLiteral("tcp://box"), 1, 9600, 'N', 8, 1));
@@ -253,7 +253,7 @@ TEST_F(NetworkLine, ADroppedConnectionIsLostOnceWithItsReason) {
         EXPECT_TRUE(port.LostReason().contains(QStringLiteral("关闭了连接")))
             << port.LostReason().toStdString();
         EXPECT_FALSE(port.IsPortOpen());
-        const char frame[] = "\x02" "FFA0" "\x03";
+        const char frame[] = "\002FFA0\003";
         EXPECT_FALSE(port.WriteFrame(frame, 6));
     }
 }

@@ -81,8 +81,8 @@ bool Ser2net::Start(QString* why) {
     m_process.setProgram(program);
     // In the foreground, without the lock files of /var/lock (an ordinary
     // user may not write there).
-    m_process.setArguments({QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"),
-                            config});
+    m_process.setArguments(
+        {QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"), config});
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(m_folder.filePath(QStringLiteral("ser2net.log")));
     m_process.start();

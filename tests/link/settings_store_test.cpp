@@ -40,8 +40,9 @@ TEST(SettingsStore, ANetworkPortIsStoredBesideTheOtherValuesAndStandsForItsComNu
 
     // Refused, and nothing written: malformed, or longer than a value holds.
     QString why;
-    for (const QString& bad : {QStringLiteral("rfc2217://box"), QStringLiteral("/dev/ttyUSB0"),
-                               QStringLiteral("tcp://%1:4001").arg(QString(120, QLatin1Char('h')))}) {
+    for (const QString& bad :
+         {QStringLiteral("rfc2217://box"), QStringLiteral("/dev/ttyUSB0"),
+          QStringLiteral("tcp://%1:4001").arg(QString(120, QLatin1Char('h')))}) {
         EXPECT_FALSE(StoreNetworkPort(2, bad, &why)) << bad.toStdString();
         EXPECT_FALSE(why.isEmpty());
         EXPECT_FALSE(store.Read(QStringLiteral("comnet2")).value_or(QString()).size() > 0);

@@ -42,7 +42,7 @@ TEST(TelnetCodec, DataGoesOutWithEach255Doubled) {
         std::string data, wire;
     } cases[] = {
         {"", ""},
-        {"\x02" "FFA0" "\x03", "\x02" "FFA0" "\x03"},
+        {"\002FFA0\003", "\002FFA0\003"},
         {Bytes({255}), Bytes({255, 255})},
         {Bytes({2, 255, 255, 3}), Bytes({2, 255, 255, 255, 255, 3})},
         {Bytes({0, 254, 255, 240}), Bytes({0, 254, 255, 255, 240})},
@@ -81,12 +81,14 @@ struct DecodeCase {
 };
 
 const DecodeCase kDecodeCases[] = {
-    {"plain data", "\x02" "FFA0" "\x03", "\x02" "FFA0" "\x03", {}},
-    {"a doubled 255 is one data byte", Bytes({2, 'r', 255, 255, 'y', 3}),
-     Bytes({2, 'r', 255, 'y', 3}), {}},
+    {"plain data", "\002FFA0\003", "\002FFA0\003", {}},
+    {"a doubled 255 is one data byte",
+     Bytes({2, 'r', 255, 255, 'y', 3}),
+     Bytes({2, 'r', 255, 'y', 3}),
+     {}},
     {"the greeting of a device server",
-     Bytes({255, 251, 3, 255, 253, 3, 255, 251, 1, 255, 254, 1, 255, 253, 0, 255, 251, 0, 255,
-            253, 44}),
+     Bytes({255, 251, 3,   255, 253, 3,   255, 251, 1,   255, 254,
+            1,   255, 253, 0,   255, 251, 0,   255, 253, 44}),
      "",
      {Negotiate(kWill, 3), Negotiate(kDo, 3), Negotiate(kWill, 1), Negotiate(kDont, 1),
       Negotiate(kDo, 0), Negotiate(kWill, 0), Negotiate(kDo, 44)}},
@@ -98,9 +100,12 @@ const DecodeCase kDecodeCases[] = {
      Bytes({255, 250, 44, 101, 0, 0, 255, 255, 0, 255, 240}),
      "",
      {Sub(44, Bytes({101, 0, 0, 255, 0}))}},
-    {"other commands are events, not data", Bytes({'x', 255, 241, 'y', 255, 249}), "xy",
+    {"other commands are events, not data",
+     Bytes({'x', 255, 241, 'y', 255, 249}),
+     "xy",
      {Command(241), Command(249)}},
-    {"a subnegotiation ended by another command", Bytes({255, 250, 44, 107, 0, 255, 253, 3, 'z'}),
+    {"a subnegotiation ended by another command",
+     Bytes({255, 250, 44, 107, 0, 255, 253, 3, 'z'}),
      "z",
      {Sub(44, Bytes({107, 0})), Negotiate(kDo, 3)}},
     {"an empty subnegotiation is dropped", Bytes({255, 250, 255, 240, 'q'}), "q", {}},
@@ -186,8 +191,8 @@ TEST(TelnetNegotiation, EachRequestIsAnsweredOnceAndAnswersAreNotAnswered) {
         Negotiator::ComPortState comPort;
     } cases[] = {
         {"the device server's greeting after our start",
-         {{kWill, 3, ""},  // our DO SGA answered
-          {kDo, 3, ""},    // our WILL SGA answered
+         {{kWill, 3, ""},                    // our DO SGA answered
+          {kDo, 3, ""},                      // our WILL SGA answered
           {kWill, 1, Bytes({255, 254, 1})},  // no echo of our frames
           {kDont, 1, ""},
           {kDo, 0, ""},
@@ -199,7 +204,8 @@ TEST(TelnetNegotiation, EachRequestIsAnsweredOnceAndAnswersAreNotAnswered) {
         {"a server without the COM port option",
          {{kDont, 44, ""}, {kDo, 44, Bytes({255, 251, 44})}},  // asked again later: accepted
          Negotiator::ComPortState::Accepted},
-        {"refused stays refused until asked", {{kDont, 44, ""}, {kDont, 44, ""}},
+        {"refused stays refused until asked",
+         {{kDont, 44, ""}, {kDont, 44, ""}},
          Negotiator::ComPortState::Refused},
         {"options the client does not know are refused each time",
          {{kDo, 24, Bytes({255, 252, 24})},
@@ -209,10 +215,15 @@ TEST(TelnetNegotiation, EachRequestIsAnsweredOnceAndAnswersAreNotAnswered) {
           {kDo, 6, Bytes({255, 252, 6})}},  // asked for a timing mark ourselves: no
          Negotiator::ComPortState::Asked},
         {"an option switched off is confirmed once",
-         {{kDo, 0, ""}, {kDont, 0, Bytes({255, 252, 0})}, {kDont, 0, ""},
-          {kWill, 3, ""}, {kWont, 3, Bytes({255, 254, 3})}, {kWont, 3, ""}},
+         {{kDo, 0, ""},
+          {kDont, 0, Bytes({255, 252, 0})},
+          {kDont, 0, ""},
+          {kWill, 3, ""},
+          {kWont, 3, Bytes({255, 254, 3})},
+          {kWont, 3, ""}},
          Negotiator::ComPortState::Asked},
-        {"an unasked timing mark is refused", {{kWill, 6, Bytes({255, 254, 6})}, {kWont, 6, ""}},
+        {"an unasked timing mark is refused",
+         {{kWill, 6, Bytes({255, 254, 6})}, {kWont, 6, ""}},
          Negotiator::ComPortState::Asked},
     };
     for (const auto& c : cases) {
@@ -225,17 +236,6 @@ TEST(TelnetNegotiation, EachRequestIsAnsweredOnceAndAnswersAreNotAnswered) {
     }
 }
 
-TEST(TelnetNegotiation, OptionsInForceFollowTheAnswers) {
-    Negotiator n;
-    n.Start();
-    n.Answer(kDo, kBinary);
-    n.Answer(kWont, kBinary);  // the server refuses to send binary
-    EXPECT_TRUE(n.OursEnabled(kBinary));
-    EXPECT_FALSE(n.ServersEnabled(kBinary));
-    n.Answer(kWill, kEcho);
-    EXPECT_FALSE(n.ServersEnabled(kEcho));
-}
-
 TEST(TelnetNegotiation, EachTimingMarkIsAnsweredWithWillOrWont) {
     Negotiator n;
     n.Start();
@@ -246,7 +246,8 @@ TEST(TelnetNegotiation, EachTimingMarkIsAnsweredWithWillOrWont) {
     EXPECT_EQ(n.PingsOutstanding(), 1);
     EXPECT_EQ(n.Answer(kWill, kTimingMark), "");
     EXPECT_EQ(n.PingsOutstanding(), 0);
-    EXPECT_FALSE(n.ServersEnabled(kTimingMark));
+    // An answer without a ping outstanding is none to a ping of ours.
+    EXPECT_EQ(n.Answer(kWill, kTimingMark), Bytes({255, 254, 6}));
 }
 
 }  // namespace

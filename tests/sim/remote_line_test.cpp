@@ -61,7 +61,8 @@ protected:
         return link.OpenPort(settings, LineBaud(settings, doorMachine));
     }
     bool Answers() {
-        return Exchange(link, zevido::Request::Plain('A', 'B'), ExchangeTiming{50, 2}).reply.has_value();
+        return Exchange(link, zevido::Request::Plain('A', 'B'), ExchangeTiming{50, 2})
+            .reply.has_value();
     }
     // The simulator's line speed, once it settles on `baud`.
     int LineSpeed(int baud) {
@@ -148,7 +149,8 @@ TEST_F(RemoteLine, RawTcpSaysTheDoorBaudIsTheServers) {
     EXPECT_EQ(LineSpeed(9600), 9600);
     const uint64_t from = sim->RequestCount();
     ReadParam(link, ParamSet::Door, 3, ExchangeTiming{50, 1});
-    const std::optional<Request> asked = sim->WaitForRequest('A', '5', std::chrono::seconds(2), from);
+    const std::optional<Request> asked =
+        sim->WaitForRequest('A', '5', std::chrono::seconds(2), from);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->baud, 9600);
     EXPECT_EQ(asked->listener, Listener::kElevator);
@@ -248,7 +250,7 @@ TEST_F(RemoteLine, AWriteCutOffByTheNetworkIsNotWrittenAgainAfterTheReconnect) {
         return n;
     };
     // The write reaches the server, and the network drops before its reply.
-    proxy.CutAfter([](const QByteArray& chunk) { return chunk.contains("\x02" "FFF5"); });
+    proxy.CutAfter([](const QByteArray& chunk) { return chunk.contains("\002FFF5"); });
     const WriteOutcome outcome = WriteConfirmed(link, ParamSet::C, 12, ParamWrite{1000, {}});
     EXPECT_FALSE(outcome.Confirmed(1000)) << "nothing came back to confirm it";
     ASSERT_TRUE(PumpUntil([&] { return back; }, 5000));
