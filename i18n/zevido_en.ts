@@ -6370,14 +6370,16 @@
             <translation>Go on as soon as a whole reply is in instead of waiting the full fixed time (the waits of resets and IC cards stay)</translation>
         </message>
         <message>
-            <source>共享历史…</source>
-            <translation>Shared history…</translation>
             <source>请填写网络端口的主机名或 IP 地址</source>
             <translation>Enter the host name or IP address of the network port</translation>
         </message>
         <message>
             <source>COM1 到 COM14 都已有设备，网络端口没有空闲的端口号</source>
             <translation>COM1 to COM14 all have a device: no port number is free for the network port</translation>
+        </message>
+        <message>
+            <source>共享历史…</source>
+            <translation>Shared history…</translation>
         </message>
     </context>
     <context>
@@ -6733,7 +6735,7 @@
         </message>
         <message>
             <source>密码保存在系统密钥环中，不写入设置文件。</source>
-            <translation>The password is kept in the system's keyring, never in the settings file.</translation>
+            <translation>The password is kept in the system&apos;s keyring, never in the settings file.</translation>
         </message>
         <message>
             <source>本程序不能保存密码：请写入 ~/.pgpass，或每次启动后在此输入。</source>
@@ -6745,7 +6747,7 @@
         </message>
         <message>
             <source>工程师姓名：</source>
-            <translation>Engineer's name:</translation>
+            <translation>Engineer&apos;s name:</translation>
         </message>
         <message>
             <source>密码：</source>
@@ -6761,11 +6763,11 @@
         </message>
         <message>
             <source>同一台电梯的读取和写入记录，全组工程师共享：</source>
-            <translation>Every engineer of the team sees each elevator's reads and writes:</translation>
+            <translation>Every engineer of the team sees each elevator&apos;s reads and writes:</translation>
         </message>
         <message>
             <source>请输入工程师姓名：每条共享记录都注明是谁做的</source>
-            <translation>Enter the engineer's name: every shared record says who made it</translation>
+            <translation>Enter the engineer&apos;s name: every shared record says who made it</translation>
         </message>
         <message>
             <source>。本次运行使用这个密码；要长期使用，请写入 ~/.pgpass。</source>
@@ -7110,7 +7112,7 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         </message>
         <message>
             <source>文件“%1”中没有本列表的参数。</source>
-            <translation>The file “%1” holds none of this list's parameters.</translation>
+            <translation>The file “%1” holds none of this list&apos;s parameters.</translation>
         </message>
     </context>
     <context>
@@ -7395,7 +7397,7 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <name>zevido::ServerPassword</name>
         <message>
             <source>系统密钥环不可用（%1），密码没有保存</source>
-            <translation>The system's keyring is not available (%1); the password was not kept</translation>
+            <translation>The system&apos;s keyring is not available (%1); the password was not kept</translation>
         </message>
         <message>
             <source>本程序没有系统密钥环支持，密码没有保存</source>
@@ -7423,6 +7425,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>地址和姓名最多 %1 个字符</source>
             <translation>The address and the name take at most %1 characters</translation>
+        </message>
+        <message>
+            <source>网络地址 %1 无效，或长于 %2 个字符</source>
+            <translation>Network address %1 is not valid, or longer than %2 characters</translation>
         </message>
     </context>
     <context>
@@ -7486,8 +7492,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>共享历史服务器 %1 出错：%2。</source>
             <translation>The shared history server %1 failed: %2. </translation>
-            <source>网络地址 %1 无效，或长于 %2 个字符</source>
-            <translation>Network address %1 is not valid or longer than %2 characters</translation>
         </message>
     </context>
     <context>
