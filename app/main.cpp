@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
     if (!translation.Install(language)) {
         std::fprintf(stderr, "zevido: the English translation is missing; showing Chinese\n");
     }
+    if (!translation.QtTextsTranslated()) {
+        std::fprintf(stderr,
+                     "zevido: Qt's Chinese translation (qtbase_zh_CN.qm, package "
+                     "qt6-translations-l10n) is missing; Qt's own dialogs show English\n");
+    }
 
     zevido::CMainApp::RunOptions options;
     options.startPage = line.startPage;

@@ -17,9 +17,10 @@ namespace zevido {
 CBitsDlg::CBitsDlg(QWidget* parent)
     : QDialog(parent),
       m_title(new QLabel(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CBitsDlg"));
+    setWindowTitle(tr("修改参数"));
     setFont(DialogFont());
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setWordWrap(true);

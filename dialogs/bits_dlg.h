@@ -1,5 +1,5 @@
 #pragma once
-// The bit-field editor (dialog 150): sixteen check boxes for the bits of a
+// The bit-field editor (dialog 150, "修改参数"): sixteen check boxes for the bits of a
 // parameter's raw `ValueText`, labelled by recognising the parameter's text.
 // OK gives back the four digits, upper case, low byte's pair first, for the
 // caller to send unchanged. It never talks to the controller.

@@ -40,7 +40,8 @@ unsigned& FieldOf(ClockFields& f, int edit) {
 }  // namespace
 
 CClockDlg::CClockDlg(UiServices& ui, QWidget* parent) : QDialog(parent), m_ui(ui) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setObjectName(QStringLiteral("CClockDlg"));
+    setWindowTitle(tr("设置时钟"));
     setFont(DialogFont());
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(DluX(4));
@@ -54,10 +55,10 @@ CClockDlg::CClockDlg(UiServices& ui, QWidget* parent) : QDialog(parent), m_ui(ui
         grid->addWidget(new QLabel(tr(kSpecs[e].label), this), kSpecs[e].row,
                         2 * kSpecs[e].column + 1);
     }
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     for (QPushButton* b : {m_ok, m_cancel}) b->setFixedSize(DluX(50), DluY(14));
     connect(m_ok, &QPushButton::clicked, this, &CClockDlg::OnOk);
@@ -87,9 +88,9 @@ void CClockDlg::OnOk() {
         const std::optional<unsigned long long> value =
             ParseUnsignedField(m_edits[e]->text().toStdString());
         if (!value || *value > kSpecs[e].high) {
-            const std::string prompt =
-                value ? FieldRangePrompt(0, kSpecs[e].high) : std::string(kFieldNumberPrompt);
-            m_ui.ShowMessage(QString::fromStdString(prompt), UiServices::Icon::Warning);
+            m_ui.ShowMessage(value ? tr("请输入 0 到 %1 之间的整数。").arg(kSpecs[e].high)
+                                   : tr("请输入一个非负整数。"),
+                             UiServices::Icon::Warning);
             m_edits[e]->setFocus();
             m_edits[e]->selectAll();
             return;

@@ -1,9 +1,9 @@
 #pragma once
-// The clock editor (dialog 151): year, month, day, hour, minute and second
-// of the controller's clock, each in its own edit. OK refuses the first
-// field, in that order, that is no number ("Please enter a positive
-// integer.") or outside its range ("Please enter an integer between 0 and
-// N."), and puts the focus into it; the fields after it are not looked at.
+// The clock editor (dialog 151, "设置时钟"): year, month, day, hour, minute
+// and second of the controller's clock, each in its own edit. OK refuses the
+// first field, in that order, that is no number ("请输入一个非负整数。") or
+// outside its range ("请输入 0 到 N 之间的整数。"), and puts the focus into
+// it; the fields after it are not looked at.
 // Every range starts at 0, so month 0 and day 0 are taken as entered. It
 // never talks to the controller.
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -137,6 +138,9 @@ void CComSetDlg::BuildLists() {
     m_specialCode->setEditable(true);
     m_specialCode->setInsertPolicy(QComboBox::NoInsert);
     m_specialCode->lineEdit()->setMaxLength(1);
+    // 'm' and 'M' are two codes (the frame carries the byte as it is): the
+    // completer must not turn a typed 'm' into the list's 'M'.
+    m_specialCode->completer()->setCaseSensitivity(Qt::CaseSensitive);
     for (char c = 'A'; c <= 'Z'; ++c) m_specialCode->addItem(QString(QChar::fromLatin1(c)));
     for (char c = 'a'; c <= 'z'; ++c) m_specialCode->addItem(QString(QChar::fromLatin1(c)));
 }
@@ -255,7 +259,7 @@ void CComSetDlg::OnOk() {
         m_ui.ShowMessage(why);
         return;
     }
-    m_ui.ShowMessage(tr("请重新启动程序，方能生效"));
+    m_ui.ShowMessage(tr("请重新启动程序，方能生效"), UiServices::Icon::Information);
     if (m_onRestart) m_onRestart();
     accept();
 }

@@ -21,10 +21,10 @@ CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
       m_ui(ui),
       m_description(new QLabel(this)),
       m_combo(new QComboBox(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CDispCodeDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("楼层显示代码"));
     setFont(DialogFont());
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The floor display code editor (dialog 152): the 255 entries of the display
+// The floor display code editor (dialog 152, "楼层显示代码"): the 255 entries of the display
 // code list in table order, the current code selected (the first entry when
 // no entry carries it). OK gives the chosen entry's code. A text typed into
 // the edit part stands for the first entry with exactly that text; any other

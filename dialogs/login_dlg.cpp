@@ -20,7 +20,7 @@ CLoginDlg::CLoginDlg(Link& link, UiServices& ui, QWidget* parent)
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CLoginDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("控制器密码"));
     setFont(DialogFont());
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);

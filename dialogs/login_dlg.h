@@ -1,5 +1,5 @@
 #pragma once
-// The password dialog (dialog 183), opened by the access query when the
+// The password dialog (dialog 183, "控制器密码"), opened by the access query when the
 // controller is locked. 确定 sends the password ('C','1'); a right one sets
 // `AccessLevel` and closes the dialog, a wrong one leaves it open showing the
 // number as read, no answer shows "通讯失败,请刷新!" and leaves it open.

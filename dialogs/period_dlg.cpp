@@ -57,16 +57,14 @@ void CPeriodDlg::OnOk() {
     std::array<unsigned, 4> values{};
     for (int i = 0; i < 4; ++i) {
         const auto number = ParseUnsignedField(m_edits[i]->text().toStdString());
-        const char* prompt = nullptr;
-        std::string range;
+        QString prompt;
         if (!number) {
-            prompt = kFieldNumberPrompt;
+            prompt = tr("请输入一个非负整数。");
         } else if (*number > kHighest[i]) {
-            range = FieldRangePrompt(0, kHighest[i]);
-            prompt = range.c_str();
+            prompt = tr("请输入 0 到 %1 之间的整数。").arg(kHighest[i]);
         }
-        if (prompt) {
-            m_ui.ShowMessage(QString::fromUtf8(prompt));
+        if (!prompt.isEmpty()) {
+            m_ui.ShowMessage(prompt);
             m_edits[i]->selectAll();
             m_edits[i]->setFocus();
             return;

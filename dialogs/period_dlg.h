@@ -1,7 +1,7 @@
 #pragma once
 // The period editor of one floor (dialog 180, "楼层时间段设置"): start and
 // end hour and minute, each in its own edit. OK refuses the first field that
-// is no number or out of range (hours 0-23, minutes 0-59) with the usual
+// is no number or out of range (hours 0-23, minutes 0-59) with a prompt
 // prompt and leaves the focus there; an end before the start is accepted. It
 // never talks to the controller.
 

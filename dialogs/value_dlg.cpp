@@ -19,9 +19,10 @@ CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
       m_ui(ui),
       m_description(new QLabel(this)),
       m_edit(new QLineEdit(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CValueDlg"));
+    setWindowTitle(tr("修改参数"));
     setFont(DialogFont());
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);

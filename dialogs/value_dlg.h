@@ -1,5 +1,5 @@
 #pragma once
-// The value editor (dialog 148): the parameter's description above one edit
+// The value editor (dialog 148, "修改参数"): the parameter's description above one edit
 // with its current value. OK takes only a whole decimal number that a
 // parameter write can carry (-32768..65535, blanks around it allowed;
 // negative numbers go out as their 16-bit pattern, "-1" as FFFF); any other

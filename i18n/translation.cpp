@@ -1,6 +1,8 @@
 #include "i18n/translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 
 #include "link/registry_key.h"
@@ -19,6 +21,25 @@ const char kLanguageValue[] = "language";
 void EnsureTranslationResources() {
     static const bool done = (InitTranslationResources(), true);
     (void)done;
+}
+
+QLocale LocaleOf(Language language) {
+    return language == Language::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Qt's translations where Qt keeps them, else beside the program (where
+// windeployqt puts them on Windows).
+bool LoadQtTranslation(QTranslator& translator, const QLocale& locale) {
+    const QStringList folders = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+    };
+    for (const QString& folder : folders) {
+        if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -46,14 +67,22 @@ std::vector<std::string> SystemLanguages() {
 }
 
 InterfaceTranslation::~InterfaceTranslation() {
+    Remove();
+}
+
+void InterfaceTranslation::Remove() {
     if (m_installed) QCoreApplication::removeTranslator(&m_translator);
+    if (m_qtInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
+    m_installed = m_qtInstalled = false;
 }
 
 bool InterfaceTranslation::Install(Language language) {
-    if (m_installed) {
-        QCoreApplication::removeTranslator(&m_translator);
-        m_installed = false;
-    }
+    Remove();
+    m_language = language;
+    QLocale::setDefault(LocaleOf(language));
+    // Qt's English is its source; its English file holds only plural forms.
+    if (LoadQtTranslation(m_qtTranslator, LocaleOf(language)))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
     if (language == Language::Chinese) return true;
     EnsureTranslationResources();
     if (!m_translator.load(QStringLiteral(":/i18n/zevido_en.qm"))) return false;

@@ -6234,6 +6234,21 @@
         </message>
     </context>
     <context>
+        <name>zevido::CBitsDlg</name>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>修改参数</source>
+            <translation>Change Parameter</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CClockDlg</name>
         <message>
             <source>年</source>
@@ -6258,6 +6273,26 @@
         <message>
             <source>秒</source>
             <translation>Second</translation>
+        </message>
+        <message>
+            <source>设置时钟</source>
+            <translation>Set Clock</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>请输入 0 到 %1 之间的整数。</source>
+            <translation>Enter a whole number from 0 to %1.</translation>
+        </message>
+        <message>
+            <source>请输入一个非负整数。</source>
+            <translation>Enter a whole number, 0 or more.</translation>
         </message>
     </context>
     <context>
@@ -6474,6 +6509,18 @@
             <source>请从列表中选择显示代码</source>
             <translation>Choose a display code from the list</translation>
         </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>楼层显示代码</source>
+            <translation>Floor Display Code</translation>
+        </message>
     </context>
     <context>
         <name>zevido::CFloorLockDlg</name>
@@ -6549,10 +6596,6 @@
             <translation>Changed</translation>
         </message>
         <message>
-            <source>修改失败，请再按确定!</source>
-            <translation>Change failed, press OK again!</translation>
-        </message>
-        <message>
             <source>初始化将授权全部IC卡（1至%1号），确定吗？</source>
             <translation>Initialising authorises every IC card (1 to %1). Go ahead?</translation>
         </message>
@@ -6573,8 +6616,24 @@
             <translation>Initialisation done!</translation>
         </message>
         <message>
-            <source>修改失败！</source>
-            <translation>Change failed!</translation>
+            <source>卡号必须是 %1 到 %2 之间的整数</source>
+            <translation>The card number must be a whole number from %1 to %2</translation>
+        </message>
+        <message>
+            <source>卡 %1 修改失败：控制器没有确认。请检查连接后再试。</source>
+            <translation>Card %1 was not changed: the controller did not confirm. Check the connection and try again.</translation>
+        </message>
+        <message>
+            <source>初始化已取消：还没有授权任何卡。</source>
+            <translation>Initialisation cancelled: no card was authorised yet.</translation>
+        </message>
+        <message>
+            <source>初始化已取消：已授权 %1 张卡（%2 至 %3 号）。</source>
+            <translation>Initialisation cancelled: %1 cards authorised (%2 to %3).</translation>
+        </message>
+        <message>
+            <source>卡 %1 授权失败：控制器没有确认。已授权 %2 张卡。</source>
+            <translation>Card %1 was not authorised: the controller did not confirm. %2 cards are authorised.</translation>
         </message>
     </context>
     <context>
@@ -6621,6 +6680,10 @@
         <message>
             <source>通讯失败,请刷新!</source>
             <translation>Communication failed, please refresh!</translation>
+        </message>
+        <message>
+            <source>控制器密码</source>
+            <translation>Controller Password</translation>
         </message>
     </context>
     <context>
@@ -6721,6 +6784,14 @@
         <message>
             <source>终止时间：</source>
             <translation>End time:</translation>
+        </message>
+        <message>
+            <source>请输入一个非负整数。</source>
+            <translation>Enter a whole number, 0 or more.</translation>
+        </message>
+        <message>
+            <source>请输入 0 到 %1 之间的整数。</source>
+            <translation>Enter a whole number from 0 to %1.</translation>
         </message>
     </context>
     <context>
@@ -6893,6 +6964,18 @@
         <message>
             <source>请输入-32768到65535之间的整数</source>
             <translation>Enter a whole number from -32768 to 65535</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>修改参数</source>
+            <translation>Change Parameter</translation>
         </message>
     </context>
     <context>
@@ -7524,6 +7607,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <source>楼层数 (F11) 未读出，井道数据未更新</source>
             <translation>The floor count (F11) could not be read; the shaft data were not updated</translation>
         </message>
+        <message>
+            <source>井道自学习时轿厢将在整个井道中运行。请确认井道和轿厢内无人。确定开始自学习吗?</source>
+            <translation>The shaft learning run moves the car through the whole shaft. Make sure nobody is in the shaft or the car. Start the learning run?</translation>
+        </message>
     </context>
     <context>
         <name>zevido::Tab8</name>
@@ -7667,6 +7754,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>记录 %1</source>
             <translation>record %1</translation>
+        </message>
+        <message>
+            <source>故障码 %1：%2</source>
+            <translation>Fault code %1: %2</translation>
         </message>
     </context>
     <context>

@@ -55,6 +55,7 @@ public:
         : m_gate(frames),
           m_dialog(label, QString(), 0, maximum, parent),
           m_cancellable(cancellable) {
+        m_dialog.setWindowTitle(QString::fromUtf8(kProgramCaption));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(1000);
         m_dialog.setAutoClose(false);
@@ -100,17 +101,23 @@ bool QtUiServices::Confirm(const QString& text, Buttons buttons) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramCaption), text,
                     QMessageBox::NoButton, Parent());
     QAbstractButton* yes = nullptr;
+    QPushButton* no = nullptr;
     if (buttons == Buttons::YesNo) {
         yes = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "是"),
                             QMessageBox::YesRole);
-        box.addButton(QCoreApplication::translate("zevido::QtUiServices", "否"),
-                      QMessageBox::NoRole);
+        no = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "否"),
+                           QMessageBox::NoRole);
     } else {
         yes = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "确定"),
                             QMessageBox::AcceptRole);
-        box.addButton(QCoreApplication::translate("zevido::QtUiServices", "取消"),
-                      QMessageBox::RejectRole);
+        no = box.addButton(QCoreApplication::translate("zevido::QtUiServices", "取消"),
+                           QMessageBox::RejectRole);
     }
+    // Every question guards something that moves the car, clears records or
+    // writes the controller: Return, pressed on site to close boxes, must
+    // not say yes to it.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }

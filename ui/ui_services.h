@@ -47,7 +47,8 @@ public:
     // gives the program's name.
     virtual void ShowMessage(const QString& text, Icon icon = Icon::Warning,
                              const QString& title = QString()) = 0;
-    // A question; true for OK or Yes.
+    // A question; true for OK or Yes. Its default button (Return) and
+    // Escape are 取消 or 否.
     virtual bool Confirm(const QString& text, Buttons buttons = Buttons::OkCancel) = 0;
     // The standard file dialogs; an empty text when the user cancelled.
     // `filter` as Qt writes it ("参数文件 (*.F)").
@@ -69,8 +70,9 @@ public:
     // The busy pointer; calls nest.
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    // A modal progress indicator for an operation of `maximum` items. It
-    // appears only when the operation lasts longer than about a second.
+    // A modal progress indicator for an operation of `maximum` items,
+    // captioned with the program's name. It appears only when the operation
+    // lasts longer than about a second.
     virtual std::unique_ptr<ProgressTask> BeginProgress(const QString& label, int maximum,
                                                         bool cancellable) = 0;
 };

@@ -4,8 +4,6 @@
 
 namespace zevido {
 
-const char kFieldNumberPrompt[] = "Please enter a positive integer.";
-
 std::optional<unsigned long long> ParseUnsignedField(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -18,11 +16,6 @@ std::optional<unsigned long long> ParseUnsignedField(const std::string& text) {
     }
     if (negative && value != 0) return ~0ULL - value + 1;
     return value;
-}
-
-std::string FieldRangePrompt(unsigned low, unsigned high) {
-    return "Please enter an integer between " + std::to_string(low) + " and " +
-           std::to_string(high) + ".";
 }
 
 }  // namespace zevido

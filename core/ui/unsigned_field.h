@@ -1,7 +1,7 @@
 #pragma once
 // The number fields of the time dialogs: each edit holds an unsigned decimal
-// number within its own range, and OK refuses the first field that does not,
-// with the toolkit's usual prompt.
+// number within its own range, and OK refuses the first field that does not
+// (the dialogs word the prompt in the interface language).
 
 #include <optional>
 #include <string>
@@ -12,9 +12,5 @@ namespace zevido {
 // when there are no digits. A negative number comes back as a very large one,
 // as an unsigned conversion makes it, so that the range check refuses it.
 std::optional<unsigned long long> ParseUnsignedField(const std::string& text);
-
-// The prompt for a field outside [low, high], or for a text without a number.
-std::string FieldRangePrompt(unsigned low, unsigned high);
-extern const char kFieldNumberPrompt[];
 
 }  // namespace zevido

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "app/shell_link_ui.h"
 #include "tests/ui/support/scripted_ui.h"
@@ -61,6 +62,59 @@ TEST(QtUiServices, ProgressHoldsTheGateAndReportsCancel) {
         if (QProgressDialog* dialog = OpenTopLevel<QProgressDialog>()) dialog->cancel();
         EXPECT_FALSE(task->Cancelled()) << "no Cancel where the operation has no stop";
     }
+}
+
+// A question guards a reset, a learning run or a write: Return (pressed on
+// site to close boxes) and Escape answer no, and a click on the first button
+// answers yes.
+TEST(QtUiServices, QuestionsDefaultToNo) {
+    enum class Answer { Return, Escape, FirstButton };
+    struct Case {
+        UiServices::Buttons buttons;
+        Answer answer;
+        bool expected;
+    };
+    const Case cases[] = {
+        {UiServices::Buttons::OkCancel, Answer::Return, false},
+        {UiServices::Buttons::OkCancel, Answer::Escape, false},
+        {UiServices::Buttons::OkCancel, Answer::FirstButton, true},
+        {UiServices::Buttons::YesNo, Answer::Return, false},
+        {UiServices::Buttons::YesNo, Answer::Escape, false},
+        {UiServices::Buttons::YesNo, Answer::FirstButton, true},
+    };
+    for (const Case& c : cases) {
+        Link link;
+        QtUiServices ui(&link.Frames);
+        QString title;
+        QTimer::singleShot(50, [&] {
+            QMessageBox* box = OpenTopLevel<QMessageBox>();
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            switch (c.answer) {
+                case Answer::Return:
+                    QTest::keyClick(box, Qt::Key_Return);
+                    break;
+                case Answer::Escape:
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    break;
+                case Answer::FirstButton:
+                    box->buttons().front()->click();
+                    break;
+            }
+        });
+        EXPECT_EQ(ui.Confirm(QStringLiteral("确定复位吗?"), c.buttons), c.expected)
+            << int(c.buttons) << " " << int(c.answer);
+        EXPECT_EQ(title, QStringLiteral("ZEVIDO"));
+    }
+}
+
+TEST(QtUiServices, ProgressCarriesTheProgramCaption) {
+    Link link;
+    QtUiServices ui(&link.Frames);
+    std::unique_ptr<ProgressTask> task = ui.BeginProgress(QStringLiteral("读参数"), 10, true);
+    QProgressDialog* dialog = OpenTopLevel<QProgressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ZEVIDO"));
 }
 
 TEST(ShellLinkUi, FailedPortStepShowsTheApplicationErrorBoxWithTheGateClosed) {

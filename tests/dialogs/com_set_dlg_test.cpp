@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "link/registry_key.h"
 #include "link/settings_store.h"
@@ -68,6 +69,7 @@ TEST_F(SettingsDialog, OkStoresTheValuesShowsTheRestartMessageAndEndsTheProgram)
     EXPECT_EQ(config.Read(QStringLiteral("specialcode")), QStringLiteral("k"));
     EXPECT_EQ(config.Read(QStringLiteral("fastline")), QStringLiteral("1"));
     EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("请重新启动程序，方能生效")});
+    EXPECT_EQ(ui.Shown().back().icon, UiServices::Icon::Information);
     EXPECT_TRUE(Window().CloseRequested());
     EXPECT_TRUE(PumpUntil([&] { return !Window().isVisible(); }, 1000)) << "the program ends";
 }
@@ -138,6 +140,26 @@ TEST_F(SettingsDialog, EachLetterOfTheListIsStoredAsItself) {
         const QString letter = codes->itemText(i);
         dialog.OnOk();
         EXPECT_EQ(config.Read(QStringLiteral("specialcode")), letter);
+    }
+}
+
+// A code typed in lower case is another code than its capital: it is kept,
+// shown and stored as typed, whether the typing ends with Return or 确定.
+TEST_F(SettingsDialog, ATypedCodeIsStoredAndShownAsTyped) {
+    for (const bool viaReturn : {false, true}) {
+        for (const char* typed : {"m", "M", "z", "q"}) {
+            config.SetDevice(1, SimDevice());
+            CComSetDlg dialog(link, ui);
+            ChoosePort(dialog, 1);
+            QComboBox* codes = List(dialog, "specialCode");
+            codes->lineEdit()->clear();
+            QTest::keyClicks(codes->lineEdit(), QString::fromLatin1(typed));
+            if (viaReturn) QTest::keyClick(codes->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(codes->currentText(), QString::fromLatin1(typed)) << typed;
+            dialog.OnOk();
+            EXPECT_EQ(config.Read(QStringLiteral("specialcode")), QString::fromLatin1(typed))
+                << typed << (viaReturn ? " with Return" : "");
+        }
     }
 }
 

@@ -156,10 +156,10 @@ TEST(PeriodDlg, RefusesTheFirstFieldOutOfRangeAndFocusesIt) {
     const PeriodCase cases[] = {
         {{"18", "0", "6", "0"}, nullptr, nullptr},
         {{"8", "30abc", "9", "5"}, nullptr, nullptr},
-        {{"8", "60", "24", "5"}, "Please enter an integer between 0 and 59.", "startMinute"},
-        {{"24", "0", "9", "5"}, "Please enter an integer between 0 and 23.", "startHour"},
-        {{"8", "0", "-5", "0"}, "Please enter an integer between 0 and 23.", "endHour"},
-        {{"8", "0", "9", "x"}, "Please enter a positive integer.", "endMinute"},
+        {{"8", "60", "24", "5"}, "请输入 0 到 59 之间的整数。", "startMinute"},
+        {{"24", "0", "9", "5"}, "请输入 0 到 23 之间的整数。", "startHour"},
+        {{"8", "0", "-5", "0"}, "请输入 0 到 23 之间的整数。", "endHour"},
+        {{"8", "0", "9", "x"}, "请输入一个非负整数。", "endMinute"},
     };
     const char* const names[4] = {"startHour", "startMinute", "endHour", "endMinute"};
     for (const PeriodCase& c : cases) {

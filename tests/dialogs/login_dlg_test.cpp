@@ -70,7 +70,7 @@ TEST_P(Login, Flow) {
         if (!Finished(dialog)) Click(dialog, "cancel");
     });
     int level = QueryAccess(link);
-    EXPECT_EQ(ui.Dialogs(), QStringList{QStringLiteral("Dialog")});
+    EXPECT_EQ(ui.Dialogs(), QStringList{QStringLiteral("控制器密码")});
     EXPECT_EQ(level, c.level);
     EXPECT_EQ(link.AccessLevel, c.level);
     EXPECT_EQ(closedByOk, c.closedByOk);
