@@ -209,7 +209,7 @@ int RunStatus(CliSession& session, const CliArgs& args) {
         if (speed) std::snprintf(speedText, sizeof speedText, "%.2f", *speed);
         Out("floor=" + status->floorName + "\tmode=" + ModeName(status->mode) +
             "\tdoor=" + DoorName(*status) + "\tspeed=" + speedText +
-            "\trunning=" + (status->running ? "yes" : "no"));
+            "\tfault=" + (status->running ? "no" : "yes"));
         ++lines;
         if (!args.watch || (args.count > 0 && lines >= args.count)) break;
         const qint64 left = kWatchPeriodMs - poll.elapsed();

@@ -28,7 +28,7 @@ CICDlg::CICDlg(Link& link, UiServices& ui, QWidget* parent)
     : QDialog(parent),
       m_link(link),
       m_ui(ui),
-      m_card(new QLineEdit(QStringLiteral("0"), this)),
+      m_card(new QLineEdit(QString::number(kFirstCard), this)),
       m_valid(new QRadioButton(tr("有效"), this)),
       m_invalid(new QRadioButton(tr("无效"), this)),
       m_init(new QPushButton(tr("初始化"), this)),
@@ -78,11 +78,15 @@ void CICDlg::done(int result) {
 }
 
 void CICDlg::OnAuthorise() {
+    // Only the low 16 bits go on the wire: -1 would go out as card 65535,
+    // 65541 as card 5. A number outside the cards the controller keeps is
+    // refused here, before anything is sent.
     bool isNumber = false;
     const int card = m_card->text().trimmed().toInt(&isNumber);
-    if (!isNumber) {
-        m_ui.ShowMessage(QStringLiteral("Please enter an integer."));
+    if (!isNumber || card < kFirstCard || card > kLastCard) {
+        m_ui.ShowMessage(tr("卡号必须是 %1 到 %2 之间的整数").arg(kFirstCard).arg(kLastCard));
         m_card->setFocus();
+        m_card->selectAll();
         return;
     }
     const Request request = CardWriteRequest(card, m_valid->isChecked());
@@ -93,7 +97,11 @@ void CICDlg::OnAuthorise() {
         PauseLink(m_link, kPauseBeforeCardMs);
         accepted = static_cast<bool>(Exchange(m_link, request, kCardExchange, CardWriteAccepted));
     }
-    m_ui.ShowMessage(accepted ? tr("修改成功") : tr("修改失败，请再按确定!"));
+    if (accepted) {
+        m_ui.ShowMessage(tr("修改成功"), UiServices::Icon::Information);
+    } else {
+        m_ui.ShowMessage(tr("卡 %1 修改失败：控制器没有确认。请检查连接后再试。").arg(card));
+    }
 }
 
 void CICDlg::OnInitialise() {
@@ -128,20 +136,32 @@ void CICDlg::Tick() {
     // The run's own exchange waits with the event loop running: a tick
     // inside it must not start the next card.
     if (m_link.Port.CommBusy.load() != 0) return;
+    // The cards written so far stay written, and the dialog stays open with
+    // the next card in its edit, so that the user knows where the run ended.
+    const int done = m_counter - 1;
     if (m_progress && m_progress->Cancelled()) {
-        reject();
+        StopRun();
+        m_ui.ShowMessage(
+            done == 0 ? tr("初始化已取消：还没有授权任何卡。")
+                      : tr("初始化已取消：已授权 %1 张卡（%2 至 %3 号）。")
+                            .arg(done)
+                            .arg(kFirstCard)
+                            .arg(done),
+            UiServices::Icon::Information);
         return;
     }
     if (m_counter > kLastCard) {
         StopRun();
-        m_ui.ShowMessage(tr("初始化成功！"));
+        m_ui.ShowMessage(tr("初始化成功！"), UiServices::Icon::Information);
         return;
     }
     const Answer answer =
         ExchangeOnce(m_link, CardWriteRequest(m_counter, true), kRunCardWait, CardWriteAccepted);
     if (!answer) {
         StopRun();
-        m_ui.ShowMessage(tr("修改失败！"));
+        m_ui.ShowMessage(tr("卡 %1 授权失败：控制器没有确认。已授权 %2 张卡。")
+                             .arg(m_counter)
+                             .arg(done));
         return;
     }
     ++m_counter;

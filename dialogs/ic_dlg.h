@@ -2,12 +2,15 @@
 // The IC card editor (dialog 181, "IC卡设置"): marks one card number valid
 // ("有效") or invalid ("无效") with 'F','D', or runs the initialisation that
 // marks every card from 1 to 32766 valid, one card every 50 ms. 确定 sends
-// and leaves the dialog open; only 取消 (or closing) ends it, and it ends a
-// running initialisation at once, keeping the cards written so far.
+// and leaves the dialog open; a card number outside 1..32766 is refused
+// before anything is sent (the frame carries only its low 16 bits). Only
+// 取消 (or closing) ends the dialog, and it ends a running initialisation at
+// once, keeping the cards written so far.
 //
 // The initialisation authorises every card in the building, so it asks
 // first; while it runs a progress window shows the card, the time left and a
-// 取消 that does what the dialog's 取消 does.
+// 取消 that stops the run and returns to the dialog, saying how many cards
+// were authorised.
 
 #include <QDialog>
 #include <QTimer>
@@ -35,7 +38,8 @@ public:
     void OnInitialise();
     bool Initialising() const { return m_timer.isActive(); }
 
-    // The last card of an initialisation.
+    // The cards of an initialisation, and the numbers 确定 takes.
+    static constexpr int kFirstCard = 1;
     static constexpr int kLastCard = 32766;
 
 protected:

@@ -124,28 +124,29 @@ ItemRead TabFault::ReadRecord(int index) {
 }
 
 bool TabFault::eventFilter(QObject* watched, QEvent* event) {
-    // The selection has followed the press by the time the button comes up;
-    // a click below the rows has cleared it, which explains code 0.
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Explain();
+    // The row under the pointer when the button comes up: a click on the
+    // blank area below the rows names no record, so it explains nothing.
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (QTreeWidgetItem* item = m_list->itemAt(mouse->position().toPoint()))
+                Explain(item->data(0, Qt::UserRole).toInt());
+        }
     }
     return CPage::eventFilter(watched, event);
 }
 
-void TabFault::Explain() {
-    if (m_list->RowCount() == 0) return;
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    const int code = selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
-    const int boardType = GetLink().BoardType;
+QString TabFault::Explanation(int code) const {
     QString text;
-    if (const std::optional<int> id = FaultTextId(code, boardType, m_longForm)) {
-        text = ShownText(*id);
-    } else {
-        // A code this board's table does not reach.
-        text = tr("故障码 %1 无说明").arg(code);
-    }
-    Ui().ShowMessage(text, UiServices::Icon::Information);
+    if (const std::optional<int> id = FaultTextId(code, GetLink().BoardType, m_longForm))
+        text = ShownText(*id).trimmed();
+    // A code this board's table does not reach, or one it leaves blank.
+    if (text.isEmpty()) return tr("故障码 %1 无说明").arg(code);
+    return tr("故障码 %1：%2").arg(code).arg(text);
+}
+
+void TabFault::Explain(int code) {
+    Ui().ShowMessage(Explanation(code), UiServices::Icon::Information);
 }
 
 void TabFault::Reset() {

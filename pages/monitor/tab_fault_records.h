@@ -1,7 +1,8 @@
 #pragma once
 // The fault record page (tab 4, "故障代码"): the controller's stored fault
-// records, read anew each time the page becomes current. A click on the list
-// explains the clicked record's fault code; "复位" clears the records in the
+// records, read anew each time the page becomes current. A click on a record
+// names its fault code and explains it ("故障码 18：自学习不能完成"); a click
+// beside the records does nothing. "复位" clears the records in the
 // controller (after a question), "刷新" reads the list again.
 
 #include "core/wire/load_reader.h"
@@ -32,7 +33,9 @@ protected:
 private:
     void Load();
     ItemRead ReadRecord(int index);
-    void Explain();
+    // "故障码 18：自学习不能完成" in the interface language, on this board.
+    QString Explanation(int code) const;
+    void Explain(int code);
     void Reset();
     void Reload();
 

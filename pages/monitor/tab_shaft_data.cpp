@@ -28,6 +28,9 @@ constexpr ReplyWait kLearningStart{50};
 const char kCommFailed[] = QT_TRANSLATE_NOOP("zevido::Tab4", "通讯失败，请刷新!");
 const char kLearningSent[] =
     QT_TRANSLATE_NOOP("zevido::Tab4", "井道自学习发出，若电梯启动，则正在进行自学习");
+const char kLearningQuestion[] =
+    QT_TRANSLATE_NOOP("zevido::Tab4",
+                      "井道自学习时轿厢将在整个井道中运行。请确认井道和轿厢内无人。确定开始自学习吗?");
 const char kLearningRefused[] = QT_TRANSLATE_NOOP(
     "zevido::Tab4",
     "不具备井道自学习条件。请将电梯置于自动运行状态下，并将轿厢移到基层，然后再试一次");
@@ -127,6 +130,9 @@ void Tab4::Load() {
 }
 
 void Tab4::StartLearning() {
+    // The learning run moves the car through the whole shaft: one click
+    // too many must not start it.
+    if (!Ui().Confirm(tr(kLearningQuestion))) return;
     Link& link = GetLink();
     const int boardType = link.BoardType;
     if (boardType == 1 && QueryAccess(link) == 0) return;

@@ -80,6 +80,33 @@ TEST_F(Cli, StatusWatchGivesOneLinePerPoll) {
     EXPECT_EQ(RequestsOf('A', '0'), 2);
 }
 
+// The run/fault lamp: an idle car in order is no fault; a controller that
+// reports one, or an open safety circuit, is.
+TEST_F(Cli, StatusSaysWhetherTheControllerReportsAFault) {
+    struct Case {
+        const char* name;
+        bool fault;
+        bool safetyCircuit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"idle", false, true, "fault=no"},
+        {"controller fault", true, true, "fault=yes"},
+        {"safety circuit open", false, false, "fault=yes"},
+    };
+    for (const Case& c : cases) {
+        StartSim(SimOptions(sim::Board::kType1));
+        sim->SetControllerFault(c.fault);
+        sim->SetSafetyCircuit(c.safetyCircuit);
+        const CliRun run = RunOnSim({"status"});
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errors.toStdString();
+        const std::vector<QStringList> fields = Fields(run);
+        ASSERT_EQ(fields.size(), 1u) << c.name;
+        ASSERT_EQ(fields[0].size(), 5) << c.name;
+        EXPECT_EQ(fields[0][4], QString::fromLatin1(c.shown)) << c.name;
+    }
+}
+
 TEST_F(Cli, FaultsAreListedAndClearedOnlyWhenConfirmed) {
     StartSim(SimOptions(sim::Board::kType0Long));
     sim->AddFaultRecord(42, 7);

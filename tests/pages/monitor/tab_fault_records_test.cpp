@@ -120,24 +120,33 @@ void PrintTo(const ExplainCase& c, std::ostream* os) {
 
 class FaultPageExplains : public FaultPage, public ::testing::WithParamInterface<ExplainCase> {};
 
-TEST_P(FaultPageExplains, AClickExplainsTheRowsCodeAndBelowTheRowsCodeZero) {
+// A click on a record names its code with the text; a click beside the
+// records (after one on a record, so a selection stands) says nothing.
+TEST_P(FaultPageExplains, AClickNamesTheRowsCodeAndTextAndBesideTheRowsNothing) {
     const ExplainCase& c = GetParam();
     Start(c.board);
     Fault().OnActivate();
     ASSERT_EQ(List().RowCount(), 2);
-    const QPoint at = c.row >= 0 ? RowCentre(c.row) : QPoint(10, List().viewport()->height() - 5);
-    ClickAt(at);
+    if (c.row < 0) {
+        ClickAt(RowCentre(1));
+        ui.Clear();
+        ClickAt(QPoint(10, List().viewport()->height() - 5));
+        EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+        return;
+    }
+    ClickAt(RowCentre(c.row));
     EXPECT_EQ(ui.Messages(), QStringList{QString::fromUtf8(c.text)});
+    EXPECT_EQ(ui.Shown().back().icon, UiServices::Icon::Information);
 }
 
 // Record 0 holds code 18 (long form) or 32 (short form); record 3 code 2.
 const ExplainCase kExplains[] = {
-    {"LongFormFirstRow", sim::Board::kType0Long, 0, "自学习不能完成"},
-    {"LongFormSecondRow", sim::Board::kType0Long, 1, "运行中门锁脱开"},
-    {"ShortForm", sim::Board::kType0Short, 0, "安全回路断开"},
-    {"Type2", sim::Board::kType2, 0, " 自学习不能完成，仅变频用"},
-    {"Type1", sim::Board::kType1, 0, " "},
-    {"Type1BelowTheRows", sim::Board::kType1, -1, "无故障"},
+    {"LongFormFirstRow", sim::Board::kType0Long, 0, "故障码 18：自学习不能完成"},
+    {"LongFormSecondRow", sim::Board::kType0Long, 1, "故障码 2：运行中门锁脱开"},
+    {"ShortForm", sim::Board::kType0Short, 0, "故障码 32：安全回路断开"},
+    {"Type2", sim::Board::kType2, 0, "故障码 18：自学习不能完成，仅变频用"},
+    {"Type1", sim::Board::kType1, 0, "故障码 18 无说明"},
+    {"Type1BesideTheRows", sim::Board::kType1, -1, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Codes, FaultPageExplains, ::testing::ValuesIn(kExplains),
                          [](const auto& info) { return std::string(info.param.name); });

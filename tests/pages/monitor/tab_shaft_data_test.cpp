@@ -125,8 +125,21 @@ TEST_F(ShaftPage, AnUnansweredFloorCountKeepsTheRowsAndAsksNothingMore) {
     EXPECT_EQ(ui.WaitCursorDepth(), 0);
 }
 
+TEST_F(ShaftPage, LearningAsksFirstAndNoSendsNothing) {
+    Start(sim::Board::kType0Long, 3);
+    const uint64_t before = sim->RequestCount();
+    ui.QueueConfirm(false);
+    Button("learnButton")->click();
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown()[0].kind, ShownItem::Kind::Confirm);
+    EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("轿厢将在整个井道中运行")));
+    EXPECT_EQ(Count('F', '4', before), 0);
+    EXPECT_EQ(sim->LearningRuns(), 0);
+}
+
 TEST_F(ShaftPage, LearningAcceptedThenRefused) {
     Start(sim::Board::kType0Long, 3);
+    ui.QueueConfirm(true);
     Button("learnButton")->click();
     EXPECT_EQ(sim->LearningRuns(), 1);
     EXPECT_EQ(ui.Messages(), QStringList{kSent});
@@ -134,6 +147,7 @@ TEST_F(ShaftPage, LearningAcceptedThenRefused) {
 
     ui.Clear();
     sim->SetLearningRefused(true);
+    ui.QueueConfirm(true);
     Button("learnButton")->click();
     EXPECT_EQ(sim->LearningRuns(), 1);
     EXPECT_EQ(ui.Messages(), QStringList{kRefused});
@@ -145,6 +159,7 @@ TEST_F(ShaftPage, LearningAcceptedThenRefused) {
 
 TEST_F(ShaftPage, LearningOnTypeOneCarriesZeroAndNeedsAccess) {
     Start(sim::Board::kType1, 3);
+    ui.QueueConfirm(true);
     Button("learnButton")->click();
     EXPECT_EQ(sim->LearningRuns(), 1);
     EXPECT_EQ(ui.Messages(), QStringList{kSent});
@@ -155,6 +170,7 @@ TEST_F(ShaftPage, LearningOnTypeOneCarriesZeroAndNeedsAccess) {
     sim->SetLocked(true);
     link.SetUi(nullptr);  // the login is cancelled
     const uint64_t before = sim->RequestCount();
+    ui.QueueConfirm(true);
     Button("learnButton")->click();
     EXPECT_EQ(Count('A', 'X', before), 1);
     EXPECT_EQ(Count('F', '4', before), 0);

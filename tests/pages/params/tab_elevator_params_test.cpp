@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/ic_dlg.h"
@@ -299,22 +300,32 @@ TEST_F(ElevParamPage, FloorLockEditorReadsAndWritesTheControllersPeriods) {
     EXPECT_EQ(writes, (std::vector<std::string>{"0300000000", "02081E0905"}));
 }
 
-TEST_F(ElevParamPage, ICCardEditorAuthorisesOneCard) {
+TEST_F(ElevParamPage, ICCardEditorAuthorisesOneCardAndRefusesNumbersOutsideTheCards) {
     Open(sim::Board::kType1, 1);
     QStringList messages;
     ui.QueueDialog([&](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("card"))->setText(QStringLiteral("5"));
+        auto* card = dialog.findChild<QLineEdit*>(QStringLiteral("card"));
+        card->setText(QStringLiteral("5"));
         Click(dialog, "ok");
         EXPECT_FALSE(Finished(dialog)) << "确定 leaves the dialog open";
-        dialog.findChild<QLineEdit*>(QStringLiteral("card"))->setText(QStringLiteral("abc"));
-        Click(dialog, "ok");
+        // -1 would go out as card 65535 and 65541 as card 5: refused unsent.
+        for (const char* refused : {"abc", "-1", "0", "32767", "65541"}) {
+            card->setText(QString::fromLatin1(refused));
+            Click(dialog, "ok");
+        }
         Click(dialog, "cancel");
     });
     ClickButton("icCard");
     EXPECT_TRUE(sim->CardValid(5));
     EXPECT_FALSE(sim->CardValid(6));
-    EXPECT_EQ(ui.Messages(), (QStringList{QStringLiteral("修改成功"),
-                                          QStringLiteral("Please enter an integer.")}));
+    const QString refusal = QStringLiteral("卡号必须是 1 到 32766 之间的整数");
+    EXPECT_EQ(ui.Messages(),
+              (QStringList{QStringLiteral("修改成功"), refusal, refusal, refusal, refusal, refusal}));
+    const auto success = std::find_if(ui.Shown().begin(), ui.Shown().end(), [](const ShownItem& i) {
+        return i.kind == ShownItem::Kind::Message;
+    });
+    ASSERT_NE(success, ui.Shown().end());
+    EXPECT_EQ(success->icon, UiServices::Icon::Information);
     EXPECT_EQ(Count('F', 'D'), 1);
 }
 
@@ -329,14 +340,20 @@ TEST_F(ElevParamPage, ICCardInitialisationAsksAndACancelKeepsExactlyTheCardsWrit
         Click(dialog, "init");
         EXPECT_FALSE(cards.Initialising());
         Click(dialog, "init");
-        PumpUntil([&] { return Finished(dialog); }, 20000);
-        EXPECT_FALSE(cards.Initialising());
+        // 取消 of the progress returns to the dialog, which says how far the
+        // run came and offers the next card.
+        PumpUntil([&] { return !cards.Initialising(); }, 20000);
+        EXPECT_FALSE(Finished(dialog));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("card"))->text(),
+                  QStringLiteral("5"));
+        Click(dialog, "cancel");
     });
     ClickButton("icCard");
     for (int card = 1; card <= 4; ++card) EXPECT_TRUE(sim->CardValid(card)) << card;
     for (int card = 5; card <= 10; ++card) EXPECT_FALSE(sim->CardValid(card)) << card;
     EXPECT_EQ(Count('F', 'D'), 4);
-    EXPECT_TRUE(ui.Messages().isEmpty());
+    EXPECT_EQ(ui.Messages(),
+              QStringList{QStringLiteral("初始化已取消：已授权 4 张卡（1 至 4 号）。")});
     ASSERT_EQ(ui.ProgressLabels().size(), 1u);
     EXPECT_TRUE(ui.ProgressLabels()[0].back().startsWith(QStringLiteral("卡 5 / 32766")));
 }
