@@ -12,6 +12,7 @@
 #include "app/page_tab_ctrl.h"
 #include "dialogs/com_set_dlg.h"
 #include "dialogs/traffic_monitor_dlg.h"
+#include "link/controller_identity.h"
 #include "link/settings_store.h"
 #include "ui/look.h"
 #include "ui/resources.h"
@@ -23,8 +24,11 @@ const char kPortFailed[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "串口初始�
 const char kLineLost[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开，等待设备…");
 const char kServerLost[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "连接已断开：%1。等待服务器…");
 const char kLineBack[] = QT_TRANSLATE_NOOP("zevido::CMainDlg", "已重新连接");
-// How long "已重新连接" stays.
+const char kOtherController[] =
+    QT_TRANSLATE_NOOP("zevido::CMainDlg", "已重新连接，但应答的是另一台控制器：%1。各页重新读取。");
+// How long "已重新连接" stays; the word of another controller stays longer.
 constexpr int kLineBackShownMs = 5000;
+constexpr int kOtherControllerShownMs = 60000;
 
 // The template's client area in dialog units.
 constexpr int kWidthDlu = 311;
@@ -82,6 +86,11 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
     connect(&m_link.Port, &CComPort::DeviceLost, this, &CMainDlg::OnDeviceLost,
             Qt::QueuedConnection);
     connect(&m_reconnect, &Reconnector::Reconnected, this, &CMainDlg::OnReconnected);
+    // Who answers is learnt once a page has shown the controller's answer.
+    for (int i = 0; i < kPageCount; ++i) {
+        if (CPage* page = m_tabs->Page(i))
+            connect(page, &CPage::LoadFinished, this, &CMainDlg::LearnController);
+    }
 }
 
 CMainDlg::~CMainDlg() {
@@ -169,12 +178,61 @@ void CMainDlg::OnDeviceLost(const QString& text) {
     m_reconnect.Start();
 }
 
-void CMainDlg::OnReconnected() {
-    const QString back = tr(kLineBack);
-    m_tabs->SetLineNotice(back);
-    QTimer::singleShot(kLineBackShownMs, this, [this, back] {
-        if (m_tabs->LineNotice() == back) m_tabs->SetLineNotice(QString());
+bool CMainDlg::ControllerAnswersHere() const {
+    // The door machine answers neither the program name nor the ID.
+    return m_tabs->PagesCreated() && m_link.Port.IsPortOpen() && m_link.DoorMode == 0 &&
+           !m_reconnect.Waiting();
+}
+
+void CMainDlg::LearnController() {
+    if ((m_controller.Known() && !m_verifyPending) || m_learning || !ControllerAnswersHere())
+        return;
+    m_learning = true;
+    // From the event loop, not from inside the page that said it loaded.
+    QTimer::singleShot(0, this, [this] {
+        WhenLinkIdle(m_link, this, [this] {
+            m_learning = false;
+            if (!ControllerAnswersHere()) return;
+            if (m_verifyPending) {
+                // The controller did not say who it was right after the
+                // reconnect; it answers the pages now.
+                if (CompareController()) m_tabs->RestartCurrentPage();
+                return;
+            }
+            if (!m_controller.Known()) m_controller = ReadControllerIdentity(m_link);
+        });
     });
+}
+
+bool CMainDlg::CompareController() {
+    const ControllerIdentity now = ReadControllerIdentity(m_link);
+    if (!now.Known()) {
+        m_verifyPending = true;
+        return false;
+    }
+    m_verifyPending = false;
+    const QStringList differences = IdentityDifferences(m_controller, now);
+    m_controller = now;
+    if (differences.isEmpty()) return false;
+    if (now.boardType) m_link.BoardType = *now.boardType;
+    ShowLineNoticeFor(tr(kOtherController).arg(differences.join(tr("，"))),
+                      kOtherControllerShownMs);
+    m_tabs->ForgetReads();
+    return true;
+}
+
+void CMainDlg::ShowLineNoticeFor(const QString& text, int ms) {
+    m_tabs->SetLineNotice(text);
+    QTimer::singleShot(ms, this, [this, text] {
+        if (m_tabs->LineNotice() == text) m_tabs->SetLineNotice(QString());
+    });
+}
+
+void CMainDlg::OnReconnected() {
+    ShowLineNoticeFor(tr(kLineBack), kLineBackShownMs);
+    // Before the current page starts again: it must not take another
+    // controller's answers for the old one's.
+    if (m_controller.Known() && ControllerAnswersHere()) CompareController();
     m_tabs->ResumeAfterReconnect();
 }
 

@@ -8,11 +8,16 @@
 // A device that goes away (USB unplugged) is told once, in the line under the
 // tab row ("连接已断开，等待设备…"); the window waits for the same device to
 // come back, opens it again, says "已重新连接" and the current page starts
-// again. No box is shown for it.
+// again. No box is shown for it. The window knows who answered (program
+// name, board type, elevator ID, learnt once a page has shown an answer) and
+// asks again after the reconnect: when another controller answers on the
+// device, the line says so, naming what differs, and every page forgets what
+// it read, so that each reads afresh.
 
 #include <QDialog>
 #include <functional>
 
+#include "link/controller_identity.h"
 #include "link/reconnector.h"
 #include "ui/page.h"
 
@@ -64,6 +69,15 @@ private:
     void OnPortFailure();
     void OnDeviceLost(const QString& text);
     void OnReconnected();
+    // The controller's identity, once, when a page has shown its answer (and
+    // again when it could not be asked right after a reconnect).
+    void LearnController();
+    bool ControllerAnswersHere() const;
+    // Asks who answers now and compares it with who answered before; true
+    // when another controller answers (said in the line notice, and every
+    // page forgets its reads).
+    bool CompareController();
+    void ShowLineNoticeFor(const QString& text, int ms);
     void RequestClose();
 
     Link& m_link;
@@ -71,6 +85,9 @@ private:
     CPageTabCtrl* m_tabs;
     CTrafficMonitorDlg* m_monitor = nullptr;
     Reconnector m_reconnect;
+    ControllerIdentity m_controller;  // who answered, as far as it said
+    bool m_learning = false;
+    bool m_verifyPending = false;  // reconnected, but not yet asked who answers
     bool m_closeRequested = false;
     std::function<void(const QString&)> m_onSharedHistory;
 };

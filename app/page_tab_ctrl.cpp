@@ -144,6 +144,16 @@ void CPageTabCtrl::ResumeAfterReconnect() {
     if (m_created && m_frames[m_current]->isEnabled()) Page(m_current)->OnActivate();
 }
 
+void CPageTabCtrl::ForgetReads() {
+    for (CPage* page : m_pages) page->OnControllerChanged();
+}
+
+void CPageTabCtrl::RestartCurrentPage() {
+    if (!m_created || m_lineLost) return;
+    m_pages[m_current]->OnDeactivate();
+    m_pages[m_current]->OnActivate();
+}
+
 void CPageTabCtrl::PlaceWidgets() {
     const int rowHeight = m_bar->sizeHint().height();
     int barWidth = width();

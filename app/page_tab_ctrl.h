@@ -72,9 +72,13 @@ public:
 
     // The device went away: the current page stops (its deactivation), and
     // page switches neither touch the port nor start a page until
-    // ResumeAfterReconnect, which runs the current page's activation again.
+    // ResumeAfterReconnect, which runs the current page's activation again;
     void SuspendForLostLine();
     void ResumeAfterReconnect();
+    // Another controller answers: every page forgets what it read.
+    void ForgetReads();
+    // The current page starts again, as a click on its tab would start it.
+    void RestartCurrentPage();
 
     QSize sizeHint() const override;
 

@@ -161,6 +161,7 @@ void CComSetDlg::ProbePorts() {
             QString text = probe.label;
             if (!probe.identity.isEmpty()) text += QStringLiteral("  ") + probe.identity;
             m_port->addItem(text, probe.number);
+            if (probe.adopted) m_adopted[probe.number] = probe.device;
         } else {
             m_openErrors[probe.number] = {probe.label, probe.error, probe.present};
         }
@@ -254,6 +255,12 @@ void CComSetDlg::OnOk() {
     // A store that cannot be written says why and keeps the dialog open, so
     // that the user does not restart into the old settings unawares.
     QString why;
+    // A device no COM number named before: its number names it from now on.
+    if (!network && m_adopted.contains(settings.port) &&
+        !StoreDeviceForPort(settings.port, m_adopted[settings.port], &why)) {
+        m_ui.ShowMessage(why);
+        return;
+    }
     if (!StoreNetworkPort(network ? networkPort : 0, network ? *address : QString(), &why) ||
         !StoreLinkSettings(settings, &why)) {
         m_ui.ShowMessage(why);

@@ -16,7 +16,9 @@
 // such device, no permission with the group and the command that joins it,
 // held by another program with the process when the system can tell, a
 // stored device name longer than any path); below it, every other port whose
-// device exists but does not open, with why.
+// device exists but does not open, with why. A system port that no COM
+// number reaches (a stored device stands in its place) is listed under a
+// free number, which 确定 then stores for it.
 //
 // Beside the COM ports, a network port (CNetworkPortBox: a serial device
 // server by kind, host and port), stored as `comnet<n>` for the COM number it
@@ -97,6 +99,7 @@ private:
         bool present = false;  // the device exists: it refused to open
     };
     QMap<int, PortProblem> m_openErrors;  // why each port that was not listed did not open
+    QMap<int, QString> m_adopted;  // listed devices that no COM number named: stored on 确定
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -6637,6 +6637,57 @@
         </message>
     </context>
     <context>
+        <name>zevido::CLinkNotice</name>
+        <message>
+            <source>未选择串口</source>
+            <translation>No port chosen</translation>
+        </message>
+        <message>
+            <source>请用“串口及专用码设置”选择控制器所在的串口</source>
+            <translation>Choose the controller&apos;s port in “Port Settings”</translation>
+        </message>
+        <message>
+            <source>串口设备已断开：%1</source>
+            <translation>The serial device went away: %1</translation>
+        </message>
+        <message>
+            <source>请检查 USB 线或串口线的连接</source>
+            <translation>Check the USB or serial cable</translation>
+        </message>
+        <message>
+            <source>COM%1 没有串口设备</source>
+            <translation>COM%1 has no serial device</translation>
+        </message>
+        <message>
+            <source>请检查串口连接，或用“串口及专用码设置”选择其他串口</source>
+            <translation>Check the serial connection, or choose another port in “Port Settings”</translation>
+        </message>
+        <message>
+            <source>串口设备不存在：%1</source>
+            <translation>No such serial device: %1</translation>
+        </message>
+        <message>
+            <source>%1 未打开</source>
+            <translation>%1 is not open</translation>
+        </message>
+        <message>
+            <source>请检查串口连接</source>
+            <translation>Check the serial connection</translation>
+        </message>
+        <message>
+            <source>（无）</source>
+            <translation>(none)</translation>
+        </message>
+        <message>
+            <source>控制器无应答</source>
+            <translation>The controller does not answer</translation>
+        </message>
+        <message>
+            <source>%1，%2 波特，专用码 %3：请检查接线、波特率和专用码是否与控制器一致</source>
+            <translation>%1, %2 baud, special code %3: check the wiring, and that the baud rate and special code match the controller</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CLoadNotice</name>
         <message>
             <source>读取已停止：列表不完整</source>
@@ -6746,6 +6797,12 @@
         <message>
             <source>端口号：</source>
             <translation>Port number:</translation>
+            <source>已重新连接，但应答的是另一台控制器：%1。各页重新读取。</source>
+            <translation>Reconnected, but another controller answers: %1. The pages read it afresh.</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>; </translation>
         </message>
     </context>
     <context>
@@ -6976,6 +7033,25 @@
         <message>
             <source>修改参数</source>
             <translation>Change Parameter</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::ControllerIdentity</name>
+        <message>
+            <source>程序名称</source>
+            <translation>program</translation>
+        </message>
+        <message>
+            <source>主板类型</source>
+            <translation>board type</translation>
+        </message>
+        <message>
+            <source>电梯ID</source>
+            <translation>elevator ID</translation>
+        </message>
+        <message>
+            <source>%1 %2（原为 %3）</source>
+            <translation>%1 %2 (was %3)</translation>
         </message>
     </context>
     <context>

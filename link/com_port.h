@@ -3,7 +3,7 @@
 // (link/transport.h).
 //
 // Received bytes go to the owner one by one, in order, while `CommBusy` is 0
-// (the port's readyRead handler takes the place of a receive thread, so all
+// (the port's readyRead handler is the receive path, so all
 // of this runs on the GUI thread). While `CommBusy` is 1, or while `ReadReply`
 // runs, nothing is taken: the bytes wait for `ReadReply`.
 

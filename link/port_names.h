@@ -20,4 +20,8 @@ QString DeviceForPort(int portNumber, QString* problem = nullptr);
 // Orders system port names as above (exposed for tests).
 QStringList OrderPortNames(QStringList names);
 
+// The system's serial devices in COM order. Empty on Windows, where every
+// COMn is its own device name and none can hide behind another.
+QStringList SystemPortDevices();
+
 }  // namespace zevido

@@ -20,6 +20,12 @@ QList<QSerialPortInfo> OrderedPorts() {
 }
 }  // namespace
 
+QStringList SystemPortDevices() {
+    QStringList devices;
+    for (const QSerialPortInfo& info : OrderedPorts()) devices << info.systemLocation();
+    return devices;
+}
+
 QString DeviceForPort(int portNumber, QString* problem) {
     if (portNumber < 1) return {};
     if (std::optional<QString> network = StoredNetworkPort(portNumber)) return *network;

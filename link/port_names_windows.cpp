@@ -3,6 +3,10 @@
 
 namespace zevido {
 
+QStringList SystemPortDevices() {
+    return {};
+}
+
 QString DeviceForPort(int portNumber, QString*) {
     if (portNumber < 1) return {};
     if (std::optional<QString> network = StoredNetworkPort(portNumber)) return *network;

@@ -20,9 +20,18 @@ struct PortProbe {
     // not tried, since a server that does not answer would hold the dialog
     // up for seconds.
     bool network = false;
+    // A system device that no COMn named (a stored `comdev<n>` stands where
+    // its system number would be), offered under a COM number that had no
+    // device: choosing it stores that `comdev<n>`.
+    bool adopted = false;
 };
 
-// COM`first` to COM`last`, in order. The line itself must be closed.
+// COM`first` to COM`last`, in order. The line itself must be closed. Each
+// of `systemDevices` that no COMn names and that opens takes the first of
+// those numbers without a device, so that a stored device that is gone (say
+// ttyUSB0, while the adapter came back as ttyUSB1) hides no other port.
+std::vector<PortProbe> ProbePorts(int first, int last, const QStringList& systemDevices);
+// The same with the system's own devices.
 std::vector<PortProbe> ProbePorts(int first, int last);
 
 }  // namespace zevido

@@ -62,6 +62,19 @@ bool StoreLinkSettings(const LinkSettings& settings, QString* why) {
     return true;
 }
 
+bool StoreDeviceForPort(int portNumber, const QString& device, QString* why) {
+    CRegistryKey key;
+    if (key.OpenKey(QStringLiteral("Software")) && key.CreateKey(QStringLiteral("VURUDARE")) &&
+        key.WriteString(QStringLiteral("comdev%1").arg(portNumber), device))
+        return true;
+    if (why)
+        *why = QCoreApplication::translate(
+                   "zevido::SettingsStore",
+                   "设置未能保存：无法写入 %1（文件只读、没有权限或磁盘已满）")
+                   .arg(CRegistryKey::StoreLocation());
+    return false;
+}
+
 std::optional<QString> StoredDeviceForPort(int portNumber, QString* refused) {
     CRegistryKey key;
     if (!key.OpenKey(kKeyPath)) return std::nullopt;

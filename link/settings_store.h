@@ -59,4 +59,8 @@ std::optional<QString> StoredNetworkPort(int portNumber);
 // gets a text for the user. The other values keep their form.
 bool StoreNetworkPort(int portNumber, const QString& address, QString* why = nullptr);
 
+// Stores `comdev<n>`: COMn is `device` from now on. False, with `why`, when
+// the store cannot be written.
+bool StoreDeviceForPort(int portNumber, const QString& device, QString* why = nullptr);
+
 }  // namespace zevido

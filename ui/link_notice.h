@@ -1,7 +1,11 @@
 #pragma once
 // The in-place notice of a page whose controller does not answer, in place
-// of a box: "控制器无应答：请检查串口、波特率和专用码" over the line in force
-// ("COM1 (/dev/ttyUSB0)，9600 波特", or "… 未打开" when the port is closed).
+// of a box. It names the cause in its first line and what to check in its
+// second: no port chosen; a COM number without a device; a device that is
+// not there, or that went away while open; a port another program holds or
+// the user may not open (the port's own words); or a controller that does
+// not answer, with the port, the baud and the special code in force
+// ("COM1 (/dev/ttyUSB0)，9600 波特，专用码 A").
 // The texts of a silent or lost line live here, so that every page says the
 // same; the shell's line under the tab row says when the device itself went
 // away and came back.
@@ -12,17 +16,20 @@ namespace zevido {
 
 class Link;
 
-// The notice's first line.
-QString NoAnswerText();
-// The port and baud in force, or that the port is not open.
-QString LineInForceText(const Link& link);
+// The notice's two lines for the line as it is now.
+struct LinkNoticeText {
+    QString headline;  // the cause
+    QString detail;    // the line in force and what to check
+};
+LinkNoticeText NoticeTextFor(const Link& link);
 
 class CLinkNotice : public QLabel {
     Q_OBJECT
 public:
-    // `keepsPlace`: its place on the page is kept while it is hidden, so that
-    // showing it never moves the page's controls under the mouse.
-    explicit CLinkNotice(QWidget* parent = nullptr, bool keepsPlace = false);
+    // Its place on the page, `lines` of text high, is kept while it is
+    // hidden, so that showing it never moves the page's controls under the
+    // mouse; a text longer than that room is whole in its tooltip.
+    explicit CLinkNotice(QWidget* parent = nullptr, int lines = 3);
 
     // Shows the notice for the line as it is now, or hides it.
     void Show(bool shown, const Link& link);

@@ -51,6 +51,12 @@ public:
     // WM_REPLY_READY: an asynchronous reply, verified (framing and checksum);
     // which request it answers is the page's to check.
     virtual void OnReplyReady(const VerifiedReply& reply) { (void)reply; }
+    // Another controller answers on the line than the one the page read
+    // (found after a reconnect): what the page keeps of its reads is not this
+    // controller's. A page that reads only once (the parameter lists) forgets
+    // it here, so that its next activation reads afresh; the default keeps
+    // nothing to forget.
+    virtual void OnControllerChanged() {}
 
 signals:
     // A load of the page has ended: what it read is shown, or it gave up

@@ -311,6 +311,12 @@ void TabGeneral::SetClock() {
     TakeFocus();
 }
 
+void TabGeneral::OnControllerChanged() {
+    m_edited.fill(false);
+    m_known.fill(false);
+    for (QString& field : m_fields) field.clear();
+}
+
 void TabGeneral::Refresh() {
     // "刷新" shows what the controller holds, unsent edits included.
     m_edited[kId] = m_edited[kTelephone] = false;

@@ -30,6 +30,8 @@ public:
 
     // The read sequence; timer 1 starts once it has read everything.
     void OnActivate() override;
+    // Unsent edits were typed for the controller that answered before.
+    void OnControllerChanged() override;
     // Clock replies of timer 1 (and anything else the line delivers).
     void OnReplyReady(const VerifiedReply& reply) override;
 

@@ -1,6 +1,7 @@
 #include "pages/monitor/tab_io.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kPollMs = 250;
 constexpr int kLampsPerRow = 11;
+// The notice beside the lamps: narrow, so its two lines wrap into several.
+constexpr int kNoticeWidthDlu = 110;
+constexpr int kNoticeLines = 8;
 // TX24-TX31: the car board has 24 inputs; their lamps exist but stay hidden.
 constexpr int kFirstHiddenInput = 32 + 24;
 
@@ -45,11 +49,21 @@ TabIO::TabIO(const PageContext& context, QWidget* parent) : CPage(context, 3, pa
 }
 
 void TabIO::BuildView() {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(DluX(35), 0, DluX(20), 0);
+    // The lamp groups one under the other; the notice of a silent line
+    // beside them, in room of its own, so that it never pushes a lamp away.
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(DluX(35), 0, DluX(10), 0);
+    columns->setSpacing(DluX(10));
+    auto* page = new QVBoxLayout;
     page->setSpacing(0);
-    m_notice = new CLinkNotice(this);
-    page->addWidget(m_notice);
+    columns->addLayout(page, 1);
+    m_notice = new CLinkNotice(this, kNoticeLines);
+    m_notice->setFixedWidth(DluX(kNoticeWidthDlu));
+    auto* side = new QVBoxLayout;
+    side->addSpacing(DluY(kGroups[0].gapDlu));
+    side->addWidget(m_notice);
+    side->addStretch();
+    columns->addLayout(side);
     for (const LampGroup& group : kGroups) {
         page->addSpacing(DluY(group.gapDlu));
         auto* heading = new QLabel(tr(group.heading), this);

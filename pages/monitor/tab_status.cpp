@@ -222,7 +222,7 @@ void TabStatus::BuildView() {
     columns->addLayout(right, 1);
 
     // The notice of a silent controller, above the rest while it shows.
-    m_notice = new CLinkNotice(this, true);
+    m_notice = new CLinkNotice(this);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, DluY(2), 0, 0);
     page->setSpacing(0);

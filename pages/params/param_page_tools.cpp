@@ -104,6 +104,12 @@ void ParamPageTools::OnAllRead() {
     Refilter();
 }
 
+void ParamPageTools::Forget() {
+    m_programName.clear();
+    m_elevatorId.clear();
+    m_previous.reset();
+}
+
 void ParamPageTools::OnConfirmed(int number, uint16_t before, uint16_t after,
                                  WriteSource source) {
     if (m_workbench) {

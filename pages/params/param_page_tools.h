@@ -72,6 +72,9 @@ public:
                      WriteSource source = WriteSource::Edit);
     // Rows were added or changed: the filter and the marks again.
     void Refilter();
+    // Another controller answers now: the identity and the earlier read of
+    // the last one are not its.
+    void Forget();
 
     // "对比…", the page's "导入" and "导出…".
     void Compare();

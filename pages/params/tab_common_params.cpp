@@ -74,6 +74,13 @@ void Tab9::OnActivate() {
     emit LoadFinished();
 }
 
+void Tab9::OnControllerChanged() {
+    m_list->Clear();
+    m_notice->Clear();
+    m_lastRead = LoadResult{};
+    m_tools->Forget();
+}
+
 void Tab9::Refresh() {
     if (m_running) return;
     m_list->Clear();

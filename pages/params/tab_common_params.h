@@ -25,6 +25,7 @@ public:
     explicit Tab9(const PageContext& context, QWidget* parent = nullptr);
 
     void OnActivate() override;
+    void OnControllerChanged() override;
 
     // "刷新": empties the list and reads it again.
     void Refresh();

@@ -145,6 +145,13 @@ std::optional<uint16_t> Tab8::WriteDoorValue(uint8_t n, uint16_t value) {
     return outcome.readBack->value;
 }
 
+void Tab8::OnControllerChanged() {
+    m_list->Clear();
+    m_notice->Clear();
+    m_lastRead = LoadResult{};
+    m_tools->Forget();
+}
+
 void Tab8::Refresh() {
     m_list->Clear();
     TakeFocus();

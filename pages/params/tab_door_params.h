@@ -25,6 +25,7 @@ public:
 
     // Reads the list when it is empty.
     void OnActivate() override;
+    void OnControllerChanged() override;
 
     CParamList& List() { return *m_list; }
     ParamPageTools& Tools() { return *m_tools; }

@@ -93,6 +93,13 @@ void TabElevParam::OnActivate() {
     }
 }
 
+void TabElevParam::OnControllerChanged() {
+    m_list->Clear();
+    m_notice->Clear();
+    m_lastRead = LoadResult{};
+    m_tools->Forget();
+}
+
 void TabElevParam::OnDeactivate() {
     m_keepReading = false;
     CPage::OnDeactivate();

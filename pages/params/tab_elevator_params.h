@@ -29,6 +29,7 @@ public:
     explicit TabElevParam(const PageContext& context, QWidget* parent = nullptr);
 
     void OnActivate() override;
+    void OnControllerChanged() override;
     void OnDeactivate() override;
 
     // "刷新": empties the list and reads it again.

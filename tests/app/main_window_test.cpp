@@ -124,7 +124,7 @@ TEST_F(MainWindow, CancelAfterAFailedStartLeavesThePagesAndAWorkingSettingsButto
     auto* notice = status->findChild<QLabel*>(QStringLiteral("linkNotice"));
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(PumpUntil([&] { return notice->isVisible(); }, 3000));
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("COM1 (/nonexistent/ttyZ) 未打开")))
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("串口设备不存在：COM1 (/nonexistent/ttyZ)")))
         << notice->text().toStdString();
     const size_t boxes = ui.Shown().size();
 

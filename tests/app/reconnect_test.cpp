@@ -12,8 +12,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "core/params/param_catalogue.h"
 #include "link/exchange.h"
 #include "link/link_pause.h"
+#include "pages/params/param_list.h"
 #include "tests/app/shell_fixture.h"
 
 namespace zevido::test {
@@ -160,6 +162,55 @@ TEST_F(Reconnect, ADeviceBackInsideAnOperationIsOpenedOnlyAfterIt) {
     }
     EXPECT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
     EXPECT_TRUE(link.Port.IsPortOpen());
+}
+
+// Another controller behind the same device (the adapter moved to the next
+// cabinet): the line says so, naming what differs, and the pages read the
+// new one afresh instead of showing the old one's values as its own.
+TEST_F(Reconnect, AnotherControllerOnTheSameDeviceIsSaidAndThePagesReadAfresh) {
+    Tabs().SelectTab(5);  // the elevator parameters, read once from board type 1
+    auto* list = Tabs().Page(5)->findChild<CParamList*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->RowCount() > 0; }, 30000));
+    const int typeOneRows = list->RowCount();
+    // Who answers is learnt once a page has shown an answer.
+    ASSERT_TRUE(PumpUntil([&] { return RequestSeen('A', '2', 0, 9600, 10); }, 5000));
+    UnplugAndWaitForTheNotice();
+    sim.Stop();
+    sim::Options options = sim.GetOptions();
+    options.board = sim::Board::kType0Long;
+    sim::Simulator other(options);
+    ASSERT_TRUE(other.Start()) << other.Error();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs().LineNotice().contains(QStringLiteral("另一台控制器")); },
+                          5000))
+        << Tabs().LineNotice().toStdString();
+    EXPECT_TRUE(Tabs().LineNotice().contains(QStringLiteral("程序名称"))) << Tabs().LineNotice().toStdString();
+    EXPECT_EQ(link.BoardType, 0);
+    ASSERT_TRUE(PumpUntil([&] { return list->RowCount() > 0 && list->RowCount() != typeOneRows; },
+                          30000))
+        << "the list is read again from the new controller";
+    EXPECT_EQ(list->RowCount(), ParamCount(ParamSet::A));
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join(QLatin1Char('|')).toStdString();
+    other.Stop();
+}
+
+// The same controller back: "已重新连接" alone, and the list is not read again.
+TEST_F(Reconnect, TheSameControllerBackKeepsThePagesReads) {
+    Tabs().SelectTab(5);
+    auto* list = Tabs().Page(5)->findChild<CParamList*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->RowCount() > 0; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return RequestSeen('A', '2', 0, 9600, 10); }, 5000));
+    UnplugAndWaitForTheNotice();
+    ASSERT_TRUE(sim.Plug()) << sim.Error();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs().LineNotice() == kBack; }, 3000));
+    const uint64_t from = sim.RequestCount();
+    PumpFor(500);
+    EXPECT_FALSE(RequestSeen('F', '5', from, 9600, 10));
+    int reads = 0;
+    for (const sim::Request& r : sim.Requests()) reads += r.index >= from && r.cls == 'A' && r.cmd == '5';
+    EXPECT_EQ(reads, 0) << "the list keeps its read";
+    EXPECT_EQ(notices, (QStringList{kLost, kBack}));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
+#include "link/port_probe.h"
 #include "link/registry_key.h"
 #include "link/settings_store.h"
 #include "tests/app/shell_fixture.h"
@@ -228,6 +231,40 @@ TEST_F(SettingsDialog, StoredDeviceLongerThanAnyPathIsNamedUnderTheLists) {
     ASSERT_NE(problem, nullptr);
     EXPECT_TRUE(problem->text().startsWith(QStringLiteral("COM1: "))) << problem->text().toStdString();
     EXPECT_TRUE(problem->text().contains(QStringLiteral("comdev1")));
+}
+
+// The adapter came back under another name while COM1 still names the old
+// one: the system's device is offered under the first number without a
+// device (not behind COM1, whose stored device stays as it was), once, and
+// choosing it stores that number's device.
+TEST_F(SettingsDialog, AStoredDeviceThatIsGoneLeavesTheOtherPortsOffered) {
+    config.SetDevice(1, QStringLiteral("/nonexistent/ttyUSB0"));
+    const std::vector<PortProbe> without = ProbePorts(1, 14, {});
+    const auto free = std::find_if(without.begin(), without.end(),
+                                   [](const PortProbe& p) { return p.device.isEmpty(); });
+    ASSERT_NE(free, without.end());
+    const int number = free->number;
+    ASSERT_NE(number, 1);
+
+    const std::vector<PortProbe> probes = ProbePorts(1, 14, {SimDevice(), SimDevice()});
+    int offered = 0;
+    for (const PortProbe& p : probes) {
+        if (p.device != SimDevice()) continue;
+        ++offered;
+        EXPECT_EQ(p.number, number);
+        EXPECT_TRUE(p.opens) << p.error.toStdString();
+        EXPECT_TRUE(p.adopted);
+    }
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(probes[0].device, QStringLiteral("/nonexistent/ttyUSB0"));
+    EXPECT_FALSE(probes[0].opens);
+
+    // A device a COM number names already is not offered again.
+    config.SetDevice(3, SimDevice());
+    for (const PortProbe& p : ProbePorts(1, 14, {SimDevice()})) EXPECT_FALSE(p.adopted) << p.number;
+
+    ASSERT_TRUE(StoreDeviceForPort(number, SimDevice()));
+    EXPECT_EQ(StoredDeviceForPort(number).value_or(QString()), SimDevice());
 }
 
 TEST_F(SettingsDialog, NoPortListedRefusesOk) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "dialogs/com_set_dlg.h"
+#include "link/port_names.h"
 #include "link/serial_group_check.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/link/pty_peer.h"
@@ -43,7 +44,13 @@ TEST_F(SettingsDialogPortHelp, BusyPortsNameTheProcessThatHoldsThem) {
     ASSERT_TRUE(holdsOther.OpenPort(nullptr, otherDevice, 2, 9600, 'N', 8, 1));
 
     CComSetDlg dialog(link, ui);
-    EXPECT_EQ(dialog.ListedPorts(), QList<int>{3});
+    // COM3, then the system's own ports that open, which the stored devices
+    // keep from their numbers, under numbers that have no device.
+    const QList<int> listed = dialog.ListedPorts();
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.front(), 3);
+    EXPECT_LE(listed.size() - 1, SystemPortDevices().size());
+    for (int n : listed.mid(1)) EXPECT_GT(n, 3);
     const QString holder = QStringLiteral("进程 %1").arg(getpid());
     const QString problem = LabelText(dialog, "portProblem");
     EXPECT_TRUE(problem.startsWith(QStringLiteral("COM1 (%1): ").arg(storedDevice)))
@@ -57,7 +64,8 @@ TEST_F(SettingsDialogPortHelp, BusyPortsNameTheProcessThatHoldsThem) {
         << unavailable.toStdString();
     EXPECT_TRUE(unavailable.contains(holder));
     EXPECT_FALSE(unavailable.contains(QStringLiteral("COM1 ")));
-    EXPECT_FALSE(unavailable.contains(QStringLiteral("COM4")));
+    for (int n = 4; n <= 14; ++n)
+        EXPECT_FALSE(unavailable.contains(QStringLiteral("COM%1 ").arg(n))) << n;
 
     // Beside the entry that opens: where its link leads.
     QComboBox* list = dialog.findChild<QComboBox*>(QStringLiteral("port"));

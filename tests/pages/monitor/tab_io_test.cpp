@@ -63,8 +63,9 @@ TEST_F(IoPage, NinetySixLampsInFourGroupsGreyUntilTheFirstReply) {
         ASSERT_NE(Output(j), nullptr) << j;
         EXPECT_EQ(Output(j)->Column(), kGrey) << j;
     }
+    // As high as the template's page: the notice of a silent line stands
+    // beside the lamps, not above them.
     page->setFont(DialogFont());
-    EXPECT_LE(page->minimumSizeHint().width(), DluX(274));
     EXPECT_LE(page->minimumSizeHint().height(), DluY(338));
     // Without the focus nothing is asked.
     PumpFor(400);
@@ -168,7 +169,8 @@ TEST_F(IoPage, LampsGreyUnderTheNoticeWhileNoReplyComes) {
 
     sim->Stop();
     EXPECT_TRUE(AwaitColumn(Input(0), kGrey)) << "the device removed";
-    EXPECT_TRUE(notice->text().endsWith(QStringLiteral("未打开"))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("串口设备已断开：COM1")))
+        << notice->text().toStdString();
     EXPECT_TRUE(ui.Shown().empty());
 }
 

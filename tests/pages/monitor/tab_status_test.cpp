@@ -161,7 +161,7 @@ private:
     qint64 m_last = -1;
 };
 
-const QString kNoAnswer = QStringLiteral("控制器无应答：请检查串口、波特率和专用码");
+const QString kNoAnswer = QStringLiteral("控制器无应答\n");
 
 struct SilentStartCase {
     const char* name;
@@ -191,8 +191,8 @@ TEST_P(SilentAtStart, NoticeInPlaceNoBoxWindowAliveThenLiveByItself) {
         EXPECT_LE(Count('A', 'B', mark), 2) << "listening, not hammering";
     }
     EXPECT_TRUE(Notice()->text().startsWith(kNoAnswer)) << Notice()->text().toStdString();
-    EXPECT_TRUE(Notice()->text().contains(
-        QStringLiteral("COM1 (%1)，9600 波特").arg(QString::fromStdString(sim->DevicePath()))))
+    EXPECT_TRUE(Notice()->text().contains(QStringLiteral("COM1 (%1)，9600 波特，专用码 ")
+                                              .arg(QString::fromStdString(sim->DevicePath()))))
         << Notice()->text().toStdString();
     EXPECT_FALSE(page->findChild<QLabel*>("runText")->isEnabled()) << "values greyed";
     EXPECT_EQ(page->findChild<CLampCtrl*>("runLamp")->Column(), 2) << "no red fault lamp";
@@ -293,7 +293,8 @@ TEST_F(StatusPage, ValuesGreyWhenTheDeviceIsRemoved) {
     ASSERT_TRUE(PumpUntil([&] { return !run->isEnabled(); }, 3000));
     auto* notice = page->findChild<CLinkNotice*>("linkNotice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().endsWith(QStringLiteral("未打开"))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("串口设备已断开：COM1")))
+        << notice->text().toStdString();
     for (const char* name : {"floorName", "speedText", "modeText", "doorLockText"})
         EXPECT_FALSE(page->findChild<QLabel*>(name)->isEnabled()) << name;
     EXPECT_FALSE(Calls().isEnabled());
