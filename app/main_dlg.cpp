@@ -63,13 +63,14 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
                                DluY(kMarginDlu / 2 + 1));
     layout->addWidget(m_tabs);
 
-    // The template's size, wide enough for the tab row in the font at hand,
-    // and never larger than the screen (small displays, large scale factors).
-    QSize size(qMax(DluX(kWidthDlu), m_tabs->sizeHint().width() + DluX(3 * kMarginDlu / 2)),
-               DluY(kHeightDlu));
+    // The layouts give the least size: the tab row and every page whole, in
+    // the language at hand. The window opens at the template's size where
+    // that is larger, and never larger than the screen.
+    const QSize least = minimumSizeHint();
+    QSize size = least.expandedTo(QSize(DluX(kWidthDlu), DluY(kHeightDlu)));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        size = size.boundedTo(room);
+        size = size.boundedTo(room).expandedTo(least);
         resize(size);
         move(screen->availableGeometry().center() - rect().center());
     } else {

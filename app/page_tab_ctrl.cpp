@@ -1,10 +1,14 @@
 #include "app/page_tab_ctrl.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "link/exchange.h"
 #include "link/fixed_line.h"
@@ -43,38 +47,115 @@ CPage* CPageTabCtrl::MakeDefaultPage(int index, const PageContext& context) {
     }
 }
 
+namespace {
+
+// The frame of one page: its room is the page's least size, so that the
+// window stops there, but never more than the screen holds (a small screen,
+// a large scale factor), where the page scrolls instead of being cut off.
+class PageFrame : public QScrollArea {
+public:
+    explicit PageFrame(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+    // The page, once it is built.
+    void SetPage(CPage* page) {
+        setWidget(page);
+        page->installEventFilter(this);
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override {
+        return widget() ? Bounded(widget()->minimumSizeHint()) : QSize();
+    }
+    QSize sizeHint() const override { return widget() ? Bounded(widget()->sizeHint()) : QSize(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A page whose texts grew (another language, a longer value) asks
+        // for more room: the window grows to it.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize Bounded(QSize size) const {
+        if (const QScreen* screen = this->screen()) {
+            // The room a page has at most: the screen less the window's
+            // title, the tab row, the notice and a task bar.
+            constexpr int kAroundPage = 160;
+            const QSize room = screen->availableSize() - QSize(kAroundPage / 4, kAroundPage);
+            size = size.boundedTo(room);
+        }
+        return size;
+    }
+};
+
+}  // namespace
+
 CPageTabCtrl::CPageTabCtrl(const PageContext& context, PageFactory factory, QWidget* parent)
     : QWidget(parent),
       m_context(context),
       m_bar(new QTabBar(this)),
+      m_row(new QHBoxLayout),
       m_pane(new QFrame(this)),
-      m_notice(new QLabel(this)) {
-    m_notice->setObjectName(QStringLiteral("lineNotice"));
-    m_notice->setIndent(4);
-    m_notice->hide();
+      m_stack(new QStackedLayout),
+      m_notice(new QLabel(m_pane)) {
     m_bar->setObjectName(QStringLiteral("pageTabs"));
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
-    m_bar->setUsesScrollButtons(true);
+    // Every tab whole, in either language: the window is as wide as the row.
+    m_bar->setUsesScrollButtons(false);
+    m_bar->setElideMode(Qt::ElideNone);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->addWidget(m_bar, 0, Qt::AlignBottom);
+    m_row->addStretch(1);
+
+    m_notice->setObjectName(QStringLiteral("lineNotice"));
+    m_notice->setIndent(4);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: #9c2a00; }"));
+    QSizePolicy keepsRoom = m_notice->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    keepsRoom.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_notice->setSizePolicy(keepsRoom);
+    m_notice->setFixedHeight(m_notice->fontMetrics().lineSpacing() * 2 + 2);
+    m_notice->hide();
+
+    m_pane->setObjectName(QStringLiteral("pagePane"));
     m_pane->setFrameShape(QFrame::StyledPanel);
+    auto* paneLayout = new QVBoxLayout(m_pane);
+    paneLayout->setContentsMargins(1, 1, 1, 1);
+    paneLayout->setSpacing(0);
+    paneLayout->addWidget(m_notice);
+    paneLayout->addLayout(m_stack, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(m_row);
+    layout->addWidget(m_pane, 1);
 
     m_factory = factory ? std::move(factory) : PageFactory(&CPageTabCtrl::MakeDefaultPage);
     for (int i = 0; i < kPageCount; ++i) {
-        // A page larger than the window (a small screen, a large scale
-        // factor) scrolls instead of being cut off.
-        auto* frame = new QScrollArea(this);
-        frame->setFrameShape(QFrame::NoFrame);
-        frame->setWidgetResizable(true);
-        frame->hide();
+        auto* frame = new PageFrame(m_pane);
+        frame->setObjectName(QStringLiteral("page%1").arg(i));
         m_frames[i] = frame;
+        m_stack->addWidget(frame);
     }
+    // No page shows before the tabs are made, but the room is kept: the
+    // window has its size from the start.
+    QSizePolicy pane = m_pane->sizePolicy();
+    pane.setRetainSizeWhenHidden(true);
+    m_pane->setSizePolicy(pane);
+    m_pane->hide();
 }
 
 CPage* CPageTabCtrl::Page(int index) const {
     if (index < 0 || index >= kPageCount) return nullptr;
     if (!m_pages[index]) {
         m_pages[index] = m_factory(index, m_context);
-        m_frames[index]->setWidget(m_pages[index]);
+        static_cast<PageFrame*>(m_frames[index])->SetPage(m_pages[index]);
     }
     return m_pages[index];
 }
@@ -95,35 +176,25 @@ void CPageTabCtrl::CreatePages(int first) {
         bool heard = false;
         if (!RefreshBoardType(link, &heard) && heard) RefreshBoardType(link);
     }
-    if (m_current == kDoorPageIndex && !LineForPage(m_current)) {
-        PlaceWidgets();
-        m_frames[m_current]->show();
-        return;
-    }
-    LayoutPages();
-}
-
-QRect CPageTabCtrl::PageRect() const {
-    const QRect client = rect();
-    const QRect item = m_bar->count() > 0 ? m_bar->tabRect(0).translated(m_bar->pos())
-                                          : QRect(0, 0, 0, m_bar->sizeHint().height());
-    int top = item.bottom() + 1;
-    if (!m_notice->isHidden()) top += m_notice->sizeHint().height();
-    return QRect(item.left(), top, client.right() - item.left() - 1, client.bottom() - top - 1);
+    Page(m_current);
+    m_stack->setCurrentIndex(m_current);
+    m_pane->show();
+    if (m_current != kDoorPageIndex || LineForPage(m_current)) Page(m_current)->OnActivate();
 }
 
 void CPageTabCtrl::SetCornerWidget(QWidget* widget) {
     m_corner = widget;
     m_corner->setParent(this);
+    m_row->addWidget(m_corner, 0, Qt::AlignVCenter);
     m_corner->show();
-    PlaceWidgets();
 }
 
 void CPageTabCtrl::SetLineNotice(const QString& text) {
     if (text == LineNotice()) return;
     m_notice->setText(text);
+    // Whole in its tooltip where a narrow window wraps it past its room.
+    m_notice->setToolTip(text);
     m_notice->setVisible(!text.isEmpty());
-    PlaceWidgets();
     emit LineNoticeChanged(text);
 }
 
@@ -145,55 +216,14 @@ void CPageTabCtrl::ResumeAfterReconnect() {
 }
 
 void CPageTabCtrl::ForgetReads() {
-    for (CPage* page : m_pages) page->OnControllerChanged();
+    for (CPage* page : m_pages)
+        if (page) page->OnControllerChanged();  // one not built yet has read nothing
 }
 
 void CPageTabCtrl::RestartCurrentPage() {
     if (!m_created || m_lineLost) return;
-    m_pages[m_current]->OnDeactivate();
-    m_pages[m_current]->OnActivate();
-}
-
-void CPageTabCtrl::PlaceWidgets() {
-    const int rowHeight = m_bar->sizeHint().height();
-    int barWidth = width();
-    if (m_corner) {
-        const QSize corner = m_corner->sizeHint().boundedTo(QSize(width() / 3, rowHeight));
-        m_corner->setGeometry(width() - corner.width(), (rowHeight - corner.height()) / 2,
-                              corner.width(), corner.height());
-        barWidth -= corner.width() + 2;
-    }
-    m_bar->setGeometry(0, 0, barWidth, rowHeight);
-    if (!m_notice->isHidden())
-        m_notice->setGeometry(0, rowHeight, width(), m_notice->sizeHint().height());
-    const QRect area = PageRect();
-    m_pane->setGeometry(area.adjusted(0, -1, 1, 1));
-    for (QScrollArea* frame : m_frames) frame->setGeometry(area.adjusted(1, 0, -1, -1));
-}
-
-void CPageTabCtrl::LayoutPages() {
-    PlaceWidgets();
-    if (m_created) Page(m_current);
-    for (int i = 0; i < kPageCount; ++i) m_frames[i]->setVisible(m_created && i == m_current);
-    if (m_created) Page(m_current)->OnActivate();
-}
-
-void CPageTabCtrl::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Only the geometry follows a resize; who is shown and focused does not.
-    PlaceWidgets();
-}
-
-QSize CPageTabCtrl::sizeHint() const {
-    // The row of all eight tabs, measured before they are inserted, so that
-    // the window is wide enough from the start.
-    QTabBar row;
-    row.setFont(font());
-    row.setExpanding(false);
-    for (int i = 0; i < kPageCount; ++i) row.addTab(PageCaption(i));
-    const QSize bar = row.sizeHint();
-    const int corner = m_corner ? m_corner->sizeHint().width() + 2 : 0;
-    return QSize(bar.width() + 4 + corner, bar.height() + 300);
+    Page(m_current)->OnDeactivate();
+    Page(m_current)->OnActivate();
 }
 
 void CPageTabCtrl::SelectTab(int index) {
@@ -203,7 +233,7 @@ void CPageTabCtrl::SelectTab(int index) {
 
 bool CPageTabCtrl::ReopenPort(const LinkSettings& settings, int baud) {
     WaitCursor wait(m_context.ui);
-    // An open port is closed first; a network line is only set anew.
+    if (m_context.link.Port.IsPortOpen()) m_context.link.Port.ClosePort();
     return m_context.link.OpenPort(settings, baud);
 }
 
@@ -211,10 +241,9 @@ void CPageTabCtrl::ShowPage(int index) {
     if (!m_created || index < 0 || index >= kPageCount || index == m_current) return;
 
     Page(m_current)->OnDeactivate();
-    m_frames[m_current]->hide();
     m_current = index;
     Page(index);
-    m_frames[index]->show();
+    m_stack->setCurrentIndex(index);
     if (m_bar->currentIndex() != index) {
         QSignalBlocker quiet(m_bar);
         m_bar->setCurrentIndex(index);

@@ -15,8 +15,10 @@
 #include "ui/page_captions.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QStackedLayout;
 class QTabBar;
 
 namespace zevido {
@@ -34,15 +36,12 @@ public:
     explicit CPageTabCtrl(const PageContext& context, PageFactory factory = nullptr,
                           QWidget* parent = nullptr);
 
-    // Inserts the eight tab items, shows page `first`, lays the pages out and
-    // gives that page the focus. A start on a page other than the status page
-    // first asks the board type (the status page's own start does), except on
-    // the door machine page, whose line runs at the door machine baud.
+    // Inserts the eight tab items, shows page `first` and gives it the focus.
+    // A start on a page other than the status page first asks the board type
+    // (the status page's own start does), except on the door machine page,
+    // whose line runs at the door machine baud.
     void CreatePages(int first = 0);
     bool PagesCreated() const { return m_created; }
-    // Places every page below the tab row; the current page shown, the others
-    // hidden, the focus to the current page.
-    void LayoutPages();
     // The tab control's selection change.
     void ShowPage(int index);
 
@@ -64,7 +63,8 @@ public:
     // A widget at the right end of the tab row (the monitor's button).
     void SetCornerWidget(QWidget* widget);
 
-    // The line's notice: one line under the tab row, above the pages; an
+    // The line's notice: under the tab row, above the pages, in room kept
+    // for it (two lines), so that the pages do not move when it comes; an
     // empty text hides it. The one place where the state of the line is
     // told, so that nothing stacks.
     void SetLineNotice(const QString& text);
@@ -80,17 +80,10 @@ public:
     // The current page starts again, as a click on its tab would start it.
     void RestartCurrentPage();
 
-    QSize sizeHint() const override;
-
 signals:
     void LineNoticeChanged(const QString& text);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    QRect PageRect() const;
-    void PlaceWidgets();
     bool ReopenPort(const LinkSettings& settings, int baud);
     // The door machine baud for the door machine page, the elevator baud for
     // the others, as the line needs for `index`; false after the failure.
@@ -98,7 +91,9 @@ private:
 
     PageContext m_context;
     QTabBar* m_bar;
+    QHBoxLayout* m_row;
     QFrame* m_pane;
+    QStackedLayout* m_stack;
     QWidget* m_corner = nullptr;
     QLabel* m_notice;
     bool m_lineLost = false;

@@ -11,20 +11,20 @@
 #include "core/params/bit_field.h"
 #include "core/params/bit_labels.h"
 #include "ui/look.h"
+#include "ui/wrap_label.h"
 
 namespace zevido {
 
 CBitsDlg::CBitsDlg(QWidget* parent)
     : QDialog(parent),
-      m_title(new QLabel(this)),
+      m_title(new CWrapLabel(DluX(159), this)),
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CBitsDlg"));
     setWindowTitle(tr("修改参数"));
     setFont(DialogFont());
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setWordWrap(true);
-    m_title->setFixedSize(DluX(159), DluY(26));
+    m_title->SetLeastHeight(DluY(26));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);
     m_cancel->setObjectName(QStringLiteral("cancel"));

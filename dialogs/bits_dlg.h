@@ -10,10 +10,11 @@
 #include <string>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace zevido {
+
+class CWrapLabel;
 
 class CBitsDlg : public QDialog {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
 
 private:
     std::string m_valueText;
-    QLabel* m_title;
+    CWrapLabel* m_title;
     std::array<QCheckBox*, 16> m_boxes{};
     QPushButton* m_ok;
     QPushButton* m_cancel;

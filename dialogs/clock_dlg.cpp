@@ -60,7 +60,7 @@ CClockDlg::CClockDlg(UiServices& ui, QWidget* parent) : QDialog(parent), m_ui(ui
     m_ok->setDefault(true);
     m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
-    for (QPushButton* b : {m_ok, m_cancel}) b->setFixedSize(DluX(50), DluY(14));
+    for (QPushButton* b : {m_ok, m_cancel}) KeepTemplateSize(b, 50);
     connect(m_ok, &QPushButton::clicked, this, &CClockDlg::OnOk);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -19,11 +19,14 @@
 #include "link/serial_group_check.h"
 #include "link/settings_store.h"
 #include "ui/look.h"
+#include "ui/wrap_label.h"
 
 namespace zevido {
 
 namespace {
 constexpr int kFirstPort = 1;
+// The lines that say why a port is not listed wrap at about this width.
+constexpr int kProblemWidthDlu = 200;
 constexpr int kLastPort = 14;
 constexpr char kParities[] = {'N', 'O', 'E'};
 
@@ -56,8 +59,8 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
       m_specialCode(List(this, "specialCode")),
       m_fastLine(new QCheckBox(tr("快速通讯"), this)),
       m_network(new CNetworkPortBox(this)),
-      m_portProblem(new QLabel(this)),
-      m_unavailable(new QLabel(this)),
+      m_portProblem(new CWrapLabel(DluX(kProblemWidthDlu), this)),
+      m_unavailable(new CWrapLabel(DluX(kProblemWidthDlu), this)),
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("CComSetDlg"));
@@ -66,7 +69,10 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);
     m_cancel->setObjectName(QStringLiteral("cancel"));
+    // As wide as its longest entry: the device and what the system knows of
+    // it tell two adapters apart.
     m_port->setMinimumWidth(DluX(110));
+    m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* line = new QGroupBox(tr("串口设置"), this);
     auto* lineForm = new QFormLayout(line);
@@ -77,11 +83,9 @@ CComSetDlg::CComSetDlg(Link& link, UiServices& ui, QWidget* parent)
     lineForm->addRow(tr("停止位："), m_stopBits);
     lineForm->addRow(tr("校验位："), m_parity);
     m_portProblem->setObjectName(QStringLiteral("portProblem"));
-    m_portProblem->setWordWrap(true);
     m_portProblem->hide();
     lineForm->addRow(m_portProblem);
     m_unavailable->setObjectName(QStringLiteral("unavailablePorts"));
-    m_unavailable->setWordWrap(true);
     m_unavailable->hide();
     lineForm->addRow(m_unavailable);
     auto* code = new QGroupBox(tr("专用码"), this);

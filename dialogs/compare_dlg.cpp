@@ -43,7 +43,8 @@ CCompareDlg::CCompareDlg(UiServices& ui, const QString& otherName,
         {QString(), tr("编号"), tr("说明"), tr("控制器"), otherName});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setSectionResizeMode(kText, QHeaderView::Stretch);
+    KeepColumnsWhole(m_table, m_table->horizontalHeader(), kText, DluX(120));
+    m_table->setMinimumHeight(DluY(120));
     m_onlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
     auto* writeButton = new QPushButton(tr("写入选中"), this);
     writeButton->setObjectName(QStringLiteral("writeTicked"));
@@ -83,13 +84,13 @@ void CCompareDlg::Fill() {
         m_table->setItem(row, kTick, tick);
         m_table->setItem(row, kNumber, ReadOnly(e.label));
         m_table->setItem(row, kText, ReadOnly(e.text));
+        m_table->item(row, kText)->setToolTip(e.text);  // whole where the column is narrower
         m_table->setItem(row, kController,
                          ReadOnly(e.controller ? m_format(e.number, *e.controller) : QString()));
         m_table->setItem(row, kOther, ReadOnly(e.other ? m_format(e.number, *e.other) : QString()));
         for (int c = 0; c < kColumns; ++c)
             m_table->item(row, c)->setBackground(e.Differs() ? QBrush(kDiffers) : QBrush());
     }
-    m_table->resizeColumnToContents(kTick);
     m_summary->setText(tr("%1 个参数不同").arg(DifferenceCount()));
     SetOnlyDifferences(m_onlyDifferences->isChecked());
 }

@@ -9,6 +9,7 @@
 #include "core/params/display_code_choice.h"
 #include "core/params/display_codes.h"
 #include "ui/look.h"
+#include "ui/wrap_label.h"
 
 namespace zevido {
 
@@ -19,7 +20,7 @@ const char kRefused[] = QT_TRANSLATE_NOOP("zevido::CDispCodeDlg", "请从列表�
 CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
     : QDialog(parent),
       m_ui(ui),
-      m_description(new QLabel(this)),
+      m_description(new CWrapLabel(DluX(119), this)),
       m_combo(new QComboBox(this)),
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
@@ -27,8 +28,7 @@ CDispCodeDlg::CDispCodeDlg(UiServices& ui, QWidget* parent)
     setWindowTitle(tr("楼层显示代码"));
     setFont(DialogFont());
     m_description->setObjectName(QStringLiteral("description"));
-    m_description->setWordWrap(true);
-    m_description->setFixedSize(DluX(119), DluY(27));
+    m_description->SetLeastHeight(DluY(27));
     m_combo->setObjectName(QStringLiteral("codes"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);

@@ -12,10 +12,11 @@
 #include "ui/ui_services.h"
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace zevido {
+
+class CWrapLabel;
 
 class CDispCodeDlg : public QDialog {
     Q_OBJECT
@@ -32,7 +33,7 @@ public:
 private:
     UiServices& m_ui;
     int m_code = 0;
-    QLabel* m_description;
+    CWrapLabel* m_description;
     QComboBox* m_combo;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -49,16 +49,14 @@ CFloorLockDlg::CFloorLockDlg(Link& link, UiServices& ui, bool enabled, QWidget* 
     m_switch->setChecked(enabled);
     m_list->setObjectName(QStringLiteral("periods"));
     m_list->setHorizontalHeaderLabels({tr("楼层"), tr("起始时间"), tr("终止时间")});
-    m_list->setColumnWidth(0, 40);
-    m_list->setColumnWidth(1, 80);
-    m_list->setColumnWidth(2, 80);
+    KeepColumnsWhole(m_list, m_list->horizontalHeader(), 2, 80);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setSectionsMovable(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setShowGrid(true);
-    m_list->setMinimumSize(DluX(213) * 3 / 4, DluY(153) * 3 / 4);
+    m_list->setMinimumHeight(DluY(153) * 3 / 4);
     ApplyListBackground(m_list);
     m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setDefault(true);

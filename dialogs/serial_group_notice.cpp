@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "ui/look.h"
+#include "ui/wrap_label.h"
+
 namespace zevido {
 
 QString SerialGroupNoticeText(const SerialGroupProblem& problem) {
@@ -21,9 +24,8 @@ QString SerialGroupNoticeText(const SerialGroupProblem& problem) {
 }
 
 QLabel* MakeSerialGroupNotice(QWidget* parent, const std::optional<SerialGroupProblem>& problem) {
-    auto* label = new QLabel(parent);
+    auto* label = new CWrapLabel(DluX(200), parent);
     label->setObjectName(QStringLiteral("serialGroupNotice"));
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the command can be copied
     if (problem) {
         label->setText(SerialGroupNoticeText(*problem));

@@ -37,7 +37,10 @@ CSnapshotChooserDlg::CSnapshotChooserDlg(std::vector<SnapshotSummary> snapshots,
                                         .arg(shown(s.author.engineer), shown(s.author.laptop)));
         m_list->addTopLevelItem(item);
     }
-    for (int c = 0; c < m_list->columnCount(); ++c) m_list->resizeColumnToContents(c);
+    // The program name takes the room that is left.
+    m_list->header()->setStretchLastSection(false);
+    KeepColumnsWhole(m_list, m_list->header(), 2, DluX(60));
+    m_list->setMinimumHeight(DluY(80));
     auto* ok = new QPushButton(tr("对比"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setEnabled(!m_snapshots.empty());

@@ -54,6 +54,9 @@ QVariant TrafficModel::data(const QModelIndex& index, int role) const {
         return QColor(Qt::red);
     if (role == Qt::TextAlignmentRole && (index.column() == Time || index.column() == ReplyTime))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    // A long frame or meaning is whole in its tooltip.
+    if (role == Qt::ToolTipRole && (index.column() == Command || index.column() == Frame))
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case Time:

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/wire/command_meanings.h"
+#include "core/wire/traffic_record.h"
 #include "dialogs/traffic_model.h"
 #include "i18n/shown_text.h"
 #include "link/transport.h"
@@ -22,6 +26,8 @@ namespace {
 const char kClasses[] = {'A', 'C', 'E', 'F'};
 // How often the round trip of a network line is shown anew.
 constexpr int kRoundTripShownMs = 1000;
+// The frame column's least width.
+constexpr int kFrameLeastPx = 200;
 }  // namespace
 
 CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* parent)
@@ -63,11 +69,7 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
     m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->setColumnWidth(TrafficModel::Time, 80);
-    m_view->setColumnWidth(TrafficModel::Direction, 48);
-    m_view->setColumnWidth(TrafficModel::Command, 150);
-    m_view->setColumnWidth(TrafficModel::Checksum, 48);
-    m_view->setColumnWidth(TrafficModel::ReplyTime, 64);
+    SizeColumns();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(m_class);
@@ -107,6 +109,39 @@ CTrafficMonitorDlg::CTrafficMonitorDlg(Link& link, UiServices& ui, QWidget* pare
     connect(m_save, &QPushButton::clicked, this, &CTrafficMonitorDlg::Save);
     connect(m_shown, &QAbstractItemModel::rowsInserted, this,
             [this] { m_count->setText(tr("%1 帧").arg(m_shown->rowCount())); });
+}
+
+void CTrafficMonitorDlg::SizeColumns() {
+    // From the texts a column can hold, not from its rows: 10,000 rows are
+    // not measured. The frame takes the rest and shows a long one whole in
+    // its tooltip.
+    const QFontMetrics cells(m_view->font());
+    const QFontMetrics heading(m_view->horizontalHeader()->font());
+    // The item's margins on both sides, and a little air.
+    const int cellMargin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 4;
+    const int headingMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_view);
+    const auto width = [&](int column, const QStringList& texts) {
+        int widest = heading.horizontalAdvance(
+                         m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                     headingMargin;
+        for (const QString& text : texts)
+            widest = std::max(widest, cells.horizontalAdvance(text) + cellMargin);
+        m_view->setColumnWidth(column, widest);
+        return widest;
+    };
+    QStringList commands;
+    for (const CommandMeaning* m = kCommandMeanings; m->cls; ++m)
+        commands << QStringLiteral("XX ") + ShownCommandMeaning(m->text);
+    int least = 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width();
+    least += width(TrafficModel::Time, {QStringLiteral("9999999")});
+    least += width(TrafficModel::Direction, {ShownTrafficText(DirectionText(TrafficDirection::Written)),
+                                             ShownTrafficText(DirectionText(TrafficDirection::Read))});
+    least += width(TrafficModel::Command, commands);
+    least += width(TrafficModel::Checksum, {ShownTrafficText(VerdictText(ChecksumVerdict::Good)),
+                                            ShownTrafficText(VerdictText(ChecksumVerdict::Bad))});
+    least += width(TrafficModel::ReplyTime, {QStringLiteral("99999")});
+    m_view->setMinimumSize(least + kFrameLeastPx, DluY(120));
 }
 
 CTrafficMonitorDlg::~CTrafficMonitorDlg() {

@@ -53,6 +53,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void SizeColumns();
     void UpdateListening();
     void OnCodeSeen(const QString& code, const QString& meaning);
     void ApplyFilter();

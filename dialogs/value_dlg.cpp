@@ -7,6 +7,7 @@
 #include "dialogs/one_field_layout.h"
 #include "core/params/value_entry.h"
 #include "ui/look.h"
+#include "ui/wrap_label.h"
 
 namespace zevido {
 
@@ -17,7 +18,7 @@ const char kRefused[] = QT_TRANSLATE_NOOP("zevido::CValueDlg", "请输入-32768�
 CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
     : QDialog(parent),
       m_ui(ui),
-      m_description(new QLabel(this)),
+      m_description(new CWrapLabel(DluX(144), this)),
       m_edit(new QLineEdit(this)),
       m_ok(new QPushButton(tr("确定"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {
@@ -25,9 +26,8 @@ CValueDlg::CValueDlg(UiServices& ui, QWidget* parent)
     setWindowTitle(tr("修改参数"));
     setFont(DialogFont());
     m_description->setObjectName(QStringLiteral("description"));
-    m_description->setWordWrap(true);
-    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_description->setFixedSize(DluX(144), DluY(80));
+    // The template's 144 x 80 units at least; a longer text makes it taller.
+    m_description->SetLeastHeight(DluY(80));
     m_edit->setObjectName(QStringLiteral("value"));
     m_edit->setFixedWidth(DluX(65));
     LayOutOneFieldEditor(*this, m_description, m_edit, m_ok, m_cancel);

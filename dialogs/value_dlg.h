@@ -12,11 +12,12 @@
 
 #include "ui/ui_services.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zevido {
+
+class CWrapLabel;
 
 class CValueDlg : public QDialog {
     Q_OBJECT
@@ -37,7 +38,7 @@ private:
     UiServices& m_ui;
     QString m_valueText;
     uint16_t m_value = 0;
-    QLabel* m_description;
+    CWrapLabel* m_description;
     QLineEdit* m_edit;
     QPushButton* m_ok;
     QPushButton* m_cancel;

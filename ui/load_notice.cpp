@@ -15,11 +15,15 @@ QString LoadResultText(const LoadResult& result, const std::function<QString(int
     return CLoadNotice::tr("读取不完整：缺少 %1（%2）").arg(QString::fromStdString(names), why);
 }
 
-CLoadNotice::CLoadNotice(QWidget* parent) : QLabel(parent) {
+namespace {
+// The width its lines wrap at, at the least.
+constexpr int kLeastWidthPx = 240;
+}  // namespace
+
+CLoadNotice::CLoadNotice(QWidget* parent) : CWrapLabel(kLeastWidthPx, parent) {
     setObjectName(QStringLiteral("loadNotice"));
-    setWordWrap(true);
     setStyleSheet(QStringLiteral("QLabel { color: #9c2a00; }"));
-    setMinimumHeight(fontMetrics().lineSpacing() * 2);
+    SetLeastHeight(fontMetrics().lineSpacing() * 2);
 }
 
 void CLoadNotice::ShowResult(const LoadResult& result,

@@ -4,14 +4,14 @@
 // that a short list never passes for a whole one. Its line is kept even
 // while empty, so that showing it moves nothing under the mouse.
 
-#include <QLabel>
 #include <functional>
 
 #include "core/wire/load_reader.h"
+#include "ui/wrap_label.h"
 
 namespace zevido {
 
-class CLoadNotice : public QLabel {
+class CLoadNotice : public CWrapLabel {
     Q_OBJECT
 public:
     explicit CLoadNotice(QWidget* parent = nullptr);

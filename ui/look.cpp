@@ -2,9 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 
 namespace zevido {
 
@@ -49,11 +55,84 @@ int DluY(int units) {
     return (units * kCharHeight + 4) / 8;
 }
 
+namespace {
+// The template's size, or what the style needs around the text where that
+// is more; without the style's own least width (which the template's
+// narrow buttons are below).
+class TemplateSized : public QObject {
+public:
+    TemplateSized(QPushButton* button, QSize size) : QObject(button), m_size(size) {
+        button->installEventFilter(this);
+        Apply(button);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::LanguageChange:
+            case QEvent::ScreenChangeInternal:
+                Apply(static_cast<QPushButton*>(watched));
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Apply(QPushButton* button) const {
+        const QStyle* style = button->style();
+        const QFontMetrics fm(button->font());
+        const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const QSize need(fm.horizontalAdvance(text) +
+                             style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + frame,
+                         fm.height() + frame + 2);
+        button->setFixedSize(m_size.expandedTo(need));
+    }
+
+    QSize m_size;
+};
+}  // namespace
+
+void KeepColumnsWhole(QAbstractItemView* view, QHeaderView* header, int roomColumn, int roomLeast) {
+    for (int c = 0; c < header->count(); ++c)
+        header->setSectionResizeMode(c, c == roomColumn ? QHeaderView::Stretch
+                                                        : QHeaderView::ResizeToContents);
+    const auto keep = [view, header, roomColumn, roomLeast] {
+        int width = 2 * view->frameWidth();
+        if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            width += view->verticalScrollBar()->sizeHint().width();
+        const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            if (c != roomColumn) {
+                width += header->sectionSize(c);
+                continue;
+            }
+            // A stretched section is as wide as the room, not its texts.
+            const QString heading =
+                header->model() ? header->model()->headerData(c, Qt::Horizontal).toString() : QString();
+            width += std::max(roomLeast, header->fontMetrics().horizontalAdvance(heading) + margin);
+        }
+        view->setMinimumWidth(width);
+    };
+    QObject::connect(header, &QHeaderView::sectionResized, view, keep);
+    keep();
+}
+
+void KeepTemplateSize(QPushButton* button, int widthDlu, int heightDlu) {
+    new TemplateSized(button, QSize(DluX(widthDlu), DluY(heightDlu)));
+}
+
 QPushButton* PageButton(QWidget* parent, const QString& text, const char* name, int widthDlu,
                         int heightDlu) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(DluX(widthDlu), DluY(heightDlu));
+    KeepTemplateSize(button, widthDlu, heightDlu);
     return button;
 }
 

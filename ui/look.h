@@ -6,6 +6,7 @@
 #include <QFont>
 
 class QAbstractItemView;
+class QHeaderView;
 class QPushButton;
 class QString;
 class QWidget;
@@ -28,8 +29,17 @@ int DluX(int units);
 int DluY(int units);
 
 // A page's push button at the template's size in dialog units, named for
-// tests and style sheets.
+// tests and style sheets; wider or taller where its text needs it (another
+// language, another font, a scale factor), never narrower.
 QPushButton* PageButton(QWidget* parent, const QString& text, const char* name, int widthDlu,
                         int heightDlu = 14);
+// Gives an existing button the same rule.
+void KeepTemplateSize(QPushButton* button, int widthDlu, int heightDlu = 14);
+
+// Columns that show whole: every column of `header` as wide as its texts
+// (heading and cells), but `roomColumn`, which takes the room that is left,
+// at `roomLeast` pixels at least; the view is kept at least as wide as all
+// of them together, also when a longer value widens a column.
+void KeepColumnsWhole(QAbstractItemView* view, QHeaderView* header, int roomColumn, int roomLeast);
 
 }  // namespace zevido

@@ -17,13 +17,21 @@ CDataList::CDataList(std::initializer_list<DataColumn> columns, QWidget* parent)
         ++c;
     }
     setHeaderItem(heading);
+    header()->setStretchLastSection(false);
+    int roomLeast = 0;
     c = 0;
-    for (const DataColumn& column : columns) setColumnWidth(c++, column.widthPx);
+    for (const DataColumn& column : columns) {
+        if (column.takesRoom) {
+            m_roomColumn = c;
+            roomLeast = column.widthPx;
+        }
+        ++c;
+    }
+    KeepColumnsWhole(this, header(), m_roomColumn, roomLeast);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSortingEnabled(false);
     header()->setSectionsClickable(false);
-    header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,6 +43,7 @@ void CDataList::AddRow(const QStringList& texts, int data) {
     for (int c = 0; c < texts.size() && c < columnCount(); ++c) {
         item->setText(c, texts[c]);
         item->setTextAlignment(c, Qt::AlignCenter);
+        if (c == m_roomColumn) item->setToolTip(c, texts[c]);
     }
     item->setData(0, Qt::UserRole, data);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The report lists of the data pages (shaft data, fault records): centred
-// columns of fixed widths, full-row selection that stays visible, no sortable
-// header, the pages' list background.
+// columns, full-row selection that stays visible, no sortable header, the
+// pages' list background. Each column is as wide as its texts, but one takes
+// the room that is left (the shaft data's description, the fault records'
+// time); a text longer than that room is whole in its tooltip.
 
 #include <QStringList>
 #include <QTreeWidget>
@@ -11,7 +13,8 @@ namespace zevido {
 
 struct DataColumn {
     const char* heading;  // QT_TRANSLATE_NOOP("zevido::CDataList", ...): shown translated
-    int widthPx;
+    int widthPx;          // the least width of the column that takes the room
+    bool takesRoom = false;
 };
 
 class CDataList : public QTreeWidget {
@@ -24,6 +27,9 @@ public:
     // The texts of row `row`, column by column.
     QStringList RowTexts(int row) const;
     int RowCount() const { return topLevelItemCount(); }
+
+private:
+    int m_roomColumn = -1;
 };
 
 }  // namespace zevido

@@ -42,10 +42,10 @@ TabFault::TabFault(const PageContext& context, QWidget* parent) : CPage(context,
     m_list = new CDataList({{QT_TRANSLATE_NOOP("zevido::CDataList", "编号"), 40},
                             {QT_TRANSLATE_NOOP("zevido::CDataList", "故障码"), 60},
                             {QT_TRANSLATE_NOOP("zevido::CDataList", "楼层"), 40},
-                            {QT_TRANSLATE_NOOP("zevido::CDataList", "时间"), 250}},
+                            {QT_TRANSLATE_NOOP("zevido::CDataList", "时间"), 150, true}},
                            this);
     m_list->setObjectName(QStringLiteral("faultList"));
-    m_list->setMinimumSize(DluX(200), DluY(200));
+    m_list->setMinimumHeight(DluY(150));
     m_list->viewport()->installEventFilter(this);
     m_notice = new CLoadNotice(this);
     m_resetButton = PageButton(this, tr("复位"), "resetButton", 41);

@@ -65,10 +65,10 @@ void TabIO::BuildView() {
     side->addStretch();
     columns->addLayout(side);
     for (const LampGroup& group : kGroups) {
-        page->addSpacing(DluY(group.gapDlu));
-        auto* heading = new QLabel(tr(group.heading), this);
-        heading->setFixedHeight(DluY(12));
-        page->addWidget(heading);
+        // Half of the template's gap is fixed, the rest grows with the page.
+        page->addSpacing(DluY(group.gapDlu) / 2);
+        page->addStretch(group.gapDlu);
+        page->addWidget(new QLabel(tr(group.heading), this));
 
         // Each lamp with its bit number under it, eleven to a row, at the
         // template's pitch of 17 x 26 dialog units.
@@ -87,12 +87,12 @@ void TabIO::BuildView() {
             lamp->SetLamp(kRedRow, kGrey, 0);
             auto* number = new QLabel(QString::number(k), this);
             number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            number->setFixedSize(DluX(17), DluY(14));
+            number->setMinimumWidth(DluX(17));
             const int row = 2 * (k / kLampsPerRow);
             const int column = k % kLampsPerRow;
             grid->addWidget(lamp, row, column, Qt::AlignHCenter | Qt::AlignTop);
             grid->addWidget(number, row + 1, column, Qt::AlignHCenter | Qt::AlignTop);
-            grid->setRowMinimumHeight(row, DluY(12));
+            grid->setRowMinimumHeight(row, DluY(11));
             if (group.inputs) {
                 m_inputs[index] = lamp;
             } else {
@@ -109,7 +109,7 @@ void TabIO::BuildView() {
         grid->setColumnStretch(kLampsPerRow, 1);
         page->addLayout(grid);
     }
-    page->addStretch();
+    page->addStretch(100);
 }
 
 void TabIO::OnActivate() {

@@ -45,11 +45,11 @@ int MaxFloors(int boardType) {
 }  // namespace
 
 Tab4::Tab4(const PageContext& context, QWidget* parent) : CPage(context, 2, parent) {
-    m_list = new CDataList({{QT_TRANSLATE_NOOP("zevido::CDataList", "说明"), 200},
+    m_list = new CDataList({{QT_TRANSLATE_NOOP("zevido::CDataList", "说明"), 200, true},
                             {QT_TRANSLATE_NOOP("zevido::CDataList", "井道数据"), 65}},
                            this);
     m_list->setObjectName(QStringLiteral("shaftList"));
-    m_list->setMinimumSize(DluX(155), DluY(200));
+    m_list->setMinimumHeight(DluY(150));
     m_notice = new CLoadNotice(this);
     m_learnButton = PageButton(this, tr("自学习"), "learnButton", 38, 14);
     m_reloadButton = PageButton(this, tr("刷新"), "reloadButton", 37, 14);

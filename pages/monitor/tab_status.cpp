@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -89,11 +90,13 @@ protected:
     }
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int widthDlu, int heightDlu,
+// The template's width is the least; the height is the text's (the
+// template's gaps around it grow with the page).
+QLabel* MakeLabel(QWidget* parent, const char* name, int widthDlu,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setMinimumSize(DluX(widthDlu), DluY(heightDlu));
+    label->setMinimumWidth(DluX(widthDlu));
     label->setAlignment(alignment);
     return label;
 }
@@ -129,18 +132,18 @@ TabStatus::TabStatus(const PageContext& context, QWidget* parent) : CPage(contex
 
 void TabStatus::BuildView() {
     const QFont big = BigFont();
-    m_labels[Mode] = MakeLabel(this, "modeText", 35, 20);
-    m_labels[Speed] = MakeLabel(this, "speedText", 89, 19);
-    m_labels[Door] = MakeLabel(this, "doorText", 16, 8);
-    m_labels[Load] = MakeLabel(this, "loadText", 16, 8);
-    m_labels[DoorLock] = MakeLabel(this, "doorLockText", 55, 24);
-    m_labels[Run] = MakeLabel(this, "runText", 29, 20);
-    m_labels[Safety] = MakeLabel(this, "safetyText", 50, 22);
-    m_labels[Group] = MakeLabel(this, "groupText", 39, 22);
-    m_labels[Floor] = MakeLabel(this, "floorName", 18, 16, Qt::AlignHCenter | Qt::AlignTop);
+    m_labels[Mode] = MakeLabel(this, "modeText", 35);
+    m_labels[Speed] = MakeLabel(this, "speedText", 89);
+    m_labels[Door] = MakeLabel(this, "doorText", 16);
+    m_labels[Load] = MakeLabel(this, "loadText", 16);
+    m_labels[DoorLock] = MakeLabel(this, "doorLockText", 55);
+    m_labels[Run] = MakeLabel(this, "runText", 29);
+    m_labels[Safety] = MakeLabel(this, "safetyText", 50);
+    m_labels[Group] = MakeLabel(this, "groupText", 39);
+    m_labels[Floor] = MakeLabel(this, "floorName", 18, Qt::AlignHCenter | Qt::AlignTop);
     m_labels[Run]->setFont(big);
     m_labels[Floor]->setFont(big);
-    m_messageLine = MakeLabel(this, "messageLine", 93, 10, Qt::AlignHCenter | Qt::AlignTop);
+    m_messageLine = MakeLabel(this, "messageLine", 93, Qt::AlignHCenter | Qt::AlignTop);
 
     m_runLamp = new CLampCtrl(this);
     m_runLamp->setObjectName(QStringLiteral("runLamp"));
@@ -158,13 +161,19 @@ void TabStatus::BuildView() {
         heading->setTextAlignment(c, Qt::AlignCenter);
     }
     m_callList->setHeaderItem(heading);
-    for (int c = 0; c < kCallColumns; ++c) m_callList->setColumnWidth(c, kCallWidths[c]);
+    // The template's widths, wider where a heading needs it.
+    const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_callList);
+    for (int c = 0; c < kCallColumns; ++c) {
+        const int needed =
+            m_callList->header()->fontMetrics().horizontalAdvance(heading->text(c)) + headerMargin;
+        m_callList->setColumnWidth(c, std::max(kCallWidths[c], needed));
+    }
     m_callList->setMinimumSize(DluX(121), DluY(120));
     connect(m_callList, &CCellListCtrl::Clicked, this, &TabStatus::RegisterCall);
 
     m_settingsButton = new QPushButton(tr("串口及专用码设置"), this);
     m_settingsButton->setObjectName(QStringLiteral("settingsButton"));
-    m_settingsButton->setFixedSize(DluX(66), DluY(17));
+    KeepTemplateSize(m_settingsButton, 66, 17);
     connect(m_settingsButton, &QPushButton::clicked, this, &TabStatus::OnSettingsButton);
 
     // Left column: the run lamp and text, then the state texts one under the
@@ -174,9 +183,16 @@ void TabStatus::BuildView() {
     runRow->addWidget(m_runLamp, 0, Qt::AlignTop);
     runRow->addWidget(m_labels[Run]);
     runRow->addStretch();
+    // The template's gaps are kept as shares of the room: a third of each is
+    // fixed, the rest grows with the window, so that a small screen still
+    // holds the page.
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
-    left->addSpacing(DluY(54));
+    const auto gap = [left](int dlu) {
+        left->addSpacing(DluY(dlu) / 3);
+        left->addStretch(dlu);
+    };
+    gap(54);
     left->addLayout(runRow);
     struct Placed {
         QLabel* label;
@@ -185,12 +201,12 @@ void TabStatus::BuildView() {
     for (const Placed& p :
          {Placed{m_labels[Mode], 15}, Placed{m_labels[Speed], 19}, Placed{m_labels[Group], 18},
           Placed{m_labels[Safety], 13}, Placed{m_labels[DoorLock], 13}}) {
-        left->addSpacing(DluY(p.gapDlu));
+        gap(p.gapDlu);
         left->addWidget(p.label);
     }
-    left->addStretch();
+    gap(30);
     left->addWidget(m_settingsButton);
-    left->addSpacing(DluY(22));
+    gap(22);
 
     // Right column: the status message line, the load text, the arrow over
     // the floor name and the door text, then the call list.

@@ -12,12 +12,11 @@ CParamList::CParamList(int descriptionWidth, QWidget* parent)
     : QTableView(parent), m_model(new ParamListModel(this)) {
     setObjectName(QStringLiteral("params"));
     setModel(m_model);
-    setColumnWidth(0, 40);
-    setColumnWidth(1, 60);
-    setColumnWidth(2, descriptionWidth);
+    QHeaderView* header = horizontalHeader();
+    KeepColumnsWhole(this, header, 2, descriptionWidth);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionsMovable(true);
+    header->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,7 +4,9 @@
 // with a key (the parameter number on the elevator and door pages, the row's
 // position on the common page), full-row selection and grid lines on the
 // pages' background colour. It shows the link's table of a set
-// (ParamListModel): the list holds no value of its own.
+// (ParamListModel): the list holds no value of its own. The number and the
+// value are as wide as their texts; "说明" takes the rest of the room, and a
+// text longer than that is whole in its tooltip.
 
 #include <QColor>
 #include <QString>
@@ -26,7 +28,7 @@ inline QString ParamLabel(int number) {
 class CParamList : public QTableView {
     Q_OBJECT
 public:
-    // `descriptionWidth`: the width of "说明" in pixels.
+    // `descriptionWidth`: the least width of "说明" in pixels.
     explicit CParamList(int descriptionWidth, QWidget* parent = nullptr);
 
     // The rows, in order, each showing `table`'s value of its parameter.

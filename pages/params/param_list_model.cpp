@@ -95,8 +95,14 @@ QVariant ParamListModel::data(const QModelIndex& index, int role) const {
                 Qt::AlignVCenter);
         case Qt::BackgroundRole:
             return shown.mark.isValid() ? QVariant(shown.mark) : QVariant();
-        case Qt::ToolTipRole:
-            return shown.tooltip.isEmpty() ? QVariant() : QVariant(shown.tooltip);
+        case Qt::ToolTipRole: {
+            // The whole text, where the column is narrower than it, beside
+            // the row's mark.
+            QStringList tip;
+            if (index.column() == kDescription) tip << DescriptionText(index.row());
+            if (!shown.tooltip.isEmpty()) tip << shown.tooltip;
+            return tip.isEmpty() ? QVariant() : QVariant(tip.join(QLatin1Char('\n')));
+        }
         default:
             return {};
     }

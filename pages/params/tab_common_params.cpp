@@ -43,7 +43,7 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     };
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
     m_refresh->setObjectName(QStringLiteral("refresh"));
-    m_refresh->setFixedSize(DluX(37), DluY(14));
+    KeepTemplateSize(m_refresh, 37);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_tools->ExportButton());
     buttons->addStretch();

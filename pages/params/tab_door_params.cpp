@@ -47,9 +47,7 @@ void Tab8::BuildView() {
     hooks.lastRead = [this] { return m_lastRead; };
     hooks.keepsHistory = true;
     m_tools = new ParamPageTools(GetLink(), Ui(), *m_list, this, std::move(hooks));
-    // The door machine's list: a narrower value column, no grid lines and
-    // no header drag-and-drop.
-    m_list->setColumnWidth(1, 50);
+    // The door machine's list: no grid lines and no header drag-and-drop.
     m_list->setShowGrid(false);
     m_list->horizontalHeader()->setSectionsMovable(false);
 
