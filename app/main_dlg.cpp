@@ -47,7 +47,15 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
                    Qt::WindowSystemMenuHint);
     setFont(DialogFont());
 
-    m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, std::move(pages), this);
+    // Who answers is learnt once a page has shown the controller's answer:
+    // each page, as it is built, says when it has.
+    if (!pages) pages = &CPageTabCtrl::MakeDefaultPage;
+    auto learning = [this, pages = std::move(pages)](int index, const PageContext& context) {
+        CPage* page = pages(index, context);
+        if (page) connect(page, &CPage::LoadFinished, this, &CMainDlg::LearnController);
+        return page;
+    };
+    m_tabs = new CPageTabCtrl(PageContext{link, ui, *this}, std::move(learning), this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     auto* monitorButton = new QToolButton;
     monitorButton->setObjectName(QStringLiteral("trafficMonitor"));
@@ -87,11 +95,6 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
     connect(&m_link.Port, &CComPort::DeviceLost, this, &CMainDlg::OnDeviceLost,
             Qt::QueuedConnection);
     connect(&m_reconnect, &Reconnector::Reconnected, this, &CMainDlg::OnReconnected);
-    // Who answers is learnt once a page has shown the controller's answer.
-    for (int i = 0; i < kPageCount; ++i) {
-        if (CPage* page = m_tabs->Page(i))
-            connect(page, &CPage::LoadFinished, this, &CMainDlg::LearnController);
-    }
 }
 
 CMainDlg::~CMainDlg() {

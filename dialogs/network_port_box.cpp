@@ -16,7 +16,7 @@ constexpr int kDefaultServerPort = 2000;
 }  // namespace
 
 CNetworkPortBox::CNetworkPortBox(QWidget* parent)
-    : QGroupBox(tr("网络端口（串口服务器）"), parent),
+    : QGroupBox(tr("串口服务器"), parent),
       m_kind(new QComboBox(this)),
       m_host(new QLineEdit(this)),
       m_port(new QSpinBox(this)),

@@ -6767,12 +6767,20 @@
             <source>连接已断开：%1。等待服务器…</source>
             <translation>Connection lost: %1. Waiting for the server…</translation>
         </message>
+        <message>
+            <source>已重新连接，但应答的是另一台控制器：%1。各页重新读取。</source>
+            <translation>Reconnected, but another controller answers: %1. The pages read it afresh.</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>; </translation>
+        </message>
     </context>
     <context>
         <name>zevido::CNetworkPortBox</name>
         <message>
-            <source>网络端口（串口服务器）</source>
-            <translation>Network port (serial device server)</translation>
+            <source>串口服务器</source>
+            <translation>Serial device server</translation>
         </message>
         <message>
             <source>RFC 2217（程序设定波特率）</source>
@@ -6797,12 +6805,6 @@
         <message>
             <source>端口号：</source>
             <translation>Port number:</translation>
-            <source>已重新连接，但应答的是另一台控制器：%1。各页重新读取。</source>
-            <translation>Reconnected, but another controller answers: %1. The pages read it afresh.</translation>
-        </message>
-        <message>
-            <source>，</source>
-            <translation>; </translation>
         </message>
     </context>
     <context>
