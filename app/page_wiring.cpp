@@ -18,6 +18,7 @@ void HandOverFaultRecords(TabFault* page, ParamWorkbench& workbench) {
             ReportFault record;
             std::string* fields[] = {&record.index, &record.code, &record.floor, &record.time};
             for (int c = 0; c < 4 && c < texts.size(); ++c) *fields[c] = texts[c].toStdString();
+            if (texts.size() > 1) record.text = page->FaultText(texts[1].toInt()).toStdString();
             records.push_back(record);
         }
         workbench.SetFaultRecords(std::move(records));

@@ -6523,6 +6523,65 @@
         </message>
     </context>
     <context>
+        <name>zevido::CExportDlg</name>
+        <message>
+            <source>CSV 表格（参数列表）</source>
+            <translation>CSV table (the parameter list)</translation>
+        </message>
+        <message>
+            <source>PDF 调试记录（可打印、签字）</source>
+            <translation>PDF commissioning record (to print and sign)</translation>
+        </message>
+        <message>
+            <source>调试记录</source>
+            <translation>Commissioning record</translation>
+        </message>
+        <message>
+            <source>导出参数</source>
+            <translation>Export Parameters</translation>
+        </message>
+        <message>
+            <source>格式</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>工程名称：</source>
+            <translation>Site:</translation>
+        </message>
+        <message>
+            <source>电梯编号：</source>
+            <translation>Elevator ID:</translation>
+        </message>
+        <message>
+            <source>调试人员：</source>
+            <translation>Engineer:</translation>
+        </message>
+        <message>
+            <source>程序名称：</source>
+            <translation>Program:</translation>
+        </message>
+        <message>
+            <source>主板类型：</source>
+            <translation>Board type:</translation>
+        </message>
+        <message>
+            <source>参数组：</source>
+            <translation>Parameter set:</translation>
+        </message>
+        <message>
+            <source>日期：</source>
+            <translation>Date:</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CFloorLockDlg</name>
         <message>
             <source>开通时间段封锁功能</source>
@@ -7346,20 +7405,8 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>Export Parameters</translation>
         </message>
         <message>
-            <source>CSV 文件 (*.csv);;PDF 文件 (*.pdf)</source>
-            <translation>CSV files (*.csv);;PDF files (*.pdf)</translation>
-        </message>
-        <message>
             <source>参数</source>
             <translation>Parameter</translation>
-        </message>
-        <message>
-            <source>说明</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>数值</source>
-            <translation>Value</translation>
         </message>
         <message>
             <source>无法写入 %1：%2</source>
@@ -7384,6 +7431,14 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>命令行</source>
             <translation>zevido-cli</translation>
+        </message>
+        <message>
+            <source>PDF 文件 (*.pdf)</source>
+            <translation>PDF files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>CSV 文件 (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
         </message>
         <message>
             <source>修改</source>
@@ -7464,10 +7519,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>Description</translation>
         </message>
         <message>
-            <source>数值</source>
-            <translation>Value</translation>
-        </message>
-        <message>
             <source>故障记录</source>
             <translation>Fault Records</translation>
         </message>
@@ -7514,6 +7565,42 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>来源</source>
             <translation>Source</translation>
+        </message>
+        <message>
+            <source>日期：</source>
+            <translation>Date:</translation>
+        </message>
+        <message>
+            <source>第 %1 页，共 %2 页</source>
+            <translation>Page %1 of %2</translation>
+        </message>
+        <message>
+            <source>工程名称</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>参数个数</source>
+            <translation>Number of parameters</translation>
+        </message>
+        <message>
+            <source>调试人员</source>
+            <translation>Engineer</translation>
+        </message>
+        <message>
+            <source>故障记录未读取：导出前请先打开“故障代码”页。</source>
+            <translation>The fault records were not read: open the “Faults” page before the export.</translation>
+        </message>
+        <message>
+            <source>控制器中没有故障记录。</source>
+            <translation>The controller holds no fault records.</translation>
+        </message>
+        <message>
+            <source>调试人员签字：</source>
+            <translation>Engineer’s signature:</translation>
+        </message>
+        <message>
+            <source>使用单位签字：</source>
+            <translation>Owner’s signature:</translation>
         </message>
     </context>
     <context>

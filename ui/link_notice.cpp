@@ -53,8 +53,9 @@ CLinkNotice::CLinkNotice(QWidget* parent, int lines) : QLabel(parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     // A warning colour that reads on the page's light background.
-    setStyleSheet(QStringLiteral("QLabel { color: #9c2a00; background: #fff4d6; "
-                                 "border: 1px solid #e0b050; padding: 3px; }"));
+    setStyleSheet(
+        QStringLiteral("QLabel { color: #9c2a00; background: #fff4d6; "
+                       "border: 1px solid #e0b050; padding: 3px; }"));
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);

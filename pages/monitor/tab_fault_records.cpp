@@ -136,10 +136,14 @@ bool TabFault::eventFilter(QObject* watched, QEvent* event) {
     return CPage::eventFilter(watched, event);
 }
 
-QString TabFault::Explanation(int code) const {
-    QString text;
+QString TabFault::FaultText(int code) const {
     if (const std::optional<int> id = FaultTextId(code, GetLink().BoardType, m_longForm))
-        text = ShownText(*id).trimmed();
+        return ShownText(*id).trimmed();
+    return {};
+}
+
+QString TabFault::Explanation(int code) const {
+    const QString text = FaultText(code);
     // A code this board's table does not reach, or one it leaves blank.
     if (text.isEmpty()) return tr("故障码 %1 无说明").arg(code);
     return tr("故障码 %1：%2").arg(code).arg(text);

@@ -26,6 +26,9 @@ public:
     CDataList* List() const { return m_list; }
     // The record form of the last load (long until a probe says short).
     bool LongForm() const { return m_longForm; }
+    // The text of a fault code on this board and record form, in the
+    // interface language; empty where the board's table has none.
+    QString FaultText(int code) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

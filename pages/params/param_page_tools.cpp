@@ -1,6 +1,7 @@
 #include "pages/params/param_page_tools.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QShortcut>
 #include <map>
 
+#include "dialogs/export_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
 #include "link/param_service.h"
 #include "pages/params/param_files.h"
@@ -301,28 +303,49 @@ void ParamPageTools::Export() {
         return;
     }
     if (!WholeOrAgreed(tr("导出"))) return;
-    const QString path = m_ui.GetSaveFileName(
-        tr("导出参数"), tr("CSV 文件 (*.csv);;PDF 文件 (*.pdf)"), QStringLiteral("csv"));
+    // The file name and the record name the controller: who it is, first.
+    if (m_programName.isEmpty() && m_elevatorId.isEmpty()) ReadIdentity();
+    const SnapshotOrigin origin = Origin();
+    const QDateTime now = QDateTime::currentDateTime();
+    CExportDlg::Known known{origin.elevatorId, origin.programName, origin.boardType,
+                            origin.paramSet, now.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
+    CExportDlg choice(known, m_page);
+    if (m_ui.RunDialog(choice) != QDialog::Accepted) return;
+    const bool pdf = choice.Chosen() == CExportDlg::Format::Pdf;
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("csv");
+    const QString base = choice.ElevatorId().isEmpty() ? tr("参数") : choice.ElevatorId();
+    QString path = m_ui.GetSaveFileNameProposing(
+        tr("导出参数"), pdf ? tr("PDF 文件 (*.pdf)") : tr("CSV 文件 (*.csv)"), suffix,
+        QString::fromStdString(
+            ReportFileName(Std(base), Std(now.toString(QStringLiteral("yyyy-MM-dd"))))) +
+            QLatin1Char('.') + suffix);
     if (path.isEmpty()) return;
+    // The format chosen decides what is written; a name typed without an
+    // extension gets the format's (a file dialog that adds none included).
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+
+    // The list's columns, with its headings.
+    const QAbstractItemModel* model = m_list.model();
+    const auto heading = [model](int column) {
+        return Std(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    };
+    const ReportRow headings{heading(0), heading(2), heading(1)};
     std::vector<ReportRow> rows;
     for (int row = 0; row < m_list.RowCount(); ++row)
         rows.push_back(
             {Std(m_list.Label(row)), Std(m_list.Description(row)), Std(m_list.ValueText(row))});
     QString error;
     bool written = false;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        if (m_programName.isEmpty() && m_elevatorId.isEmpty()) ReadIdentity();
-        const SnapshotOrigin origin = Origin();
-        const ReportHeader header{
-            Std(origin.elevatorId), Std(origin.programName), origin.boardType, Std(origin.paramSet),
-            Std(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
-        const std::vector<ReportFault> none;
-        written = WritePdfReport(path, header, rows,
-                                 m_workbench ? m_workbench->FaultRecords() : none, &error,
+    if (pdf) {
+        const ReportHeader header{Std(choice.ElevatorId()), Std(origin.programName),
+                                  origin.boardType,         Std(origin.paramSet),
+                                  Std(known.date),          Std(choice.Site()),
+                                  Std(choice.Engineer())};
+        written = WritePdfReport(path, header, headings, rows,
+                                 m_workbench ? m_workbench->FaultRecords() : std::nullopt, &error,
                                  MaintenanceRecord(origin));
     } else {
-        const std::string csv =
-            CsvReport(rows, {Std(tr("参数")), Std(tr("说明")), Std(tr("数值"))});
+        const std::string csv = CsvReport(rows, headings);
         QSaveFile file(path);
         written = file.open(QIODevice::WriteOnly) &&
                   file.write(csv.data(), static_cast<qint64>(csv.size())) ==

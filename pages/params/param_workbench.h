@@ -54,8 +54,9 @@ public:
     std::optional<Snapshot> StoreSnapshot(const SnapshotOrigin& origin,
                                           const std::vector<ParamEntry>& values);
 
+    // What the fault page read last; none before it read.
     void SetFaultRecords(std::vector<ReportFault> records) { m_faults = std::move(records); }
-    const std::vector<ReportFault>& FaultRecords() const { return m_faults; }
+    const std::optional<std::vector<ReportFault>>& FaultRecords() const { return m_faults; }
 
 private:
     // Reports a history failure once and closes the history.
@@ -68,7 +69,7 @@ private:
     ParamHistory m_history;
     bool m_failureShown = false;
     std::map<QString, std::map<int, uint16_t>> m_written;  // set -> number -> value before
-    std::vector<ReportFault> m_faults;
+    std::optional<std::vector<ReportFault>> m_faults;
     SharedHistorySettings m_shared;
     QString m_sharedPassword;
     SharedHistorySync m_sync;

@@ -23,6 +23,7 @@
 #include "dialogs/com_set_dlg.h"
 #include "dialogs/compare_dlg.h"
 #include "dialogs/disp_code_dlg.h"
+#include "dialogs/export_dlg.h"
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/ic_dlg.h"
 #include "dialogs/login_dlg.h"
@@ -68,9 +69,9 @@ protected:
         for (const QSize& size : {QSize(), kLarge}) {
             const QStringList cut = CutAt(widget, size);
             SaveShot(widget, where);
-            EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ", " << where.toStdString() << " at "
-                                       << widget.width() << "x" << widget.height() << ":\n  "
-                                       << cut.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_TRUE(cut.isEmpty())
+                << GetParam().name << ", " << where.toStdString() << " at " << widget.width() << "x"
+                << widget.height() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
         }
     }
     // A dialog shown at its minimum size and large, with its own caption.
@@ -89,11 +90,11 @@ protected:
         const QString folder = qEnvironmentVariable("ZEVIDO_LAYOUT_SHOTS");
         if (folder.isEmpty()) return;
         where.replace(QLatin1Char(' '), QLatin1Char('_'));
-        widget.grab().save(QDir(folder).filePath(QStringLiteral("%1-%2-%3x%4.png")
-                                                     .arg(QString::fromLatin1(GetParam().name),
-                                                          where)
-                                                     .arg(widget.width())
-                                                     .arg(widget.height())));
+        widget.grab().save(
+            QDir(folder).filePath(QStringLiteral("%1-%2-%3x%4.png")
+                                      .arg(QString::fromLatin1(GetParam().name), where)
+                                      .arg(widget.width())
+                                      .arg(widget.height())));
     }
 
     InterfaceTranslation translation;
@@ -215,6 +216,11 @@ TEST_P(LayoutFit, EveryDialogAtItsMinimumSizeAndLarge) {
         }
         CSnapshotChooserDlg dialog(snapshots, true);
         ExpectDialogWhole(dialog, QStringLiteral("snapshot chooser"));
+    }
+    {
+        CExportDlg dialog({QStringLiteral("楼1号梯A"), QStringLiteral("N32-MB V3.02"), 1,
+                           QStringLiteral("C"), QStringLiteral("2026-12-31 23:59")});
+        ExpectDialogWhole(dialog, QStringLiteral("export"));
     }
     {
         CTrafficMonitorDlg dialog(link, ui);

@@ -53,19 +53,36 @@ TEST(CsvReport, ReadsBackAsTheRowsWithTheirChineseTexts) {
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "spreadsheet programs need the mark for UTF-8";
     const auto lines = ParseCsv(csv.substr(3));
     ASSERT_EQ(lines.size(), rows.size() + 1);
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"参数", "说明", "数值"}));
+    // The list's columns, in its order and with its headings.
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"编号", "参数", "说明"}));
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(lines[i + 1],
-                  (std::vector<std::string>{rows[i].number, rows[i].text, rows[i].value}))
+                  (std::vector<std::string>{rows[i].number, rows[i].value, rows[i].text}))
             << i;
     }
 }
 
 TEST(CsvReport, AnEmptyListHasTheHeadingOnly) {
     EXPECT_EQ(ParseCsv(CsvReport({}).substr(3)).size(), 1u);
-    const auto english = ParseCsv(CsvReport({}, {"Parameter", "Description", "Value"}).substr(3));
+    const auto english = ParseCsv(CsvReport({}, {"No.", "Description", "Value"}).substr(3));
     ASSERT_EQ(english.size(), 1u);
-    EXPECT_EQ(english[0], (std::vector<std::string>{"Parameter", "Description", "Value"}));
+    EXPECT_EQ(english[0], (std::vector<std::string>{"No.", "Value", "Description"}));
+}
+
+TEST(ReportFileName, JoinsTheIdAndTheDayAndKeepsOnlyWhatAFileNameHolds) {
+    struct Case {
+        const char* base;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"DT-0001", "DT-0001_2026-12-24"},
+        {"楼1号梯", "楼1号梯_2026-12-24"},
+        {"A/B\\C:D*E?F\"G<H>I|J K", "A_B_C_D_E_F_G_H_I_J_K_2026-12-24"},
+        {"tab\there", "tab_here_2026-12-24"},
+        {"", "_2026-12-24"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportFileName(c.base, "2026-12-24"), c.expected) << c.base;
 }
 
 }  // namespace

@@ -4,19 +4,22 @@
 
 #include "pages/params/param_workbench.h"
 
-#include <QFileInfo>
-#include <QFile>
 #include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
 
+#include "core/params/param_file_codec.h"
+#include "core/wire/hex_codec.h"
 #include "dialogs/compare_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
-#include "core/wire/hex_codec.h"
-#include "core/params/param_file_codec.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
 
@@ -66,6 +69,30 @@ protected:
         List().selectRow(row);
         emit List().RowClicked(row);
     }
+    // Answers the export dialog: the format and, for the record, the site and
+    // the engineer.
+    void QueueExport(bool pdf, const QString& site = QString(),
+                     const QString& engineer = QString()) {
+        ui.QueueDialog([=](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"))
+                ->setChecked(true);
+            if (pdf) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("site"))->setText(site);
+                dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))->setText(engineer);
+            }
+            Click(dialog, "ok");
+        });
+    }
+    QString PdfText(const QString& path) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        if (!text.waitForFinished(30000)) return {};
+        // The text map names some ideographs by a radical of the same glyph.
+        return QString::fromUtf8(text.readAllStandardOutput())
+            .normalized(QString::NormalizationForm_KC);
+    }
+    static QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
     // The 'F','5' writes the simulator received, as (parameter, value digits).
     std::vector<std::string> Writes() const {
         std::vector<std::string> writes;
@@ -267,6 +294,7 @@ TEST_F(Workbench, AShortListIsExportedOrComparedOnlyWhenTheUserSaysSo) {
     for (bool yes : {false, true}) {
         ui.Clear();
         ui.QueueConfirm(yes);
+        QueueExport(false);
         ui.QueueSaveFile(csvPath);
         Page().Tools().Export();
         ASSERT_FALSE(ui.Shown().empty());
@@ -285,6 +313,7 @@ TEST_F(Workbench, ExportWritesTheListAsCsvAndAsAPdfRecord) {
     TabElevParam& tab = Open();
     tab.OnActivate();
     const QString csvPath = folder.filePath(QStringLiteral("list.csv"));
+    QueueExport(false);
     ui.QueueSaveFile(csvPath);
     Page().Tools().Export();
     QFile csv(csvPath);
@@ -293,19 +322,85 @@ TEST_F(Workbench, ExportWritesTheListAsCsvAndAsAPdfRecord) {
     EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> lines = text.mid(3).split('\n');
     ASSERT_EQ(lines.size(), kRows + 2) << "heading, rows, and the empty piece after the last CRLF";
-    EXPECT_TRUE(lines[13].startsWith("F12,")) << lines[13].toStdString();
+    // The list's columns: its headings, in its order.
+    EXPECT_EQ(lines[0].trimmed(), QByteArray("编号,参数,说明"));
+    EXPECT_TRUE(lines[13].startsWith("F12," + List().ValueText(12).toUtf8() + ","))
+        << lines[13].toStdString();
     EXPECT_TRUE(
         QString::fromUtf8(lines[13]).contains(QString::fromStdString(ParamText(ParamSet::B, 12))));
 
+    // The record, with the fault records the fault page read and their texts.
+    workbench.SetFaultRecords({{"0", "18", "1", "23-06-15 12:30", "自学习不能完成"}});
     const QString pdfPath = folder.filePath(QStringLiteral("record.pdf"));
+    QueueExport(true, QStringLiteral("滨江花园3号楼"), QStringLiteral("李工"));
     ui.QueueSaveFile(pdfPath);
     Page().Tools().Export();
-    QProcess text2;
-    text2.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
-    ASSERT_TRUE(text2.waitForFinished(30000));
-    EXPECT_TRUE(
-        QString::fromUtf8(text2.readAllStandardOutput()).contains(QStringLiteral("DT-0001")));
+    const QString record = PdfText(pdfPath);
+    for (const char* expected :
+         {"DT-0001", "滨江花园3号楼", "李工", "自学习不能完成", "23-06-15 12:30"})
+        EXPECT_TRUE(
+            record.contains(QString::fromUtf8(expected).normalized(QString::NormalizationForm_KC)))
+            << expected;
     EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+}
+
+// The format chosen decides what is written: a name typed without an
+// extension gets the format's, and the save dialog offers only that format
+// and proposes the elevator ID and the day.
+TEST_F(Workbench, ExportWritesTheChosenFormatUnderTheProposedOrTypedName) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    struct Case {
+        bool pdf;
+        const char* filter;
+        const char* suffix;
+        QByteArray starts;
+    };
+    const Case cases[] = {
+        {true, "PDF 文件 (*.pdf)", ".pdf", "%PDF"},
+        {false, "CSV 文件 (*.csv)", ".csv", "\xEF\xBB\xBF"},
+    };
+    for (const Case& c : cases) {
+        ui.Clear();
+        const QString typed = folder.filePath(QStringLiteral("typed-%1").arg(c.pdf));
+        QueueExport(c.pdf);
+        ui.QueueSaveFile(typed);
+        Page().Tools().Export();
+        const auto save =
+            std::find_if(ui.Shown().begin(), ui.Shown().end(),
+                         [](const ShownItem& i) { return i.kind == ShownItem::Kind::SaveFile; });
+        ASSERT_NE(save, ui.Shown().end());
+        EXPECT_EQ(save->filter, QString::fromUtf8(c.filter));
+        EXPECT_EQ(save->proposedName,
+                  QStringLiteral("DT-0001_") + Today() + QString::fromLatin1(c.suffix));
+        QFile written(typed + QString::fromLatin1(c.suffix));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << written.fileName().toStdString();
+        EXPECT_TRUE(written.readAll().startsWith(c.starts)) << c.suffix;
+        EXPECT_FALSE(QFileInfo::exists(typed)) << "nothing under the name without extension";
+    }
+}
+
+// Site, engineer and format are asked once: the next export offers them.
+TEST_F(Workbench, TheExportDialogKeepsSiteEngineerAndFormat) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    QueueExport(true, QStringLiteral("滨江花园3号楼"), QStringLiteral("李工"));
+    ui.QueueSaveFile(folder.filePath(QStringLiteral("first.pdf")));
+    Page().Tools().Export();
+    QString site, engineer, elevatorId;
+    bool pdf = false;
+    ui.QueueDialog([&](QDialog& dialog) {
+        site = dialog.findChild<QLineEdit*>(QStringLiteral("site"))->text();
+        engineer = dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))->text();
+        elevatorId = dialog.findChild<QLineEdit*>(QStringLiteral("elevatorId"))->text();
+        pdf = dialog.findChild<QRadioButton*>(QStringLiteral("pdf"))->isChecked();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("导出参数"));
+    });
+    Page().Tools().Export();
+    EXPECT_EQ(site, QStringLiteral("滨江花园3号楼"));
+    EXPECT_EQ(engineer, QStringLiteral("李工"));
+    EXPECT_EQ(elevatorId, QStringLiteral("DT-0001")) << "the controller's ID";
+    EXPECT_TRUE(pdf);
 }
 
 TEST_F(Workbench, ADamagedHistoryIsToldOnceAndThePageWorksWithoutIt) {
@@ -373,12 +468,10 @@ TEST_F(Workbench, AColleaguesReadAndWriteOfTheSameControllerAreOfferedAndRecorde
     EXPECT_EQ(differences, 1);
 
     const QString pdfPath = folder.filePath(QStringLiteral("record.pdf"));
+    QueueExport(true);
     ui.QueueSaveFile(pdfPath);
     Page().Tools().Export();
-    QProcess pdf;
-    pdf.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
-    ASSERT_TRUE(pdf.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QString text = PdfText(pdfPath);
     EXPECT_TRUE(text.contains(QStringLiteral("维护记录"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("laptop-b")));
     EXPECT_TRUE(text.contains(QStringLiteral("F%1").arg(changed)));

@@ -104,7 +104,8 @@ private:
         for (const QWidget* holder = w.parentWidget(); holder; holder = holder->parentWidget()) {
             const QRect room(holder->mapTo(&m_window, QPoint(0, 0)), holder->size());
             if (!room.contains(own)) {
-                m_found << QStringLiteral("%1: \"%2\" lies outside %3 (%4,%5 %6x%7 in %8,%9 %10x%11)")
+                m_found << QStringLiteral(
+                               "%1: \"%2\" lies outside %3 (%4,%5 %6x%7 in %8,%9 %10x%11)")
                                .arg(PathOf(&w, &m_window), Shown(text), PathOf(holder, &m_window))
                                .arg(own.x())
                                .arg(own.y())
@@ -132,7 +133,8 @@ private:
         const int m = label.margin();
         room.adjust(m, m, -m, -m);
         int indent = label.indent();
-        if (indent < 0) indent = label.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        if (indent < 0)
+            indent = label.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
         const Qt::Alignment align = label.alignment();
         if (align & (Qt::AlignLeft | Qt::AlignRight)) room.setWidth(room.width() - indent);
         if (align & (Qt::AlignTop | Qt::AlignBottom)) room.setHeight(room.height() - indent);
@@ -162,10 +164,12 @@ private:
         if (button.isFlat()) option.features |= QStyleOptionButton::Flat;
         if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
         const QStyle* style = button.style();
-        const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QRect contents =
+            style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
         const QFontMetrics fm(button.font());
         // What the style adds around the label, without its least width.
-        int need = fm.horizontalAdvance(text) + style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+        int need = fm.horizontalAdvance(text) +
+                   style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
         if (!button.icon().isNull()) need += button.iconSize().width() + 4;
         if (need > button.width()) Cut(button, text, need, button.width());
