@@ -11,3 +11,5 @@ bash app/demo.sh "$build" --page 1 --board 0 --screenshot docs/screenshot-genera
 bash app/demo.sh "$build" --page 4 --screenshot docs/screenshot-faults.png
 bash app/demo.sh "$build" --page 6 --screenshot docs/screenshot-common.png
 bash app/demo.sh "$build" --page 7 --screenshot docs/screenshot-door.png
+# The English interface, where the texts are longest.
+bash app/demo.sh "$build" --page 5 --lang en --screenshot docs/screenshot-en.png

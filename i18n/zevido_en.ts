@@ -7512,7 +7512,7 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         </message>
         <message>
             <source>参数</source>
-            <translation>Parameter</translation>
+            <translation>Parameters</translation>
         </message>
         <message>
             <source>说明</source>

@@ -352,7 +352,7 @@ void Compose(Composer& record, const ReportHeader& h, const ReportRow& heading,
     } else {
         std::vector<QStringList> faultCells;
         for (const ReportFault& f : *faults)
-            faultCells.push_back({Q(f.index), Q(f.code), Q(f.text), Q(f.floor), Q(f.time)});
+            faultCells.push_back({Q(f.index), Q(f.code), orDash(f.text), Q(f.floor), Q(f.time)});
         const qreal narrow = width * 0.09;
         const qreal time = width * 0.2;
         record.Table({{narrow, Qt::AlignRight},
