@@ -71,8 +71,6 @@ protected:
         switch (event->type()) {
             case QEvent::FontChange:
             case QEvent::StyleChange:
-            case QEvent::LanguageChange:
-            case QEvent::ScreenChangeInternal:
                 Apply(static_cast<QPushButton*>(watched));
                 break;
             default:
