@@ -60,8 +60,10 @@ protected:
         store.SetDevice(1, Address(kind));
         return link.OpenPort(settings, LineBaud(settings, doorMachine));
     }
+    // Whether the line answers at all: on a loaded machine ser2net may be
+    // later than one settle time, so a few tries.
     bool Answers() {
-        return Exchange(link, zevido::Request::Plain('A', 'B'), ExchangeTiming{50, 2})
+        return Exchange(link, zevido::Request::Plain('A', 'B'), ExchangeTiming{50, 4})
             .reply.has_value();
     }
     // The simulator's line speed, once it settles on `baud`.
