@@ -28,6 +28,9 @@ bool Rfc2217Transport::Greet(QString* why) {
     QElapsedTimer clock;
     clock.start();
     if (!WaitFor([this] { return m_negotiator.PingsOutstanding() == 0; }, kConnectMs)) {
+        // A server that refuses says why before it closes: its words may
+        // still wait in the socket.
+        TakeInArrived();
         *why = Connected()
                    ? tr("服务器 %1 不回答 Telnet：它也许是原始 TCP 服务器（tcp://）").arg(Server())
                    : ClosedText();

@@ -12,6 +12,7 @@ bool TcpTransport::Greet(QString* why) {
     AddRoundTrip(ConnectMs());
     WaitFor([] { return false; }, kRefusalMs + 2 * RoundTripMs());
     if (Connected()) return true;
+    TakeInArrived();  // the server's last words, when it said any
     *why = ClosedText();
     return false;
 }
