@@ -34,6 +34,16 @@ const char kHelp[] =
     "                             writes only those and confirms each by reading it\n"
     "                             back (name, old, new, ok or not confirmed);\n"
     "                             --dry-run only shows them\n"
+    "  record [--duration S] [--until-fault [--after S]] [--csv FILE] [--io]\n"
+    "                             records the status (and with --io the I/O) into\n"
+    "                             the history file until S seconds have passed, S\n"
+    "                             seconds after the first fault event (default: the\n"
+    "                             trace's after time) or Ctrl+C; each fault event a\n"
+    "                             line (fault, time, code, text), at the end the\n"
+    "                             recording (id, seconds, samples); --csv writes\n"
+    "                             every sample as it comes\n"
+    "  history                    the recordings and fault traces in the history\n"
+    "                             file, one a line\n"
     "\n"
     "Options:\n"
     "  --port COMn|DEVICE         the port: a COM number as the settings name it, or\n"
@@ -50,6 +60,8 @@ const char kHelp[] =
     "                             line of FILE; without it the password is asked on\n"
     "                             the terminal, never echoed. It is never taken from\n"
     "                             the command line and never written anywhere.\n"
+    "  --history-file FILE        record and history: this history file instead of\n"
+    "                             the user's\n"
     "  --yes                      no question before faults --clear and params write\n"
     "                             (without it they ask on the terminal, and refuse\n"
     "                             when there is none)\n"
@@ -149,6 +161,9 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
             if (!value(&result.csvFile)) return false;
         } else if (arg == "--dry-run" || arg == "-n") {
             result.dryRun = true;
+        } else if (const int taken = TakeRecordOption(args, i, &result.record, error)) {
+            if (taken < 0) return false;
+            i += static_cast<size_t>(taken - 1);
         } else if (arg.size() > 1 && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
@@ -179,6 +194,10 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
     } else if (command == "params" && words.size() >= 2 && words[1] == "write" && operands(3)) {
         result.command = Command::ParamsWrite;
         result.inFile = words[2];
+    } else if (command == "record" && operands(1)) {
+        result.command = Command::Record;
+    } else if (command == "history" && operands(1)) {
+        result.command = Command::History;
     } else {
         if (error->empty()) *error = "unknown command " + command + " (try --help)";
         return false;
@@ -186,16 +205,21 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
     // Options that belong to another command are a mistake worth saying.
     const bool statusOptions = result.watch || result.count > 0;
     const bool readOptions = !result.outFile.empty() || !result.csvFile.empty();
+    const bool recordCsv = result.command == Command::Record && result.outFile.empty();
     if ((statusOptions && result.command != Command::Status) ||
         (result.count > 0 && !result.watch) ||
         (result.clear && result.command != Command::Faults) ||
-        (readOptions && result.command != Command::ParamsRead) ||
+        (readOptions && result.command != Command::ParamsRead && !recordCsv) ||
+        (result.record.AnyRecordOption() && result.command != Command::Record) ||
+        (!result.record.historyFile.empty() && result.command != Command::Record &&
+         result.command != Command::History) ||
         (result.dryRun && result.command != Command::ParamsWrite) ||
         (result.door && result.command != Command::ParamsRead &&
          result.command != Command::ParamsWrite)) {
         *error = "an option that does not go with " + command + " (try --help)";
         return false;
     }
+    if (!CheckRecordArgs(result.record, error)) return false;
     *parsed = result;
     return true;
 }

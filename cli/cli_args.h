@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/record_args.h"
+
 namespace zevido::cli {
 
-enum class Command { Help, Version, Ports, Info, Status, Faults, ParamsRead, ParamsWrite };
+enum class Command { Help, Version, Ports, Info, Status, Faults, ParamsRead, ParamsWrite, Record, History };
 
 struct CliArgs {
     Command command = Command::Help;
@@ -27,6 +29,8 @@ struct CliArgs {
     // params
     std::string outFile, csvFile, inFile;
     bool dryRun = false;
+    // record (--csv too) and history
+    RecordArgs record;
 };
 
 // Parses argv; false with `error` set for a bad command line.

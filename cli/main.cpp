@@ -10,6 +10,8 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
+#include "cli/history_command.h"
+#include "cli/record_command.h"
 #include "zevido_version.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
             return kExitOk;
         case Command::Ports:
             return RunPorts();
+        case Command::History:
+            return RunHistory(args);
         default:
             break;
     }
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
             return RunParamsRead(session, args);
         case Command::ParamsWrite:
             return RunParamsWrite(session, args);
+        case Command::Record:
+            return RunRecord(session, args);
         default:
             return kExitUsage;
     }

@@ -79,7 +79,10 @@ void Recorder::ReadIdentity() {
     BusyScope busy(m_link);
     m_info.port.clear();
     if (const auto& line = m_link.LastOpened()) {
-        m_info.port = PortLabel(line->settings.port, m_link.Port.DeviceName()).toStdString();
+        // A device named on zevido-cli's command line is no COM port.
+        m_info.port = line->settings.port > 0
+                          ? PortLabel(line->settings.port, m_link.Port.DeviceName()).toStdString()
+                          : m_link.Port.DeviceName().toStdString();
     }
     if (RefreshBoardType(m_link)) {
         m_info.programName = ReadField(m_link, Request::Plain('A', 'B'), GeneralField::ProgramName);

@@ -1,0 +1,14 @@
+#pragma once
+// zevido-cli history: what the history file holds, one record a line, fields
+// separated by tabs, the kind of record first. Each kind has its own
+// function in history_command.cpp's table; a new kind (parameter snapshots,
+// writes) adds one there.
+
+#include "cli/cli_args.h"
+
+namespace zevido::cli {
+
+// Needs no line. Its exit code.
+int RunHistory(const CliArgs& args);
+
+}  // namespace zevido::cli
