@@ -45,7 +45,13 @@ std::string FaultText(const std::string& code, int boardType, bool longForm) {
         !isdigit(static_cast<unsigned char>(code[1])))
         return {};
     const std::optional<int> id = FaultTextId(std::stoi(code), boardType, longForm);
-    return id ? TextById(*id) : std::string();
+    if (!id) return {};
+    // The table pads some texts with blanks and holds a blank for a code it
+    // does not explain.
+    std::string text = TextById(*id);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 }  // namespace
 
