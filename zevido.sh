@@ -5,7 +5,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb xauth x11-utils
-          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
+          qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libgl-dev libqcustomplot-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
           qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream)
 DEMO_PACKAGES=(xvfb xauth)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)

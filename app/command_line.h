@@ -16,6 +16,10 @@ struct CommandLine {
     int startPage = 0;                 // --page N, 0 .. kPageCount - 1
     std::optional<Language> language;  // --lang zh|en
     std::string screenshotFile;        // --screenshot FILE
+    // --recorder live|trace: the recorder window at the start, on the live
+    // recording or the newest fault trace (with --screenshot it is grabbed).
+    enum class Recorder { None, Live, Trace };
+    Recorder recorder = Recorder::None;
     std::string error;                 // what was wrong, for Action::Error
 };
 

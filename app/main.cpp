@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     zevido::CMainApp::RunOptions options;
     options.startPage = line.startPage;
     options.screenshotFile = QString::fromStdString(line.screenshotFile);
+    options.recorder = line.recorder;
     zevido::CMainApp program;
     return program.Run(options);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/main_dlg.h"
@@ -14,6 +16,9 @@ namespace zevido {
 
 CMainApp::CMainApp() : m_ui(&m_link.Frames), m_linkUi(m_link, m_ui) {
     m_link.SetUi(&m_linkUi);
+    m_workbench.SetFaultTraces([this](const QString& programName, const QString& elevatorId) {
+        return m_recording.TraceImages(programName, elevatorId);
+    });
 }
 
 CMainApp::~CMainApp() {
@@ -32,11 +37,13 @@ int CMainApp::Run(const RunOptions& options) {
             return MakeWiredPage(index, context, m_workbench);
         });
         m_ui.SetParentWindow(&window);
+        window.AddCornerButton(m_recording.MakeButton(&window, m_ui));
         bool grabbed = false;
-        const auto grab = [&window, &result, &grabbed, file = options.screenshotFile] {
+        QWidget* shot = &window;  // what the screenshot grabs
+        const auto grab = [&window, &result, &grabbed, &shot, file = options.screenshotFile] {
             if (grabbed) return;
             grabbed = true;
-            if (!window.grab().save(file, "PNG")) {
+            if (!shot->grab().save(file, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 result = 1;
             }
@@ -44,19 +51,36 @@ int CMainApp::Run(const RunOptions& options) {
         };
         const int startPage = options.startPage;
         const bool screenshot = !options.screenshotFile.isEmpty();
+        const CommandLine::Recorder recorder = options.recorder;
         if (screenshot) {
-            if (CPage* page = window.Tabs()->Page(startPage)) {
+            CPage* page = window.Tabs()->Page(startPage);
+            if (page && recorder == CommandLine::Recorder::None) {
                 // A moment after the load, so that the last rows are painted.
                 QObject::connect(page, &CPage::LoadFinished, &window,
                                  [&window, grab] { QTimer::singleShot(300, &window, grab); });
             }
-            QTimer::singleShot(options.screenshotWaitMs, &window, grab);
+            const int waitMs = recorder == CommandLine::Recorder::Live
+                                   ? std::max(options.screenshotWaitMs, kRecorderLiveShotMs + 5000)
+                                   : options.screenshotWaitMs;
+            QTimer::singleShot(waitMs, &window, grab);
         }
-        QTimer::singleShot(0, &window, [this, &window, startPage, screenshot, grab] {
+        QTimer::singleShot(0, &window, [this, &window, &shot, startPage, screenshot, recorder, grab] {
             // Before the first page reads: a history that cannot serve is
             // told once, and the program goes on without it.
             m_workbench.OpenHistory();
             window.Initialise();
+            m_recording.Start(ParamHistory::DefaultPath());
+            if (recorder != CommandLine::Recorder::None) {
+                CRecorderDlg* dialog = m_recording.OpenWindow(&window, m_ui);
+                const std::vector<TraceSummary> traces = m_recording.Store().ListTraces();
+                if (recorder == CommandLine::Recorder::Trace && !traces.empty())
+                    dialog->ShowTrace(traces.front().id);
+                if (screenshot) {
+                    shot = dialog;
+                    QTimer::singleShot(recorder == CommandLine::Recorder::Live ? kRecorderLiveShotMs : 1500,
+                                       &window, grab);
+                }
+            }
             CPageTabCtrl* tabs = window.Tabs();
             if (!tabs->PagesCreated()) {
                 // No link: the window as it stands is the picture.
@@ -66,6 +90,7 @@ int CMainApp::Run(const RunOptions& options) {
             if (startPage != 0) tabs->SelectTab(startPage);
         });
         window.exec();
+        m_recording.Stop();
         m_ui.SetParentWindow(nullptr);
     }
     return result;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "app/command_line.h"
+#include "app/recording_session.h"
 #include "app/shell_link_ui.h"
 #include "link/link_context.h"
 #include "pages/params/param_workbench.h"
@@ -28,7 +30,11 @@ public:
         // the start) and closes.
         QString screenshotFile;
         int screenshotWaitMs = 60000;
+        // The recorder window at the start; with a screenshot, the window
+        // grabbed (live: after kRecorderLiveShotMs of recording).
+        CommandLine::Recorder recorder = CommandLine::Recorder::None;
     };
+    static constexpr int kRecorderLiveShotMs = 70000;
 
     // Runs the main window; returns the program's exit code.
     int Run(const RunOptions& options);
@@ -38,6 +44,7 @@ private:
     QtUiServices m_ui;
     ShellLinkUi m_linkUi;
     ParamWorkbench m_workbench{m_ui};
+    RecordingSession m_recording{m_link};
 };
 
 }  // namespace zevido

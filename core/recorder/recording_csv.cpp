@@ -52,6 +52,12 @@ const std::vector<IoLamp>& IoLamps() {
     return lamps;
 }
 
+std::optional<bool> LampValue(const IoLamp& lamp, const IoState& io) {
+    const int bits = lamp.input ? io.inputBits : io.outputBits;
+    if (lamp.bit >= bits) return std::nullopt;
+    return lamp.input ? io.Input(lamp.bit) : io.Output(lamp.bit);
+}
+
 const char* ModeKeyword(StatusMode mode) {
     switch (mode) {
         case StatusMode::Inspection:
@@ -99,9 +105,7 @@ std::string RecordingCsv::IoFields() const {
     for (const IoLamp& lamp : IoLamps()) {
         fields += ',';
         if (!m_io) continue;
-        const int bits = lamp.input ? m_io->inputBits : m_io->outputBits;
-        if (lamp.bit >= bits) continue;
-        fields += (lamp.input ? m_io->Input(lamp.bit) : m_io->Output(lamp.bit)) ? '1' : '0';
+        if (const std::optional<bool> on = LampValue(lamp, *m_io)) fields += *on ? '1' : '0';
     }
     return fields;
 }

@@ -31,6 +31,8 @@ struct IoLamp {
     std::string name;  // "X0", "TX23", "Y15", "TY0"
 };
 const std::vector<IoLamp>& IoLamps();
+// The lamp's value in an I/O state; none when the reply did not carry it.
+std::optional<bool> LampValue(const IoLamp& lamp, const IoState& io);
 
 // "automatic", "inspection", ...
 const char* ModeKeyword(StatusMode mode);

@@ -282,8 +282,10 @@ void ParamPageTools::Export() {
             Std(origin.elevatorId), Std(origin.programName), origin.boardType, Std(origin.paramSet),
             Std(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))};
         const std::vector<ReportFault> none;
-        written = WritePdfReport(path, header, rows,
-                                 m_workbench ? m_workbench->FaultRecords() : none, &error);
+        written = WritePdfReport(
+            path, header, rows, m_workbench ? m_workbench->FaultRecords() : none, &error,
+            m_workbench ? m_workbench->FaultTraces(origin.programName, origin.elevatorId)
+                        : std::vector<ReportTrace>{});
     } else {
         const std::string csv =
             CsvReport(rows, {Std(tr("参数")), Std(tr("说明")), Std(tr("数值"))});

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "history/param_history.h"
 #include "core/params/param_report.h"
+#include "pages/params/report_pdf.h"
 #include "ui/ui_services.h"
 
 namespace zevido {
@@ -43,6 +45,16 @@ public:
     void SetFaultRecords(std::vector<ReportFault> records) { m_faults = std::move(records); }
     const std::vector<ReportFault>& FaultRecords() const { return m_faults; }
 
+    // The recorder's fault traces of a controller (program name, elevator
+    // ID) for the commissioning record; the shell gives the source.
+    using TraceSource = std::function<std::vector<ReportTrace>(const QString& programName,
+                                                               const QString& elevatorId)>;
+    void SetFaultTraces(TraceSource source) { m_traces = std::move(source); }
+    std::vector<ReportTrace> FaultTraces(const QString& programName,
+                                         const QString& elevatorId) const {
+        return m_traces ? m_traces(programName, elevatorId) : std::vector<ReportTrace>{};
+    }
+
 private:
     // Reports a history failure once and closes the history.
     void CheckHistory();
@@ -52,6 +64,7 @@ private:
     bool m_failureShown = false;
     std::map<QString, std::map<int, uint16_t>> m_written;  // set -> number -> value before
     std::vector<ReportFault> m_faults;
+    TraceSource m_traces;
 };
 
 }  // namespace zevido

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace zevido {
 
@@ -27,8 +28,13 @@ QString Heading(const char* text) {
     return QStringLiteral("<th>") + Tr(text) + QStringLiteral("</th>");
 }
 
+// A trace's picture is the document's resource "trace<n>".
+QString TraceName(size_t n) {
+    return QStringLiteral("trace%1").arg(n);
+}
+
 QString Document(const ReportHeader& h, const std::vector<ReportRow>& rows,
-                 const std::vector<ReportFault>& faults) {
+                 const std::vector<ReportFault>& faults, const std::vector<ReportTrace>& traces) {
     QString html = QStringLiteral(
                        "<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', "
                        "'Noto Sans CJK SC', 'WenQuanYi Zen Hei', SimSun;\">"
@@ -66,13 +72,21 @@ QString Document(const ReportHeader& h, const std::vector<ReportRow>& rows,
                     Cell(f.time) + QStringLiteral("</tr>");
         html += QStringLiteral("</table>");
     }
+    if (!traces.empty()) {
+        html += QStringLiteral("<h3>") +
+                Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "故障记录曲线")) +
+                QStringLiteral("</h3>");
+        for (size_t n = 0; n < traces.size(); ++n)
+            html += QStringLiteral("<p><b>%1</b><br/><img src=\"%2\" width=\"640\"/></p>")
+                        .arg(traces[n].name.toHtmlEscaped(), TraceName(n));
+    }
     return html + QStringLiteral("</body></html>");
 }
 }  // namespace
 
 bool WritePdfReport(const QString& path, const ReportHeader& header,
                     const std::vector<ReportRow>& rows, const std::vector<ReportFault>& faults,
-                    QString* error) {
+                    QString* error, const std::vector<ReportTrace>& traces) {
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable() ||
         (target.exists() && !target.isWritable())) {
@@ -86,7 +100,9 @@ bool WritePdfReport(const QString& path, const ReportHeader& header,
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("ZEVIDO"));
     QTextDocument document;
-    document.setHtml(Document(header, rows, faults));
+    for (size_t n = 0; n < traces.size(); ++n)
+        document.addResource(QTextDocument::ImageResource, QUrl(TraceName(n)), traces[n].image);
+    document.setHtml(Document(header, rows, faults, traces));
     document.print(&printer);
     if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
         if (error) *error = Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "无法写入 %1")).arg(path);

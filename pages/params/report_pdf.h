@@ -1,8 +1,10 @@
 #pragma once
 // The commissioning record an engineer hands to the building owner: the
 // controller's identity, the date, every parameter with its text and value,
-// and the fault records when the fault page was read, as a PDF file.
+// the fault records when the fault page was read, and the recorder's fault
+// traces of the controller when there are any, as a PDF file.
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -10,10 +12,16 @@
 
 namespace zevido {
 
+// A fault trace as the record shows it: its name and its picture.
+struct ReportTrace {
+    QString name;
+    QImage image;
+};
+
 // Writes the PDF at `path`. False with `error` set when the file cannot be
 // written.
 bool WritePdfReport(const QString& path, const ReportHeader& header,
                     const std::vector<ReportRow>& rows, const std::vector<ReportFault>& faults,
-                    QString* error);
+                    QString* error, const std::vector<ReportTrace>& traces = {});
 
 }  // namespace zevido

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -39,6 +40,32 @@ TEST(PdfReport, HoldsTheIdentityEveryParameterAndTheFaults) {
     EXPECT_TRUE(text.contains(QStringLiteral("F254")));
     EXPECT_TRUE(text.contains(QStringLiteral("1254")));
     EXPECT_TRUE(text.contains(QStringLiteral("23-06-15 12:30")));
+}
+
+TEST(PdfReport, TheFaultTracesGoInWithTheirNames) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.pdf"));
+    QImage picture(1280, 560, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const std::vector<ReportTrace> traces = {
+        {QStringLiteral("32 运行中安全回路断 2026-12-24 03:12:45"), picture},
+        {QStringLiteral("09 变频器故障 2026-12-24 04:00:01"), picture}};
+    QString error;
+    ASSERT_TRUE(WritePdfReport(path, {"E-4711", "NV3000", 1, "C", "2026-12-24 10:30"}, {}, {},
+                               &error, traces))
+        << error.toStdString();
+    const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("故障记录曲线"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24 03:12:45")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24 04:00:01")));
+    const QString images = Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_GE(images.count(QStringLiteral("image")), 2) << images.toStdString();
+
+    const QString plain = folder.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(WritePdfReport(plain, {}, {}, {}, &error));
+    EXPECT_FALSE(Output(QStringLiteral("pdftotext"), {plain, QStringLiteral("-")})
+                     .contains(QStringLiteral("故障记录曲线")))
+        << "without traces, no heading for them";
 }
 
 TEST(PdfReport, AFolderThatCannotBeWrittenSaysSo) {
