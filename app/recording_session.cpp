@@ -50,10 +50,12 @@ void RecordingSession::StartWhenOpen() {
         m_look.stop();
         return;
     }
-    if (!m_link.Port.IsPortOpen()) return;
+    if (!m_link.Port.IsPortOpen() || m_startQueued) return;
     // Its start reads who the controller is: not in the middle of a page's
     // exchange or under a box.
+    m_startQueued = true;
     WhenLinkIdle(m_link, this, [this] {
+        m_startQueued = false;
         if (!m_recorder.Recording() && m_link.Port.IsPortOpen()) m_recorder.Start();
     });
 }
@@ -105,7 +107,7 @@ std::vector<ReportTrace> RecordingSession::TraceImages(const QString& programNam
         plot.Show(data, r->info.startWallMs, {});
         plot.ShowSpan(trace.span.fromMs, trace.span.toMs);
         images.push_back({QString::fromStdString(trace.name),
-                          plot.toPixmap(kReportWidth, kReportHeight).toImage()});
+                          plot.Picture(kReportWidth, kReportHeight)});
     }
     return images;
 }

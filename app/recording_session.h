@@ -52,6 +52,7 @@ private:
     RecordingStore m_store;
     Recorder m_recorder;
     QTimer m_look;
+    bool m_startQueued = false;  // a start waits for the link to be idle
     // A child of the main window, which may go first.
     QPointer<CRecorderDlg> m_window;
 };

@@ -161,11 +161,11 @@ int main(int argc, char** argv) {
                                     24};  // ten traces: speed, floor, five lanes, lamps
     plot.Show(hour, recorded.info.startWallMs, lamps);
     plot.ShowSpan(12 * kHourMs, 13 * kHourMs);
-    plot.replot(QCustomPlot::rpImmediateRefresh);
+    plot.RedrawNow();
     timer.restart();
     for (int r = 0; r < kRedraws; ++r) {
         plot.ShowSpan(12 * kHourMs + r * 1000, 13 * kHourMs + r * 1000);
-        plot.replot(QCustomPlot::rpImmediateRefresh);
+        plot.RedrawNow();
     }
     const double drawMs = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRedraws;
     std::printf(
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
             shown.status.push_back(s);
         plot.Extend(shown);
         plot.ShowSpan(recorder.NowMs() - kHourMs, recorder.NowMs());
-        plot.replot(QCustomPlot::rpQueuedReplot);
+        plot.Redraw();
     });
     follower.start();
     const double cpuBefore = ThreadCpuSeconds();

@@ -199,7 +199,7 @@ bool CRecorderDlg::ShowTrace(int64_t id) {
     m_following = false;
     Redraw();
     m_plot->ShowSpan(trace->span.fromMs, trace->span.toMs);
-    m_plot->replot();
+    m_plot->RedrawNow();
     return true;
 }
 
@@ -216,7 +216,7 @@ bool CRecorderDlg::ShowRecording(int64_t id) {
     m_following = false;
     Redraw();
     m_plot->ShowSpan(0, std::max<int64_t>(recording->lengthMs, 1000));
-    m_plot->replot();
+    m_plot->RedrawNow();
     return true;
 }
 
@@ -227,7 +227,7 @@ void CRecorderDlg::Redraw() {
     if (m_cursor) m_plot->SetCursor(m_cursor);
     UpdateButtons();
     ShowNotice();
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_plot->Redraw();
 }
 
 void CRecorderDlg::Refresh() {
@@ -260,7 +260,7 @@ void CRecorderDlg::Refresh() {
         m_plot->ShowSpan(now - span, now);
     }
     if (m_refresh.interval() != RefreshMsFor(span)) m_refresh.setInterval(RefreshMsFor(span));
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_plot->Redraw();
 }
 
 int CRecorderDlg::RefreshMsFor(int64_t spanMs) {
@@ -409,7 +409,7 @@ bool CRecorderDlg::ExportCsv(const QString& path) const {
 }
 
 bool CRecorderDlg::ExportPng(const QString& path) {
-    return m_plot->savePng(path);
+    return m_plot->SavePng(path);
 }
 
 void CRecorderDlg::OnExportCsv() {

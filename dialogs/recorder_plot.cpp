@@ -1,6 +1,9 @@
 #include "dialogs/recorder_plot.h"
 
+#include <qcustomplot.h>
+
 #include <QCoreApplication>
+#include <QVBoxLayout>
 #include <cmath>
 #include <limits>
 
@@ -48,20 +51,44 @@ void PlaceVertical(QCPItemStraightLine* line, double key) {
 }
 }  // namespace
 
-CRecorderPlot::CRecorderPlot(QWidget* parent) : QCustomPlot(parent) {
+// The plot itself; it tells its owner of the user's drags, zooms and hovers.
+class CRecorderPlot::Canvas : public QCustomPlot {
+public:
+    explicit Canvas(CRecorderPlot* owner) : QCustomPlot(owner), m_owner(owner) {}
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const bool dragging = event->buttons() & Qt::LeftButton;
+        QCustomPlot::mouseMoveEvent(event);
+        if (dragging) emit m_owner->SpanChangedByUser();
+        emit m_owner->Hovered(m_owner->TimeAtPixel(event->position().x()));
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        QCustomPlot::wheelEvent(event);
+        emit m_owner->SpanChangedByUser();
+    }
+
+private:
+    CRecorderPlot* m_owner;
+};
+
+CRecorderPlot::CRecorderPlot(QWidget* parent) : QWidget(parent), m_canvas(new Canvas(this)) {
     setObjectName(QStringLiteral("recorderPlot"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_canvas);
     // Lines of an hour drawn fast: no antialiasing, QCustomPlot's thinning
     // of points that fall on one pixel (adaptive sampling, on by default).
-    setNotAntialiasedElements(QCP::aeAll);
-    setPlottingHint(QCP::phFastPolylines, true);
-    plotLayout()->clear();
-    m_analog = new QCPAxisRect(this);
-    m_lanes = new QCPAxisRect(this);
-    plotLayout()->addElement(0, 0, m_analog);
-    plotLayout()->addElement(1, 0, m_lanes);
-    plotLayout()->setRowStretchFactor(0, 1.0);
-    plotLayout()->setRowStretchFactor(1, 1.3);
-    auto* margins = new QCPMarginGroup(this);
+    m_canvas->setNotAntialiasedElements(QCP::aeAll);
+    m_canvas->setPlottingHint(QCP::phFastPolylines, true);
+    m_canvas->plotLayout()->clear();
+    m_analog = new QCPAxisRect(m_canvas);
+    m_lanes = new QCPAxisRect(m_canvas);
+    m_canvas->plotLayout()->addElement(0, 0, m_analog);
+    m_canvas->plotLayout()->addElement(1, 0, m_lanes);
+    m_canvas->plotLayout()->setRowStretchFactor(0, 1.0);
+    m_canvas->plotLayout()->setRowStretchFactor(1, 1.3);
+    auto* margins = new QCPMarginGroup(m_canvas);
     m_analog->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
     m_lanes->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
 
@@ -78,7 +105,7 @@ CRecorderPlot::CRecorderPlot(QWidget* parent) : QCustomPlot(parent) {
             m_lanes->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
     connect(m_lanes->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
             m_analog->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
-    setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    m_canvas->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
 
     QCPAxis* speedAxis = m_analog->axis(QCPAxis::atLeft);
     speedAxis->setLabel(Tr(QT_TRANSLATE_NOOP("zevido::CRecorderPlot", "速度 (m/s)")));
@@ -88,23 +115,25 @@ CRecorderPlot::CRecorderPlot(QWidget* parent) : QCustomPlot(parent) {
     floorAxis->setVisible(true);
     floorAxis->setLabel(Tr(QT_TRANSLATE_NOOP("zevido::CRecorderPlot", "楼层")));
     floorAxis->setLabelColor(kFloorColour);
-    m_floorTicks = QSharedPointer<QCPAxisTickerText>::create();
-    floorAxis->setTicker(m_floorTicks);
-    m_laneTicks = QSharedPointer<QCPAxisTickerText>::create();
-    m_lanes->axis(QCPAxis::atLeft)->setTicker(m_laneTicks);
+    const auto floorTicks = QSharedPointer<QCPAxisTickerText>::create();
+    floorAxis->setTicker(floorTicks);
+    m_floorTicks = floorTicks.data();
+    const auto laneTicks = QSharedPointer<QCPAxisTickerText>::create();
+    m_lanes->axis(QCPAxis::atLeft)->setTicker(laneTicks);
+    m_laneTicks = laneTicks.data();
     m_lanes->axis(QCPAxis::atLeft)->grid()->setVisible(false);
 
-    m_speed = addGraph(m_analog->axis(QCPAxis::atBottom), speedAxis);
+    m_speed = m_canvas->addGraph(m_analog->axis(QCPAxis::atBottom), speedAxis);
     m_speed->setPen(QPen(kSpeedColour, 1));
     m_speed->setName(Tr(QT_TRANSLATE_NOOP("zevido::CRecorderPlot", "速度")));
-    m_floor = addGraph(m_analog->axis(QCPAxis::atBottom), floorAxis);
+    m_floor = m_canvas->addGraph(m_analog->axis(QCPAxis::atBottom), floorAxis);
     m_floor->setPen(QPen(kFloorColour, 1));
     m_floor->setLineStyle(QCPGraph::lsStepLeft);
     m_floor->setName(Tr(QT_TRANSLATE_NOOP("zevido::CRecorderPlot", "楼层")));
 
     QPen cursor(kCursorColour, 1);
-    m_cursorAnalog = VerticalLine(this, m_analog, cursor);
-    m_cursorLanes = VerticalLine(this, m_lanes, cursor);
+    m_cursorAnalog = VerticalLine(m_canvas, m_analog, cursor);
+    m_cursorLanes = VerticalLine(m_canvas, m_lanes, cursor);
     m_cursorAnalog->setVisible(false);
     m_cursorLanes->setVisible(false);
     BuildLanes({});
@@ -124,14 +153,14 @@ double CRecorderPlot::LaneBase(int lane) const {
 }
 
 void CRecorderPlot::BuildLanes(const std::vector<int>& lamps) {
-    for (QCPGraph* g : m_statusLanes) removeGraph(g);
-    for (auto& [lamp, g] : m_lampLanes) removeGraph(g);
+    for (QCPGraph* g : m_statusLanes) m_canvas->removeGraph(g);
+    for (auto& [lamp, g] : m_lampLanes) m_canvas->removeGraph(g);
     m_statusLanes.clear();
     m_lampLanes.clear();
     QCPAxis* x = m_lanes->axis(QCPAxis::atBottom);
     QCPAxis* y = m_lanes->axis(QCPAxis::atLeft);
     for (int lane = 0; lane < kStatusLanes; ++lane) {
-        QCPGraph* g = addGraph(x, y);
+        QCPGraph* g = m_canvas->addGraph(x, y);
         g->setLineStyle(QCPGraph::lsStepLeft);
         g->setPen(
             QPen(lane == static_cast<int>(StatusLane::Fault) ? kFaultColour : kLaneColour, 1));
@@ -140,7 +169,7 @@ void CRecorderPlot::BuildLanes(const std::vector<int>& lamps) {
     }
     for (int lamp : lamps) {
         if (lamp < 0 || lamp >= static_cast<int>(IoLamps().size())) continue;
-        QCPGraph* g = addGraph(x, y);
+        QCPGraph* g = m_canvas->addGraph(x, y);
         g->setLineStyle(QCPGraph::lsStepLeft);
         g->setPen(QPen(kLampColour, 1));
         g->setName(QString::fromStdString(IoLamps()[static_cast<size_t>(lamp)].name));
@@ -184,9 +213,9 @@ void CRecorderPlot::AddIo(const IoSample& s) {
 void CRecorderPlot::AddFault(const FaultMark& fault) {
     const double key = Key(fault.timeMs);
     QPen pen(kFaultColour, 1, Qt::DashLine);
-    PlaceVertical(VerticalLine(this, m_analog, pen), key);
-    PlaceVertical(VerticalLine(this, m_lanes, pen), key);
-    auto* label = new QCPItemText(this);
+    PlaceVertical(VerticalLine(m_canvas, m_analog, pen), key);
+    PlaceVertical(VerticalLine(m_canvas, m_lanes, pen), key);
+    auto* label = new QCPItemText(m_canvas);
     label->setClipAxisRect(m_analog);
     label->setClipToAxisRect(true);
     label->position->setAxisRect(m_analog);
@@ -202,7 +231,7 @@ void CRecorderPlot::AddFault(const FaultMark& fault) {
 
 void CRecorderPlot::AddGap(const GapMark& gap) {
     for (QCPAxisRect* rect : {m_analog, m_lanes}) {
-        auto* shade = new QCPItemRect(this);
+        auto* shade = new QCPItemRect(m_canvas);
         shade->setClipAxisRect(rect);
         shade->topLeft->setAxisRect(rect);
         shade->bottomRight->setAxisRect(rect);
@@ -219,7 +248,7 @@ void CRecorderPlot::AddGap(const GapMark& gap) {
     }
     // The lines break across it.
     const double key = Key(gap.fromMs + 1);
-    for (int i = 0; i < graphCount(); ++i) graph(i)->addData(key, kNaN);
+    for (int i = 0; i < m_canvas->graphCount(); ++i) m_canvas->graph(i)->addData(key, kNaN);
 }
 
 void CRecorderPlot::UpdateFloorTicks() {
@@ -233,9 +262,9 @@ void CRecorderPlot::UpdateFloorTicks() {
 void CRecorderPlot::Show(const RecordingData& data, int64_t startWallMs,
                          const std::vector<int>& lamps) {
     m_startWallMs = startWallMs;
-    clearItems();
-    m_cursorAnalog = VerticalLine(this, m_analog, QPen(kCursorColour, 1));
-    m_cursorLanes = VerticalLine(this, m_lanes, QPen(kCursorColour, 1));
+    m_canvas->clearItems();
+    m_cursorAnalog = VerticalLine(m_canvas, m_analog, QPen(kCursorColour, 1));
+    m_cursorLanes = VerticalLine(m_canvas, m_lanes, QPen(kCursorColour, 1));
     m_cursorAnalog->setVisible(false);
     m_cursorLanes->setVisible(false);
     m_speed->data()->clear();
@@ -282,19 +311,34 @@ void CRecorderPlot::SetCursor(std::optional<int64_t> timeMs) {
         PlaceVertical(m_cursorAnalog, Key(*timeMs));
         PlaceVertical(m_cursorLanes, Key(*timeMs));
     }
-    replot(rpQueuedReplot);
+    m_canvas->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void CRecorderPlot::mouseMoveEvent(QMouseEvent* event) {
-    const bool dragging = event->buttons() & Qt::LeftButton;
-    QCustomPlot::mouseMoveEvent(event);
-    if (dragging) emit SpanChangedByUser();
-    emit Hovered(TimeAtPixel(event->position().x()));
+CRecorderPlot::~CRecorderPlot() = default;
+
+int CRecorderPlot::GraphCount() const {
+    return m_canvas->graphCount();
 }
 
-void CRecorderPlot::wheelEvent(QWheelEvent* event) {
-    QCustomPlot::wheelEvent(event);
-    emit SpanChangedByUser();
+int CRecorderPlot::PointCount(int graph) const {
+    QCPGraph* g = m_canvas->graph(graph);
+    return g ? g->dataCount() : 0;
+}
+
+void CRecorderPlot::Redraw() {
+    m_canvas->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void CRecorderPlot::RedrawNow() {
+    m_canvas->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+bool CRecorderPlot::SavePng(const QString& path) {
+    return m_canvas->savePng(path);
+}
+
+QImage CRecorderPlot::Picture(int width, int height) {
+    return m_canvas->toPixmap(width, height).toImage();
 }
 
 }  // namespace zevido

@@ -10,21 +10,33 @@
 // It draws what it is given: a whole recording, or what came since the last
 // call (live), in either case times as milliseconds since the recording
 // began, placed on the day by the recording's start.
+//
+// The plot library (QCustomPlot) is this file's alone: its header brings the
+// platform's own headers (windows.h and its macros) to whoever includes it.
 
-#include <qcustomplot.h>
-
+#include <QImage>
+#include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/recorder/recording_view.h"
 
+class QCPAxisRect;
+class QCPAxisTickerText;
+class QCPGraph;
+class QCPItemStraightLine;
+class QCustomPlot;
+
 namespace zevido {
 
-class CRecorderPlot : public QCustomPlot {
+class CRecorderPlot : public QWidget {
     Q_OBJECT
 public:
     explicit CRecorderPlot(QWidget* parent = nullptr);
+    ~CRecorderPlot() override;
 
     // Draws `data` from scratch: the recording began at `startWallMs` (ms
     // since 1970); `lamps` index IoLamps() for the lamps that get a lane.
@@ -40,7 +52,15 @@ public:
     void SetCursor(std::optional<int64_t> timeMs);
     // Milliseconds of the recording at a pixel's x.
     int64_t TimeAtPixel(double x) const;
-    int GraphCount() const { return graphCount(); }
+    // The traces drawn (speed, floor, the lanes) and the points of one.
+    int GraphCount() const;
+    int PointCount(int graph) const;
+    // Draws again: at the next pass of the event loop, or at once.
+    void Redraw();
+    void RedrawNow();
+    bool SavePng(const QString& path);
+    // The plot as a picture of this size, as it would draw there.
+    QImage Picture(int width, int height);
 
 signals:
     // The user dragged or zoomed the time axis.
@@ -48,11 +68,9 @@ signals:
     // The mouse is over the plot at this time of the recording.
     void Hovered(int64_t timeMs);
 
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
 private:
+    class Canvas;
+
     double Key(int64_t timeMs) const;
     void BuildLanes(const std::vector<int>& lamps);
     void AddStatus(const StatusSample& sample);
@@ -62,6 +80,7 @@ private:
     void UpdateFloorTicks();
     double LaneBase(int lane) const;
 
+    Canvas* m_canvas = nullptr;
     QCPAxisRect* m_analog = nullptr;
     QCPAxisRect* m_lanes = nullptr;
     QCPGraph* m_speed = nullptr;
@@ -70,8 +89,9 @@ private:
     std::vector<std::pair<int, QCPGraph*>> m_lampLanes;  // IoLamps() index, graph
     QCPItemStraightLine* m_cursorAnalog = nullptr;
     QCPItemStraightLine* m_cursorLanes = nullptr;
-    QSharedPointer<QCPAxisTickerText> m_floorTicks;
-    QSharedPointer<QCPAxisTickerText> m_laneTicks;
+    // Held by their axes.
+    QCPAxisTickerText* m_floorTicks = nullptr;
+    QCPAxisTickerText* m_laneTicks = nullptr;
     std::map<int, QString> m_floorsSeen;
     int64_t m_startWallMs = 0;
     // What of the recording is drawn.

@@ -108,6 +108,10 @@ Answer ExchangeOnce(Link& link, const Request& request, const ReplyWait& wait,
 bool PostRequest(Link& link, const Request& request) {
     if (link.Port.CommBusy.load() != 0 || !link.Port.IsPortOpen()) return false;
     BuildRequest(link.TxFrame, request);
+    // As for an exchange: a fault event among what the write discards is
+    // kept. The recorder writes while a fault box stands open, when a second
+    // event may be on its way.
+    link.Frames.HoldFaultEventsIn(link.Port.TakePending());
     WriteTxFrame(link);
     link.LastPosted = {link.LastPosted.count + 1, request.cls, request.cmd, LinkClockMs()};
     return true;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -51,7 +52,7 @@ protected:
         link.Port.ClosePort();
         simulator->Stop();
     }
-    int SpeedPoints() const { return window->Plot()->graph(0)->dataCount(); }
+    int SpeedPoints() const { return window->Plot()->PointCount(0); }
     // A fault, and its trace complete and flushed: its id.
     int64_t Trace() {
         simulator->RegisterCall(sim::CallKind::kCar, 5);
