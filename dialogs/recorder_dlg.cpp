@@ -13,6 +13,7 @@
 
 #include "core/monitor/floor_name.h"
 #include "core/monitor/status_texts.h"
+#include "core/params/status_messages.h"
 #include "dialogs/recorder_plot.h"
 #include "dialogs/recorder_settings_dlg.h"
 #include "i18n/shown_text.h"
@@ -388,6 +389,7 @@ QString CRecorderDlg::Readout() const {
     if (s->door != DoorMotion::None) parts << ShownStatusText(DoorText(s->door));
     parts << ShownStatusText(DoorLockText(s->doorLockClosed));
     parts << (s->safetyCircuit ? tr("安全回路闭合") : tr("安全回路断开"));
+    if (s->messageCode) parts << ShownText(StatusMessageTextId(*s->messageCode));
     if (const IoSample* io = m_data.IoAt(t)) {
         for (int lamp : m_lamps) {
             const IoLamp& l = IoLamps()[static_cast<size_t>(lamp)];

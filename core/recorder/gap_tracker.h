@@ -28,8 +28,6 @@ public:
     std::optional<GapMark> Sample(int64_t timeMs);
     // The recording ends at `endMs`: the gap open then, if any.
     std::optional<GapMark> End(int64_t endMs);
-    // True while more than kGapMs passed since the last sample.
-    bool InGap(int64_t nowMs) const { return nowMs - m_lastSampleMs > kGapMs; }
 
 private:
     std::optional<GapMark> Close(int64_t toMs);

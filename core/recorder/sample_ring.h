@@ -31,7 +31,6 @@ public:
     }
 
     size_t Size() const { return m_items.size(); }
-    size_t Capacity() const { return m_capacity; }
     bool Empty() const { return m_items.empty(); }
     // i = 0 is the oldest kept.
     const T& At(size_t i) const { return m_items[(m_head + i) % m_items.size()]; }

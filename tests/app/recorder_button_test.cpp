@@ -2,8 +2,10 @@
 // opens the recorder window on the recording that runs since the line opened.
 
 #include <QDateTime>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/recording_session.h"
 #include "dialogs/recorder_dlg.h"
@@ -50,6 +52,51 @@ TEST_F(RecorderInTheShell, TheButtonBesideTheMonitorOpensTheLiveRecording) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0].ended);
     EXPECT_EQ(list[0].info.source, "window");
+}
+
+// The status page and the I/O page poll as they always did while the
+// recorder shares their line: none of their polls goes unanswered (they
+// would show the notice of a silent line), and the recorder still gets its
+// samples, taking theirs and asking in their quiet time.
+TEST_F(RecorderInTheShell, ThePollingPagesKeepTheirRhythm) {
+    pages = nullptr;  // the program's own
+    StoreSettings();
+    QTemporaryDir folder;
+    RecordingSession session(link);
+    Window().show();
+    Window().Initialise();
+    session.Start(folder.filePath(QStringLiteral("history.sqlite")));
+    const Recorder& recorder = session.GetRecorder();
+    for (const int page : {0, 3}) {
+        SCOPED_TRACE(page);
+        Tabs().SelectTab(page);
+        auto* notice = Tabs().Page(page)->findChild<QLabel*>(QStringLiteral("linkNotice"));
+        ASSERT_NE(notice, nullptr);
+        const uint64_t samples = recorder.StatusCount();
+        const size_t io = recorder.RecentIo().Size();
+        const uint64_t asked = sim.RequestCount();
+        bool noticeSeen = false;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                noticeSeen = noticeSeen || notice->isVisible();
+                return recorder.StatusCount() >= samples + 40;
+            },
+            20000));
+        EXPECT_FALSE(noticeSeen) << "a poll of the page went unanswered";
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_GE(recorder.RecentIo().Size(), io + 10) << "the I/O as well";
+        // The page's own requests went on: the calls on the status page, the
+        // I/O on the I/O page (about one in three of all requests there).
+        const std::vector<sim::Request> requests = sim.Requests();
+        const char pageCommand = page == 0 ? '3' : '4';
+        const auto own =
+            std::count_if(requests.begin(), requests.end(), [&](const sim::Request& r) {
+                return r.index >= asked && r.cls == 'A' && r.cmd == pageCommand;
+            });
+        EXPECT_GE(own, 40 / 5) << "the page's polls kept coming beside 40 samples";
+    }
+    EXPECT_TRUE(recorder.Gaps().empty());
+    session.Stop();
 }
 
 TEST(RecorderTraceImages, TheTracesOfTheControllerForTheRecord) {

@@ -136,13 +136,6 @@ TEST(GapTracker, GapsAndTheirCauses) {
     }
 }
 
-TEST(GapTracker, InGapAfterASecondWithoutSamples) {
-    GapTracker tracker(0);
-    tracker.Sample(500);
-    EXPECT_FALSE(tracker.InGap(500 + GapTracker::kGapMs));
-    EXPECT_TRUE(tracker.InGap(501 + GapTracker::kGapMs));
-}
-
 TEST(GapCauseNames, RoundTrip) {
     for (GapCause cause : {GapCause::Busy, GapCause::NoLine, GapCause::DoorLine, GapCause::Silent})
         EXPECT_EQ(GapCauseOf(GapCauseName(cause)), cause);
