@@ -6,7 +6,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 JOBS=${ZEVIDO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake g++ make clang libclang-rt-14-dev googletest libgtest-dev xvfb xauth x11-utils
           qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql qtkeychain-qt6-dev postgresql
-          libgl-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
+          libgl-dev libqcustomplot-dev fonts-noto-cjk fonts-dejavu-core poppler-utils
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream ser2net)
 DEMO_PACKAGES=(xvfb xauth)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)

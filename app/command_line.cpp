@@ -48,6 +48,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.language = hasValue ? ParseLanguage(args[i + 1]) : std::nullopt;
             if (!line.language) return Failed("--lang takes zh or en");
             ++i;
+        } else if (arg == "--recorder") {
+            const std::string mode = hasValue ? args[++i] : std::string();
+            if (mode != "live" && mode != "trace") return Failed("--recorder takes live or trace");
+            line.recorder = mode == "live" ? CommandLine::Recorder::Live : CommandLine::Recorder::Trace;
         } else if (arg == "--page") {
             if (!hasValue || !ToPage(args[i + 1], &line.startPage)) {
                 return Failed("--page takes a tab number 0.." + std::to_string(kPageCount - 1));
@@ -71,6 +75,10 @@ std::string CommandLineHelp() {
            "  --screenshot FILE grab the window into FILE once the page has loaded, and end\n"
            "  --history-server postgresql://USER@HOST:PORT/DB\n"
            "                    the team's shared history for this run (default: the settings)\n"
+           "  --recorder live|trace\n"
+           "                    open the recorder window on the live recording or on the\n"
+           "                    newest fault trace (with --screenshot: grab that window,\n"
+           "                    after 45 s of recording or once the trace is shown)\n"
            "  --version         print the version and exit\n"
            "  --help            this text\n";
 }

@@ -17,6 +17,10 @@ struct CommandLine {
     std::optional<Language> language;  // --lang zh|en
     std::string screenshotFile;        // --screenshot FILE
     std::string historyServer;         // --history-server URL, for this run
+    // --recorder live|trace: the recorder window at the start, on the live
+    // recording or the newest fault trace (with --screenshot it is grabbed).
+    enum class Recorder { None, Live, Trace };
+    Recorder recorder = Recorder::None;
     std::string error;                 // what was wrong, for Action::Error
 };
 

@@ -6,6 +6,7 @@
 #   ... --page N                                    start on tab N (0..7)
 #   ... --board B                                   the simulated board (default 1)
 #   ... --lang zh|en                                the interface language
+#   ... --recorder live|trace                       the recorder window (and its grab)
 #
 # Starts BUILD_DIR/sim/zevido-sim on a pseudo-terminal, writes a settings
 # file whose COM1 is that device in a private configuration folder
@@ -28,6 +29,7 @@ while [ $# -gt 0 ]; do
         --page) program_args+=(--page "${2:?--page needs a tab number}"); shift 2 ;;
         --board) board=${2:?--board needs 0, 0s, 1, 2 or 3}; shift 2 ;;
         --lang) program_args+=(--lang "${2:?--lang needs zh or en}"); shift 2 ;;
+        --recorder) program_args+=(--recorder "${2:?--recorder needs live or trace}"); shift 2 ;;
         *) echo "demo: unknown option $1" >&2; exit 2 ;;
     esac
 done

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     options.startPage = line.startPage;
     options.screenshotFile = QString::fromStdString(line.screenshotFile);
     options.historyServer = QString::fromStdString(line.historyServer);
+    options.recorder = line.recorder;
     zevido::CMainApp program;
     return program.Run(options);
 }

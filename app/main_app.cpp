@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/main_dlg.h"
@@ -24,6 +26,9 @@ SharedHistorySettings SharedSettings(const CMainApp::RunOptions& options) {
 
 CMainApp::CMainApp() : m_ui(&m_link.Frames), m_linkUi(m_link, m_ui) {
     m_link.SetUi(&m_linkUi);
+    m_workbench.SetFaultTraces([this](const QString& programName, const QString& elevatorId) {
+        return m_recording.TraceImages(programName, elevatorId);
+    });
 }
 
 CMainApp::~CMainApp() {
@@ -42,11 +47,13 @@ int CMainApp::Run(const RunOptions& options) {
             return MakeWiredPage(index, context, m_workbench);
         });
         m_ui.SetParentWindow(&window);
+        window.AddCornerButton(m_recording.MakeButton(&window, m_ui));
         bool grabbed = false;
-        const auto grab = [&window, &result, &grabbed, file = options.screenshotFile] {
+        QWidget* shot = &window;  // what the screenshot grabs
+        const auto grab = [&window, &result, &grabbed, &shot, file = options.screenshotFile] {
             if (grabbed) return;
             grabbed = true;
-            if (!window.grab().save(file, "PNG")) {
+            if (!shot->grab().save(file, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 result = 1;
             }
@@ -54,13 +61,18 @@ int CMainApp::Run(const RunOptions& options) {
         };
         const int startPage = options.startPage;
         const bool screenshot = !options.screenshotFile.isEmpty();
+        const CommandLine::Recorder recorder = options.recorder;
         if (screenshot) {
-            if (CPage* page = window.Tabs()->Page(startPage)) {
+            CPage* page = window.Tabs()->Page(startPage);
+            if (page && recorder == CommandLine::Recorder::None) {
                 // A moment after the load, so that the last rows are painted.
                 QObject::connect(page, &CPage::LoadFinished, &window,
                                  [&window, grab] { QTimer::singleShot(300, &window, grab); });
             }
-            QTimer::singleShot(options.screenshotWaitMs, &window, grab);
+            const int waitMs = recorder == CommandLine::Recorder::Live
+                                   ? std::max(options.screenshotWaitMs, kRecorderLiveShotMs + 5000)
+                                   : options.screenshotWaitMs;
+            QTimer::singleShot(waitMs, &window, grab);
         }
         // The history opens when a page first needs it, and the shared
         // history starts with it.
@@ -76,14 +88,28 @@ int CMainApp::Run(const RunOptions& options) {
         window.SetSharedHistoryHandler([this, options](const QString& password) {
             m_workbench.UseSharedHistory(SharedSettings(options), password);
         });
-        QTimer::singleShot(0, &window, [&window, startPage, screenshot, grab] {
+        QTimer::singleShot(0, &window, [this, &window, &shot, startPage, screenshot, recorder, grab] {
             window.Initialise(startPage);
-            if (!window.Tabs()->PagesCreated() && screenshot) {
+            m_recording.Start(ParamHistory::DefaultPath());
+            if (recorder != CommandLine::Recorder::None) {
+                CRecorderDlg* dialog = m_recording.OpenWindow(&window, m_ui);
+                const std::vector<TraceSummary> traces = m_recording.Store().ListTraces();
+                if (recorder == CommandLine::Recorder::Trace && !traces.empty())
+                    dialog->ShowTrace(traces.front().id);
+                if (screenshot) {
+                    shot = dialog;
+                    QTimer::singleShot(recorder == CommandLine::Recorder::Live ? kRecorderLiveShotMs : 1500,
+                                       &window, grab);
+                }
+            }
+            CPageTabCtrl* tabs = window.Tabs();
+            if (!tabs->PagesCreated()) {
                 // No link: the window as it stands is the picture.
                 QTimer::singleShot(1000, &window, grab);
             }
         });
         window.exec();
+        m_recording.Stop();
         m_ui.SetParentWindow(nullptr);
     }
     return result;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "app/command_line.h"
+#include "app/recording_session.h"
 #include "app/shell_link_ui.h"
 #include "link/link_context.h"
 #include "pages/params/param_workbench.h"
@@ -31,7 +33,11 @@ public:
         // The shared history's address for this run (--history-server);
         // empty: the stored one.
         QString historyServer;
+        // The recorder window at the start; with a screenshot, the window
+        // grabbed (live: after kRecorderLiveShotMs of recording).
+        CommandLine::Recorder recorder = CommandLine::Recorder::None;
     };
+    static constexpr int kRecorderLiveShotMs = 70000;
 
     // Runs the main window; returns the program's exit code.
     int Run(const RunOptions& options);
@@ -41,6 +47,7 @@ private:
     QtUiServices m_ui;
     ShellLinkUi m_linkUi;
     ParamWorkbench m_workbench{m_ui};
+    RecordingSession m_recording{m_link};
 };
 
 }  // namespace zevido

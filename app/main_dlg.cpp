@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/page_tab_ctrl.h"
@@ -62,7 +63,12 @@ CMainDlg::CMainDlg(Link& link, UiServices& ui, std::function<CPage*(int, const P
     monitorButton->setText(tr("通讯监视"));
     monitorButton->setToolTip(tr("通讯监视 (Ctrl+M)"));
     monitorButton->setAutoRaise(true);
-    m_tabs->SetCornerWidget(monitorButton);
+    m_corner = new QWidget;
+    auto* corner = new QHBoxLayout(m_corner);
+    corner->setContentsMargins(0, 0, 0, 0);
+    corner->setSpacing(0);
+    corner->addWidget(monitorButton);
+    m_tabs->SetCornerWidget(m_corner);
     connect(monitorButton, &QToolButton::clicked, this, &CMainDlg::OpenTrafficMonitor);
     auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     connect(monitorKey, &QShortcut::activated, this, &CMainDlg::OpenTrafficMonitor);
@@ -138,6 +144,11 @@ void CMainDlg::OpenTrafficMonitor() {
     m_monitor->show();
     m_monitor->raise();
     m_monitor->activateWindow();
+}
+
+void CMainDlg::AddCornerButton(QWidget* button) {
+    static_cast<QHBoxLayout*>(m_corner->layout())->insertWidget(0, button);
+    m_tabs->SetCornerWidget(m_corner);
 }
 
 void CMainDlg::keyPressEvent(QKeyEvent* event) {

@@ -48,6 +48,8 @@ public:
     // traffic monitor beside the window, made on first use.
     void OpenTrafficMonitor();
     CTrafficMonitorDlg* TrafficMonitor() const { return m_monitor; }
+    // Another button at the end of the tab row, before the monitor's.
+    void AddCornerButton(QWidget* button);
     // True once the settings dialog stored new settings: the program ends.
     bool CloseRequested() const { return m_closeRequested; }
     // What the settings dialog's "共享历史…" hands on after storing its
@@ -84,6 +86,7 @@ private:
     UiServices& m_ui;
     CPageTabCtrl* m_tabs;
     CTrafficMonitorDlg* m_monitor = nullptr;
+    QWidget* m_corner = nullptr;
     Reconnector m_reconnect;
     ControllerIdentity m_controller;  // who answered, as far as it said
     bool m_learning = false;

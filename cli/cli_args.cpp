@@ -39,13 +39,26 @@ const char kHelp[] =
     "                             --dry-run only shows them; --force writes a file\n"
     "                             of another set or the other target (told what it\n"
     "                             is); Ctrl+C stops after the parameter in flight\n"
-    "  history [--door]           the parameter history the window and zevido-cli\n"
-    "                             keep: snapshots (complete reads), then confirmed\n"
-    "                             writes, newest first; --door the door machine's.\n"
+    "  record [--duration S] [--until-fault [--after S]] [--csv FILE] [--io]\n"
+    "                             records the status (and with --io the I/O) into\n"
+    "                             the history file until S seconds have passed, S\n"
+    "                             seconds after the first fault event (default: the\n"
+    "                             trace's after time) or Ctrl+C; each fault event a\n"
+    "                             line (fault, time, code, text), at the end the\n"
+    "                             recording (id, seconds, samples); --csv writes\n"
+    "                             every sample as it comes\n"
+    "  history [--door]           the history file the window and zevido-cli keep:\n"
+    "                             parameter snapshots (complete reads), then\n"
+    "                             confirmed writes, newest first (--door: the door\n"
+    "                             machine's), then the recordings and fault traces.\n"
     "                             snapshot, time, page, board type, set, program\n"
     "                             name, elevator ID, values; write, time, page, board\n"
     "                             type, set, program name, elevator ID, parameter,\n"
-    "                             old, new, source (edit, import, compare, cli)\n"
+    "                             old, new, source (edit, import, compare, cli);\n"
+    "                             recording, id, start, seconds, state, samples,\n"
+    "                             fault events, source, board type, program, elevator\n"
+    "                             ID, port; trace, id, time, code, text, recording,\n"
+    "                             from and to (seconds), complete or recording\n"
     "  history --shared [--controller ID]\n"
     "                             the team's shared history, oldest first: snapshot,\n"
     "                             time, elevator ID, program, engineer, laptop, page,\n"
@@ -74,6 +87,8 @@ const char kHelp[] =
     "                             the command line and never written anywhere.\n"
     "  --force                    params write: write a file of another set or of the\n"
     "                             other target all the same\n"
+    "  --history-file FILE        record and history: this history file instead of\n"
+    "                             the user's\n"
     "  --yes                      no question before faults --clear and params write\n"
     "                             (without it they ask on the terminal, and refuse\n"
     "                             when there is none)\n"
@@ -189,6 +204,9 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
             result.shared = true;
         } else if (arg == "--controller") {
             if (!value(&result.controller)) return false;
+        } else if (const int taken = TakeRecordOption(args, i, &result.record, error)) {
+            if (taken < 0) return false;
+            i += static_cast<size_t>(taken - 1);
         } else if (arg.size() > 1 && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
@@ -219,6 +237,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
     } else if (command == "params" && words.size() >= 2 && words[1] == "write" && operands(3)) {
         result.command = Command::ParamsWrite;
         result.inFile = words[2];
+    } else if (command == "record" && operands(1)) {
+        result.command = Command::Record;
     } else if (command == "history" && operands(1)) {
         result.command = Command::History;
     } else {
@@ -228,10 +248,14 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
     // Options that belong to another command are a mistake worth saying.
     const bool statusOptions = result.watch || result.count > 0;
     const bool readOptions = !result.outFile.empty() || !result.csvFile.empty();
+    const bool recordCsv = result.command == Command::Record && result.outFile.empty();
     if ((statusOptions && result.command != Command::Status) ||
         (result.count > 0 && !result.watch) ||
         (result.clear && result.command != Command::Faults) ||
-        (readOptions && result.command != Command::ParamsRead) ||
+        (readOptions && result.command != Command::ParamsRead && !recordCsv) ||
+        (result.record.AnyRecordOption() && result.command != Command::Record) ||
+        (!result.record.historyFile.empty() && result.command != Command::Record &&
+         result.command != Command::History) ||
         ((result.dryRun || result.force) && result.command != Command::ParamsWrite) ||
         ((result.shared || !result.controller.empty()) &&
          (result.command != Command::History || result.door)) ||
@@ -241,6 +265,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::st
         *error = "an option that does not go with " + command + " (try --help)";
         return false;
     }
+    if (!CheckRecordArgs(result.record, error)) return false;
     *parsed = result;
     return true;
 }

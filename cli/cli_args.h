@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/record_args.h"
+
 namespace zevido::cli {
 
-enum class Command {
-    Help,
-    Version,
-    Ports,
-    Info,
-    Status,
-    Faults,
-    ParamsRead,
-    ParamsWrite,
-    History,
-};
+enum class Command { Help, Version, Ports, Info, Status, Faults, ParamsRead, ParamsWrite, Record, History };
 
 struct CliArgs {
     Command command = Command::Help;
@@ -44,6 +36,8 @@ struct CliArgs {
     std::string historyServer;  // --history-server URL for this run; empty: the stored one
     bool shared = false;
     std::string controller;  // --controller ID: one elevator ID
+    // record (--csv too) and history
+    RecordArgs record;
 };
 
 // Parses argv; false with `error` set for a bad command line.

@@ -69,13 +69,13 @@ void CliHistory::StoreWrite(int number, uint16_t before, uint16_t after) {
             {QDateTime::currentDateTime(), m_origin, number, before, after, WriteSource::Cli});
 }
 
-int RunHistory(const CliArgs& args) {
+int ListParamHistory(const QString& path, bool door) {
     ParamHistory history;
-    if (!history.Open(ParamHistory::DefaultPath())) {
+    if (!history.Open(path)) {
         CliSession::Error("history: " + history.Error().toStdString());
         return kExitBadFile;
     }
-    const QStringList pages = args.door ? QStringList{QString::fromLatin1(kDoorPage)}
+    const QStringList pages = door ? QStringList{QString::fromLatin1(kDoorPage)}
                                         : QStringList{QString::fromLatin1(kElevatorPage),
                                                       QString::fromLatin1(kCommonPage)};
     for (const QString& page : pages) {

@@ -36,8 +36,9 @@ private:
     ParamHistory m_history;
 };
 
-// `history [--door]`: the snapshots, then the writes, newest first, one a
-// line, fields separated by tabs. Needs no line.
-int RunHistory(const CliArgs& args);
+// `history`'s parameter records in the history file at `path`: the
+// snapshots, then the writes, newest first, one a line, fields separated by
+// tabs; the door machine's with `door`. Its exit code.
+int ListParamHistory(const QString& path, bool door);
 
 }  // namespace zevido::cli

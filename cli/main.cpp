@@ -12,6 +12,8 @@
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
 #include "cli/shared_history_command.h"
+#include "cli/history_command.h"
+#include "cli/record_command.h"
 #include "zevido_version.h"
 
 int main(int argc, char** argv) {
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
             return RunParamsRead(session, args);
         case Command::ParamsWrite:
             return RunParamsWrite(session, args, input);
+        case Command::Record:
+            return RunRecord(session, args);
         default:
             return kExitUsage;
     }

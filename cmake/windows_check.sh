@@ -26,6 +26,11 @@ flags=(-std=c++17 -fsyntax-only -Wall -Wextra -Werror -DUNICODE -D_UNICODE
 flags+=(-isystem /usr/src/googletest/googletest/include)
 flags+=(-isystem "$qt")
 for module in "$qt"/Qt*; do flags+=(-isystem "$module"); done
+# The plot library's one header, without the rest of the build machine's
+# /usr/include.
+mkdir -p "$dir/qcustomplot"
+ln -sf /usr/include/qcustomplot.h "$dir/qcustomplot/qcustomplot.h"
+flags+=(-isystem "$dir/qcustomplot")
 # POSIX-only files are named *_posix.cpp; the simulator and the tests that use
 # it or a pseudo-terminal are not built for Windows.
 sources=$(find link ui pages dialogs app cli -name '*.cpp' ! -name '*_posix.cpp' | sort)

@@ -17,10 +17,10 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 build=${1:?usage: update_translations.sh BUILD_DIR [--check]}
 check=${2:-}
 
-# Qt 6's own first: with Qt 5's tools installed, the lupdate on the PATH is
-# qtchooser's, which runs Qt 5's.
+# Qt 6's own lupdate first: a "lupdate" on PATH may be qtchooser's, which
+# runs Qt 5's (libqcustomplot-dev brings Qt 5's development tools along).
 lupdate=/usr/lib/qt6/bin/lupdate
-[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate6 || command -v lupdate)
 cmake --build "$build" --target zevido-dump-texts zevido-ts-check >/dev/null
 core_texts="$build/i18n/core_texts.cpp"
 "$build/i18n/zevido-dump-texts" "$core_texts"

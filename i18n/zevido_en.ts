@@ -6913,6 +6913,223 @@
         </message>
     </context>
     <context>
+        <name>zevido::CRecorderDlg</name>
+        <message>
+            <source>记录</source>
+            <translation>Recorder</translation>
+        </message>
+        <message>
+            <source>刷新列表</source>
+            <translation>Reload list</translation>
+        </message>
+        <message>
+            <source>删除故障记录</source>
+            <translation>Delete fault trace</translation>
+        </message>
+        <message>
+            <source>跟随</source>
+            <translation>Follow</translation>
+        </message>
+        <message>
+            <source>暂停</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>I/O…</source>
+            <translation>I/O…</translation>
+        </message>
+        <message>
+            <source>导出 CSV…</source>
+            <translation>Export CSV…</translation>
+        </message>
+        <message>
+            <source>导出 PNG…</source>
+            <translation>Export PNG…</translation>
+        </message>
+        <message>
+            <source>设置…</source>
+            <translation>Settings…</translation>
+        </message>
+        <message>
+            <source>显示:</source>
+            <translation>Show:</translation>
+        </message>
+        <message>
+            <source>实时记录</source>
+            <translation>Live recording</translation>
+        </message>
+        <message>
+            <source>故障 %1</source>
+            <translation>Fault %1</translation>
+        </message>
+        <message>
+            <source>记录 %1（%2 分钟，%3）</source>
+            <translation>Recording %1 (%2 min, %3)</translation>
+        </message>
+        <message>
+            <source>记录不能保存：%1</source>
+            <translation>Recordings cannot be kept: %1</translation>
+        </message>
+        <message>
+            <source>未在记录：串口未打开</source>
+            <translation>Not recording: the port is not open</translation>
+        </message>
+        <message>
+            <source>正在记录：%1 个采样，%2 个故障事件</source>
+            <translation>Recording: %1 samples, %2 fault events</translation>
+        </message>
+        <message>
+            <source>程序 %1，电梯编号 %2，%3，开始于 %4</source>
+            <translation>Program %1, elevator ID %2, %3, started %4</translation>
+        </message>
+        <message>
+            <source>主板输入(X)</source>
+            <translation>Main board inputs (X)</translation>
+        </message>
+        <message>
+            <source>轿厢板输入(TX)</source>
+            <translation>Car board inputs (TX)</translation>
+        </message>
+        <message>
+            <source>主板输出(Y)</source>
+            <translation>Main board outputs (Y)</translation>
+        </message>
+        <message>
+            <source>轿厢板输出(TY)</source>
+            <translation>Car board outputs (TY)</translation>
+        </message>
+        <message>
+            <source>无数据</source>
+            <translation>no data</translation>
+        </message>
+        <message>
+            <source>速度 %1 m/s</source>
+            <translation>speed %1 m/s</translation>
+        </message>
+        <message>
+            <source>速度 -</source>
+            <translation>speed -</translation>
+        </message>
+        <message>
+            <source>楼层 %1</source>
+            <translation>floor %1</translation>
+        </message>
+        <message>
+            <source>上行</source>
+            <translation>up</translation>
+        </message>
+        <message>
+            <source>下行</source>
+            <translation>down</translation>
+        </message>
+        <message>
+            <source>安全回路闭合</source>
+            <translation>safety circuit closed</translation>
+        </message>
+        <message>
+            <source>安全回路断开</source>
+            <translation>safety circuit open</translation>
+        </message>
+        <message>
+            <source>导出 CSV</source>
+            <translation>Export CSV</translation>
+        </message>
+        <message>
+            <source>CSV 文件 (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
+        </message>
+        <message>
+            <source>无法写入 %1</source>
+            <translation>Cannot write %1</translation>
+        </message>
+        <message>
+            <source>导出 PNG</source>
+            <translation>Export PNG</translation>
+        </message>
+        <message>
+            <source>PNG 图像 (*.png)</source>
+            <translation>PNG images (*.png)</translation>
+        </message>
+        <message>
+            <source>删除这条故障记录？其记录数据随后按保留期限删除。</source>
+            <translation>Delete this fault trace? Its recording then goes by the retention limits.</translation>
+        </message>
+        <message>
+            <source>设置无法保存</source>
+            <translation>The settings cannot be kept</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CRecorderPlot</name>
+        <message>
+            <source>运行</source>
+            <translation>Run</translation>
+        </message>
+        <message>
+            <source>故障</source>
+            <translation>Fault</translation>
+        </message>
+        <message>
+            <source>门</source>
+            <translation>Door</translation>
+        </message>
+        <message>
+            <source>门锁</source>
+            <translation>Door lock</translation>
+        </message>
+        <message>
+            <source>安全回路</source>
+            <translation>Safety circuit</translation>
+        </message>
+        <message>
+            <source>速度 (m/s)</source>
+            <translation>Speed (m/s)</translation>
+        </message>
+        <message>
+            <source>楼层</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Speed</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::CRecorderSettingsDlg</name>
+        <message>
+            <source>记录设置</source>
+            <translation>Recorder settings</translation>
+        </message>
+        <message>
+            <source> 天</source>
+            <translation> days</translation>
+        </message>
+        <message>
+            <source> MB</source>
+            <translation> MB</translation>
+        </message>
+        <message>
+            <source> 秒</source>
+            <translation> s</translation>
+        </message>
+        <message>
+            <source>保留记录:</source>
+            <translation>Keep recordings:</translation>
+        </message>
+        <message>
+            <source>最多占用:</source>
+            <translation>At most:</translation>
+        </message>
+        <message>
+            <source>故障前记录:</source>
+            <translation>Trace before the fault:</translation>
+        </message>
+        <message>
+            <source>故障后记录:</source>
+            <translation>Trace after the fault:</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CSharedHistoryDlg</name>
         <message>
             <source>共享历史</source>
@@ -7485,6 +7702,52 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         </message>
     </context>
     <context>
+        <name>zevido::RecordingSession</name>
+        <message>
+            <source>记录</source>
+            <translation>Recorder</translation>
+        </message>
+        <message>
+            <source>记录 (Ctrl+R)</source>
+            <translation>Recorder (Ctrl+R)</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::RecordingStore</name>
+        <message>
+            <source>记录数据 %1 是只读的</source>
+            <translation>The recordings in %1 are read-only</translation>
+        </message>
+        <message>
+            <source>记录数据 %1 正被另一个程序使用</source>
+            <translation>The recordings in %1 are in use by another program</translation>
+        </message>
+        <message>
+            <source>磁盘已满，记录数据 %1 无法写入</source>
+            <translation>The disk is full: the recordings in %1 cannot be written</translation>
+        </message>
+        <message>
+            <source>记录数据 %1 已损坏</source>
+            <translation>The recordings in %1 are damaged</translation>
+        </message>
+        <message>
+            <source>记录数据 %1 无法写入</source>
+            <translation>The recordings in %1 cannot be written</translation>
+        </message>
+        <message>
+            <source>无法建立记录数据文件夹 %1</source>
+            <translation>Cannot make the folder %1 for the recordings</translation>
+        </message>
+        <message>
+            <source>没有 SQLite 数据库驱动</source>
+            <translation>No SQLite database driver</translation>
+        </message>
+        <message>
+            <source>记录数据 %1 来自更新的程序版本</source>
+            <translation>The recordings in %1 come from a newer version of the program</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::ReportPdf</name>
         <message>
             <source>电梯参数调试记录</source>
@@ -7601,6 +7864,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>使用单位签字：</source>
             <translation>Owner’s signature:</translation>
+        </message>
+        <message>
+            <source>故障记录曲线</source>
+            <translation>Fault traces</translation>
         </message>
     </context>
     <context>

@@ -1,6 +1,7 @@
 #include "link/exchange.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 
 #include "core/wire/hex_codec.h"
@@ -18,6 +19,7 @@ constexpr ExchangeTiming kAccessQuery{50, 2};
 constexpr ExchangeTiming kLoginExchange{50, 2};
 // A reply is read up to its ETX; a frame buffer holds no more.
 constexpr size_t kReadLimit = CFrameBuffer::kCapacity - 1;
+constexpr int64_t kAsyncReplyLookMs = 5;
 
 void ShowMessage(Link& link, const char* text) {
     if (!link.Ui()) return;
@@ -42,6 +44,16 @@ size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, c
     }
     WaitWithoutInput(settleMs);
     return link.Port.ReadReply(buffer, kReadLimit);
+}
+
+// The recorder's reply on its way is let in first (busy, nobody posts
+// meanwhile); the write's purge then keeps it for the frame path.
+void WaitForAsyncReply(Link& link) {
+    for (int64_t left = link.AsyncReplyDueMs - LinkClockMs(); left > 0;
+         left = link.AsyncReplyDueMs - LinkClockMs()) {
+        WaitWithoutInput(static_cast<int>(std::min<int64_t>(left, kAsyncReplyLookMs)));
+    }
+    link.AsyncReplyDueMs = 0;
 }
 
 // Frames read in place of the reply before a try gives up: a fault event
@@ -81,6 +93,7 @@ std::optional<VerifiedReply> TryOnce(Link& link, const Request& request, const R
 Answer Exchange(Link& link, const Request& request, const ExchangeTiming& timing,
                 const ReplyTest& test) {
     BusyScope busy(link);
+    WaitForAsyncReply(link);
     Answer answer;
     for (int i = 0; i < timing.tries; ++i) {
         std::optional<VerifiedReply> reply = TryOnce(link, request, timing.Wait(), &answer.heard);
@@ -100,7 +113,12 @@ Answer ExchangeOnce(Link& link, const Request& request, const ReplyWait& wait,
 bool PostRequest(Link& link, const Request& request) {
     if (link.Port.CommBusy.load() != 0 || !link.Port.IsPortOpen()) return false;
     BuildRequest(link.TxFrame, request);
+    // As for an exchange: a fault event among what the write discards is
+    // kept. The recorder writes while a fault box stands open, when a second
+    // event may be on its way.
+    link.Frames.HoldFaultEventsIn(link.Port.TakePending());
     WriteTxFrame(link);
+    link.LastPosted = {link.LastPosted.count + 1, request.cls, request.cmd, LinkClockMs()};
     return true;
 }
 

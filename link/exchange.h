@@ -79,7 +79,8 @@ auto ExchangeDecoded(Link& link, const Request& request, const ExchangeTiming& t
     return value;
 }
 
-// An asynchronous request: builds it into `TxFrame` and writes it. Refused
+// An asynchronous request: builds it into `TxFrame` and writes it (a fault
+// event among the unread bytes its write discards is kept). Refused
 // (false, nothing written) while `CommBusy` is 1, so that a timer tick never
 // overwrites `TxFrame` in the middle of an exchange, and when the port is
 // closed.

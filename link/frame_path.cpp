@@ -9,11 +9,7 @@
 namespace zevido {
 
 void FramePath::OnRxChar(unsigned char byte) {
-    if (!GateOpen() || m_draining) {
-        m_waiting.push_back(byte);
-        return;
-    }
-    Deliver(byte);
+    if (m_assembler.Feed(byte)) TakeFrame();
 }
 
 void FramePath::OpenGate() {
@@ -23,29 +19,36 @@ void FramePath::OpenGate() {
     // and let that box's close resume the rest.
     m_draining = true;
     while (GateOpen() && !m_waiting.empty()) {
-        unsigned char byte = m_waiting.front();
+        const VerifiedReply frame = std::move(m_waiting.front());
         m_waiting.pop_front();
-        Deliver(byte);
+        Deliver(frame);
     }
     m_draining = false;
 }
 
-void FramePath::Deliver(unsigned char byte) {
-    if (m_assembler.Feed(byte)) HandleFrame();
-}
-
-void FramePath::HandleFrame() {
+void FramePath::TakeFrame() {
     const char* text = m_assembler.Frame();
     const size_t length = std::strlen(text);
     if (m_link.Traffic.Listening()) {
         m_link.Traffic.Observe(TrafficDirection::Assembled, text, length);
     }
-    const std::optional<VerifiedReply> frame = VerifiedReply::Of(text, length);
+    std::optional<VerifiedReply> frame = VerifiedReply::Of(text, length);
     if (!frame) return;
-    const FrameDecision decision = RouteFrame(*frame);
+    if (m_observer && m_observer->OnFrame(*frame) &&
+        RouteFrame(*frame).route != FrameRoute::FaultEvent)
+        return;
+    if (!GateOpen() || m_draining) {
+        m_waiting.push_back(std::move(*frame));
+        return;
+    }
+    Deliver(*frame);
+}
+
+void FramePath::Deliver(const VerifiedReply& frame) {
+    const FrameDecision decision = RouteFrame(frame);
     if (decision.route == FrameRoute::Drop) return;
     if (decision.route == FrameRoute::Reply) {
-        if (m_onReply) m_onReply(*frame);
+        if (m_onReply) m_onReply(frame);
         return;
     }
     ShowFaultEvent(decision.faultCode);
@@ -57,11 +60,13 @@ void FramePath::ShowFaultEvent(const std::string& code) {
     // after the first. What came meanwhile is kept from the write's purge.
     GateScope gate(*this);
     if (m_onFault) m_onFault(QString::fromLatin1(code.c_str()));
-    for (char c : m_link.Port.TakePending()) m_waiting.push_back(static_cast<unsigned char>(c));
+    // The gate is closed: what they make waits.
+    for (char c : m_link.Port.TakePending()) OnRxChar(static_cast<unsigned char>(c));
     PostRequest(m_link, Request::Plain('F', '6'));
 }
 
 bool FramePath::HoldIfFaultEvent(const VerifiedReply& frame) {
+    if (m_observer) m_observer->OnFrame(frame);
     const FrameDecision decision = RouteFrame(frame);
     if (decision.route != FrameRoute::FaultEvent) return false;
     m_heldEvents.push_back(decision.faultCode);

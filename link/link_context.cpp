@@ -1,10 +1,17 @@
 #include "link/link_context.h"
 
 #include <QTimer>
+#include <chrono>
 
 #include "link/port_names.h"
 
 namespace zevido {
+
+int64_t LinkClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 Link::Link() {
     Port.SetTrafficTap(&Traffic);

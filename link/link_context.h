@@ -7,6 +7,7 @@
 // (link/exchange.h), and the frame path hands each asynchronous one on.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,19 @@ public:
     // The password dialog, run modally; it leaves `AccessLevel` as the login
     // left it (0 when cancelled).
     virtual void RunLogin() = 0;
+};
+
+// Milliseconds on a clock that never jumps (steady), for the times the link
+// keeps of its asynchronous requests.
+int64_t LinkClockMs();
+
+// The last asynchronous request written (PostRequest), for whoever shares the
+// line between such requests (the recorder).
+struct PostedRequest {
+    uint64_t count = 0;  // requests posted so far; 0: none yet
+    char cls = 0;
+    char cmd = 0;
+    int64_t atMs = 0;  // LinkClockMs()
 };
 
 class Link {
@@ -78,6 +92,13 @@ public:
     // this line, a table per set; the parameter lists show it. Emptied when
     // the line opens on another device.
     ParamTables Params;
+    // Written by PostRequest.
+    PostedRequest LastPosted;
+    // Until when (LinkClockMs) the reply to an asynchronous request of the
+    // recorder may still be on its way; 0 when none is. An exchange waits
+    // that long before it writes: a controller on a half-duplex line does
+    // not hear a request while it answers one.
+    int64_t AsyncReplyDueMs = 0;
 
 private:
     LinkUi* m_ui = nullptr;

@@ -35,6 +35,10 @@ const char kUsage[] =
     "  --speed-factor F       run the car, doors and clock F times faster (default 1)\n"
     "  --clock YYMMDDhhmmss   controller clock at start (default: local time)\n"
     "  --traffic SECONDS      passengers: a random call every SECONDS (default 0: none)\n"
+    "  --trips SECONDS        every SECONDS a fault while the car runs at speed (default\n"
+    "                         0: none): the safety circuit opens (event 32) or the\n"
+    "                         drive trips (event 9), in turn; the car stops where it\n"
+    "                         is, 4 s later it goes on\n"
     "  --version-text TEXT    program version text instead of the board's own\n"
     "  --transcript FILE      write every frame in and out to FILE\n"
     "  --link PATH            keep a symbolic link PATH to the device while it is\n"
@@ -116,6 +120,9 @@ CliResult ParseCommandLine(int argc, const char* const* argv, Options* options,
         } else if (arg == "--traffic") {
             ok = ToInt(value, 0, 86400, &n);
             if (ok) options->trafficSeconds = static_cast<int>(n);
+        } else if (arg == "--trips") {
+            ok = ToInt(value, 0, 86400, &n);
+            if (ok) options->tripSeconds = static_cast<int>(n);
         } else if (arg == "--clock") {
             options->clock = value;
             ok = options->clock.size() == 12 &&

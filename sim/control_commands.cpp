@@ -33,6 +33,7 @@ const char kHelp[] =
     "  doorparam N VALUE      set door machine parameter FN\n"
     "  readonly N on|off      writes of FN are acknowledged but not stored\n"
     "  traffic SECONDS        a random passenger call every SECONDS (0: none)\n"
+    "  trips SECONDS          a fault while the car runs every SECONDS (0: none)\n"
     "  advance MS             move model time on\n"
     "  status                 one line of live state\n"
     "  unplug                 close the line as a pulled USB adapter (state is kept)\n"
@@ -243,6 +244,10 @@ std::string Execute(Simulator& s, const std::vector<std::string>& w) {
     }
     if (cmd == "traffic" && w.size() == 2 && ToInt(w[1], 0, 86400, &v)) {
         s.SetTraffic(static_cast<int>(v));
+        return "ok";
+    }
+    if (cmd == "trips" && w.size() == 2 && ToInt(w[1], 0, 86400, &v)) {
+        s.SetTrips(static_cast<int>(v));
         return "ok";
     }
     if (cmd == "advance" && w.size() == 2 && ToInt(w[1], 1, 86400000, &v)) {

@@ -61,6 +61,7 @@ public:
     uint32_t RunCount() const { return m_runCount; }
     void SetRunCount(uint32_t count) { m_runCount = count; }
     int FloorHeightMm() const { return m_config.floorHeightMm; }
+    int RatedSpeedMmS() const { return m_config.ratedSpeedMmS; }
 
 private:
     enum class State { kIdle, kRunning, kDoorOpening, kDoorOpen, kDoorClosing };

@@ -37,6 +37,9 @@ struct Options {
     double speedFactor = 1.0;    // model time runs this many times faster than real time
     bool manualTime = false;     // model time moves only through AdvanceTime()
     int trafficSeconds = 0;      // > 0: a passenger call every so many seconds of model time
+    // > 0: every so many seconds of model time, a fault while the car runs
+    // (see Simulator::SetTrips).
+    int tripSeconds = 0;
     std::string versionText;     // empty: the board variant's own version text
     std::string clock;           // YYMMDDhhmmss at start; empty: local time of Start()
     std::string transcriptPath;  // empty: no transcript file (the in-memory one is kept)

@@ -70,6 +70,7 @@ struct Simulator::Impl {
         data.password = o.password;
         if (o.clock.empty() || !clock.Set(o.clock)) clock.SetFromHost();
         SetTraffic(o.trafficSeconds);
+        SetTrips(o.tripSeconds);
         SeedRecords();
     }
 
@@ -100,11 +101,13 @@ struct Simulator::Impl {
         lastTick = now;
     }
 
-    // Moves the car, the clock and the passengers on by `ms` of model time.
+    // Moves the car, the clock, the passengers and the trips on by `ms` of
+    // model time.
     void AdvanceModel(int64_t ms) {
         while (ms > 0) {
             int64_t step = ms;
             if (trafficMs > 0) step = std::min(step, std::max<int64_t>(trafficDueMs - modelMs, 1));
+            if (tripsMs > 0 || trip) step = std::min(step, std::max<int64_t>(NextTripMs() - modelMs, 1));
             model.Advance(step);
             clock.Advance(step);
             modelMs += step;
@@ -113,7 +116,65 @@ struct Simulator::Impl {
                 AddPassengerCall();
                 trafficDueMs = modelMs + trafficMs;
             }
+            StepTrips();
         }
+    }
+
+    // The two faults a trip brings in turn: what it does, its event code.
+    enum class TripKind { kSafetyCircuit, kDrive };
+    static constexpr int kTripLengthMs = 4000;
+    // Looked at this often until the car runs at speed.
+    static constexpr int kTripLookMs = 200;
+
+    int64_t NextTripMs() const { return trip ? tripEndMs : tripDueMs; }
+
+    void StepTrips() {
+        if (trip && modelMs >= tripEndMs) {
+            if (*trip == TripKind::kSafetyCircuit) {
+                model.SetSafetyCircuit(true);
+            } else {
+                model.SetFault(false);
+            }
+            trip.reset();
+            tripDueMs = modelMs + tripsMs;
+        }
+        if (trip || tripsMs <= 0 || modelMs < tripDueMs) return;
+        // At speed, not as the car sets off: the trace then shows the run
+        // that led to the fault.
+        if (std::abs(model.SpeedMmS()) < model.RatedSpeedMmS()) {
+            tripDueMs = modelMs + kTripLookMs;
+            return;
+        }
+        trip = (tripTurn++ % 2 == 0) ? TripKind::kSafetyCircuit : TripKind::kDrive;
+        const int code = *trip == TripKind::kSafetyCircuit ? 32 : 9;
+        if (*trip == TripKind::kSafetyCircuit) {
+            model.SetSafetyCircuit(false);
+        } else {
+            model.SetFault(true);
+        }
+        eventQueue.push_back(code);
+        AddRecord(static_cast<uint8_t>(code), static_cast<uint8_t>(model.Floor()));
+        tripEndMs = modelMs + kTripLengthMs;
+    }
+
+    void SetTrips(int seconds) {
+        tripsMs = seconds > 0 ? int64_t{seconds} * 1000 : 0;
+        tripDueMs = modelMs + tripsMs;
+    }
+
+    // A new fault record, newest first; call with `mutex` held.
+    void AddRecord(uint8_t code, uint8_t floor) {
+        const std::string text = clock.Text();
+        FaultRecord record;
+        record.code = code;
+        if (profile.longRecords) {
+            record.floor = floor;
+            record.time = text.substr(0, 10);
+        } else {
+            record.time = text.substr(6, 2) + ":" + text.substr(8, 2) + ":" + text.substr(10, 2);
+        }
+        data.records.pop_back();
+        data.records.insert(data.records.begin(), record);
     }
 
     // A passenger presses a button somewhere: a car call or a hall call at
@@ -189,6 +250,11 @@ struct Simulator::Impl {
     int64_t modelMs = 0;    // model time since construction
     int64_t trafficMs = 0;  // period of passenger calls; 0: none
     int64_t trafficDueMs = 0;
+    int64_t tripsMs = 0;  // period of trips; 0: none
+    int64_t tripDueMs = 0;
+    int64_t tripEndMs = 0;
+    std::optional<TripKind> trip;  // the trip in force
+    int tripTurn = 0;
     std::mt19937 traffic{20261221};  // the same passengers every run
 };
 
@@ -452,20 +518,7 @@ int Simulator::FaultEventsAcknowledged() const {
 }
 
 void Simulator::AddFaultRecord(uint8_t code, uint8_t floor) {
-    m_impl->Locked([&] {
-        auto& records = m_impl->data.records;
-        const std::string text = m_impl->clock.Text();
-        FaultRecord record;
-        record.code = code;
-        if (m_impl->profile.longRecords) {
-            record.floor = floor;
-            record.time = text.substr(0, 10);
-        } else {
-            record.time = text.substr(6, 2) + ":" + text.substr(8, 2) + ":" + text.substr(10, 2);
-        }
-        records.pop_back();
-        records.insert(records.begin(), record);
-    });
+    m_impl->Locked([&] { m_impl->AddRecord(code, floor); });
 }
 
 void Simulator::SetFaultRecord(int index, const FaultRecord& record) {
@@ -548,6 +601,10 @@ void Simulator::SetDoorParameter(int n, uint16_t value) {
 
 void Simulator::SetTraffic(int seconds) {
     m_impl->Locked([&] { m_impl->SetTraffic(seconds); });
+}
+
+void Simulator::SetTrips(int seconds) {
+    m_impl->Locked([&] { m_impl->SetTrips(seconds); });
 }
 
 void Simulator::AdvanceTime(int ms) {

@@ -89,6 +89,13 @@ public:
     // Passengers: a random car or hall call every `seconds` of model time
     // (the same sequence every run); 0 stops them.
     void SetTraffic(int seconds);
+    // Every `seconds` of model time (0: never), the next time the car runs at
+    // its rated speed:
+    // the safety circuit opens (fault event and record 32) or the drive
+    // trips (the run flag clears; event and record 9), in turn. The car stops
+    // where it is; 4 s later the fault clears (the circuit closes, the drive
+    // is reset) and the car goes on to level at its floor.
+    void SetTrips(int seconds);
     // Moves model time on by `ms` (also when Options::manualTime is false).
     void AdvanceTime(int ms);
     // What the controller stores about its installation, as set on site.

@@ -343,7 +343,10 @@ void ParamPageTools::Export() {
                                   Std(choice.Engineer())};
         written = WritePdfReport(path, header, headings, rows,
                                  m_workbench ? m_workbench->FaultRecords() : std::nullopt, &error,
-                                 MaintenanceRecord(origin));
+                                 MaintenanceRecord(origin),
+                                 m_workbench ? m_workbench->FaultTraces(origin.programName,
+                                                                        origin.elevatorId)
+                                             : std::vector<ReportTrace>{});
     } else {
         const std::string csv = CsvReport(rows, headings);
         QSaveFile file(path);

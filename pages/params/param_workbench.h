@@ -16,6 +16,7 @@
 #include "history/shared_history_sync.h"
 #include "link/settings_store.h"
 #include "core/params/param_report.h"
+#include "pages/params/report_pdf.h"
 #include "ui/ui_services.h"
 
 namespace zevido {
@@ -58,6 +59,16 @@ public:
     void SetFaultRecords(std::vector<ReportFault> records) { m_faults = std::move(records); }
     const std::optional<std::vector<ReportFault>>& FaultRecords() const { return m_faults; }
 
+    // The recorder's fault traces of a controller (program name, elevator
+    // ID) for the commissioning record; the shell gives the source.
+    using TraceSource = std::function<std::vector<ReportTrace>(const QString& programName,
+                                                               const QString& elevatorId)>;
+    void SetFaultTraces(TraceSource source) { m_traces = std::move(source); }
+    std::vector<ReportTrace> FaultTraces(const QString& programName,
+                                         const QString& elevatorId) const {
+        return m_traces ? m_traces(programName, elevatorId) : std::vector<ReportTrace>{};
+    }
+
 private:
     // Reports a history failure once and closes the history.
     void CheckHistory();
@@ -75,6 +86,7 @@ private:
     SharedHistorySync m_sync;
     std::function<void(const QString&)> m_tellShared;
     QString m_sharedAddressShown;  // a bad address is told once
+    TraceSource m_traces;
 };
 
 }  // namespace zevido

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -175,6 +176,22 @@ public:
         m_y += kGap;
     }
 
+    // A picture on the page's width under its caption, kept together on one
+    // page.
+    void Picture(const QString& caption, const QImage& image) {
+        const qreal height =
+            image.width() > 0 ? m_width * image.height() / image.width() : 0;
+        if (m_y + m_step + kCellPad + height > m_bottom) NewPage();
+        if (m_painter) {
+            m_painter->setPen(Qt::black);
+            Text(caption, m_bold, 0, m_width, m_y + m_ascent, Qt::AlignLeft);
+        }
+        m_y += m_step + kCellPad;
+        if (m_painter && height > 0)
+            m_painter->drawImage(QRectF(0, m_y, m_width, height), image);
+        m_y += height + kGap;
+    }
+
     // The signatures and their dates, kept together on one page.
     void Signatures(const QStringList& who) {
         const qreal line = m_step * 2.5;
@@ -318,7 +335,8 @@ private:
 void Compose(Composer& record, const ReportHeader& h, const ReportRow& heading,
              const std::vector<ReportRow>& rows,
              const std::optional<std::vector<ReportFault>>& faults,
-             const std::vector<ReportWrite>& writes, qreal width) {
+             const std::vector<ReportWrite>& writes, const std::vector<ReportTrace>& traces,
+             qreal width) {
     const auto orDash = [](const std::string& text) {
         return text.empty() ? QStringLiteral("—") : Q(text);
     };
@@ -367,6 +385,10 @@ void Compose(Composer& record, const ReportHeader& h, const ReportRow& heading,
                       Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "时间"))},
                      faultCells);
     }
+    if (!traces.empty()) {
+        record.Section(Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "故障记录曲线")));
+        for (const ReportTrace& trace : traces) record.Picture(trace.name, trace.image);
+    }
     if (!writes.empty()) {
         record.Section(Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "维护记录")));
         std::vector<QStringList> writeCells;
@@ -402,7 +424,8 @@ void Compose(Composer& record, const ReportHeader& h, const ReportRow& heading,
 bool WritePdfReport(const QString& path, const ReportHeader& header, const ReportRow& heading,
                     const std::vector<ReportRow>& rows,
                     const std::optional<std::vector<ReportFault>>& faults, QString* error,
-                    const std::vector<ReportWrite>& writes) {
+                    const std::vector<ReportWrite>& writes,
+                    const std::vector<ReportTrace>& traces) {
     const QString unwritable = Tr(QT_TRANSLATE_NOOP("zevido::ReportPdf", "无法写入 %1")).arg(path);
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable() ||
@@ -421,14 +444,14 @@ bool WritePdfReport(const QString& path, const ReportHeader& header, const Repor
 
     // First the pages are counted, then painted with "第 x 页，共 y 页".
     Composer count(writer, nullptr, 0, header);
-    Compose(count, header, heading, rows, faults, writes, width);
+    Compose(count, header, heading, rows, faults, writes, traces, width);
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error) *error = unwritable;
         return false;
     }
     Composer paint(writer, &painter, count.Pages(), header);
-    Compose(paint, header, heading, rows, faults, writes, width);
+    Compose(paint, header, heading, rows, faults, writes, traces, width);
     painter.end();
     if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
         if (error) *error = unwritable;

@@ -14,7 +14,7 @@ build=$(readlink -f "$1")
 total=$2
 here=$(dirname "$(readlink -f "$0")")
 fuzzers=(frame_fuzzer hex_fuzzer reply_fuzzer settings_fuzzer file_fuzzer file_check_fuzzer
-         telnet_fuzzer)
+         telnet_fuzzer batch_fuzzer)
 share=$(( total / ${#fuzzers[@]} ))
 [ "$share" -lt 1 ] && share=1
 

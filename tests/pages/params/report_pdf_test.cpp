@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -88,7 +89,6 @@ protected:
         QString error;
         const bool written = WritePdfReport(path, header, heading, rows, faults, &error);
         EXPECT_TRUE(written) << error.toStdString();
-        QFile::remove("/tmp/record.pdf");
         return written;
     }
     int Pages() {
@@ -197,6 +197,29 @@ TEST_F(PdfRecord, FaultRecordsNotReadOrNoneAreSaidSo) {
         ASSERT_TRUE(Write()) << c.name;
         EXPECT_TRUE(Text().contains(Readable(QString::fromUtf8(c.said)))) << c.name;
     }
+}
+
+TEST_F(PdfRecord, TheFaultTracesGoInWithTheirNamesAndPictures) {
+    QImage picture(1280, 560, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const std::vector<ReportTrace> traces = {
+        {QStringLiteral("32 运行中安全回路断 2026-12-24 03:12:45"), picture},
+        {QStringLiteral("09 变频器故障 2026-12-24 04:00:01"), picture}};
+    QString error;
+    ASSERT_TRUE(WritePdfReport(path, header, heading, rows, faults, &error, {}, traces))
+        << error.toStdString();
+    const QString text = Text();
+    EXPECT_TRUE(text.contains(Readable(QStringLiteral("故障记录曲线")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24 03:12:45")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24 04:00:01")));
+    const QString images = Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_GE(images.count(QStringLiteral("image")), 2) << images.toStdString();
+    // The signatures still close the record, after the pictures.
+    EXPECT_TRUE(Text(Pages()).contains(Readable(QStringLiteral("调试人员签字"))));
+
+    ASSERT_TRUE(Write());
+    EXPECT_FALSE(Text().contains(Readable(QStringLiteral("故障记录曲线"))))
+        << "without traces, no heading for them";
 }
 
 TEST(PdfReport, AFolderThatCannotBeWrittenSaysSo) {

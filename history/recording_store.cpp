@@ -1,0 +1,566 @@
+#include "history/recording_store.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+
+namespace zevido {
+
+namespace {
+// The statements that take the recorder's tables from one version of
+// recorder_schema to the next; entry k brings version k to k + 1. New
+// versions append, never edit.
+const char* const kMigrations[] = {
+    "CREATE TABLE recorder_recordings ("
+    " id INTEGER PRIMARY KEY,"
+    " started_ms INTEGER NOT NULL,"
+    " flushed_ms INTEGER NOT NULL,"
+    " length_ms INTEGER NOT NULL DEFAULT 0,"
+    " ended INTEGER NOT NULL DEFAULT 0,"
+    " source TEXT NOT NULL,"
+    " port TEXT NOT NULL,"
+    " board_type INTEGER NOT NULL,"
+    " program_name TEXT NOT NULL,"
+    " elevator_id TEXT NOT NULL,"
+    " status_samples INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE recorder_batches ("
+    " id INTEGER PRIMARY KEY,"
+    " recording_id INTEGER NOT NULL REFERENCES recorder_recordings(id) ON DELETE CASCADE,"
+    " first_ms INTEGER NOT NULL,"
+    " last_ms INTEGER NOT NULL,"
+    " end_wall_ms INTEGER NOT NULL,"
+    " bytes INTEGER NOT NULL,"
+    " data BLOB NOT NULL);"
+    "CREATE INDEX recorder_batches_by_time ON recorder_batches (recording_id, first_ms);"
+    "CREATE INDEX recorder_batches_by_age ON recorder_batches (end_wall_ms);"
+    "CREATE TABLE recorder_faults ("
+    " id INTEGER PRIMARY KEY,"
+    " recording_id INTEGER NOT NULL REFERENCES recorder_recordings(id) ON DELETE CASCADE,"
+    " at_ms INTEGER NOT NULL,"
+    " code TEXT NOT NULL,"
+    " text TEXT NOT NULL);"
+    "CREATE TABLE recorder_gaps ("
+    " recording_id INTEGER NOT NULL REFERENCES recorder_recordings(id) ON DELETE CASCADE,"
+    " from_ms INTEGER NOT NULL,"
+    " to_ms INTEGER NOT NULL,"
+    " cause TEXT NOT NULL);"
+    "CREATE TABLE recorder_traces ("
+    " id INTEGER PRIMARY KEY,"
+    " recording_id INTEGER NOT NULL REFERENCES recorder_recordings(id) ON DELETE CASCADE,"
+    " fault_ms INTEGER NOT NULL,"
+    " from_ms INTEGER NOT NULL,"
+    " to_ms INTEGER NOT NULL,"
+    " code TEXT NOT NULL,"
+    " text TEXT NOT NULL,"
+    " fault_wall_ms INTEGER NOT NULL);"
+    "CREATE INDEX recorder_traces_by_recording ON recorder_traces (recording_id);",
+};
+static_assert(sizeof kMigrations / sizeof kMigrations[0] == RecordingStore::kSchemaVersion,
+              "one migration per schema version");
+
+// As the parameter history's connection: a file locked by another program
+// fails after this wait instead of hanging the window.
+const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=250";
+// Batches removed per statement by the retention, oldest first.
+constexpr int kRetentionPage = 2000;
+// At most so many pages a run: the rest waits for the next minute.
+constexpr int kRetentionPagesPerRun = 50;
+
+enum SqliteCode {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kCorrupt = 11,
+    kFull = 13,
+    kNotADatabase = 26
+};
+
+const char* CauseText(int code) {
+    switch (code) {
+        case kReadOnly:
+            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 是只读的");
+        case kBusy:
+        case kLocked:
+            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 正被另一个程序使用");
+        case kFull:
+            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "磁盘已满，记录数据 %1 无法写入");
+        case kCorrupt:
+        case kNotADatabase:
+            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 已损坏");
+        default:
+            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 无法写入");
+    }
+}
+
+int PrimaryCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xFF : -1;
+}
+
+bool IsBusy(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == kBusy || code == kLocked;
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string S(const QVariant& value) {
+    return value.toString().toStdString();
+}
+
+int64_t WallNow() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The time of a fault as its trace's name gives it: local, to the second.
+std::string LocalTime(int64_t wallMs) {
+    return QDateTime::fromMSecsSinceEpoch(wallMs)
+        .toLocalTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+}
+
+const char kRecordingColumns[] =
+    "SELECT r.id, r.started_ms, r.flushed_ms, r.length_ms, r.ended, r.source, r.port,"
+    " r.board_type, r.program_name, r.elevator_id, r.status_samples,"
+    " (SELECT COUNT(*) FROM recorder_faults f WHERE f.recording_id = r.id)"
+    " FROM recorder_recordings r ";
+
+RecordingSummary RecordingOf(const QSqlQuery& q, int64_t nowWallMs) {
+    RecordingSummary r;
+    r.id = q.value(0).toLongLong();
+    r.info.startWallMs = q.value(1).toLongLong();
+    const int64_t flushed = q.value(2).toLongLong();
+    r.lengthMs = q.value(3).toLongLong();
+    r.ended = q.value(4).toInt() != 0;
+    r.info.source = S(q.value(5));
+    r.info.port = S(q.value(6));
+    r.info.boardType = q.value(7).toInt();
+    r.info.programName = S(q.value(8));
+    r.info.elevatorId = S(q.value(9));
+    r.statusSamples = q.value(10).toLongLong();
+    r.faults = q.value(11).toInt();
+    r.abandoned = !r.ended && nowWallMs - flushed > RecordingStore::kAbandonedAfterMs;
+    return r;
+}
+
+const char kTraceColumns[] =
+    "SELECT t.id, t.recording_id, t.fault_ms, t.from_ms, t.to_ms, t.code, t.text, t.fault_wall_ms,"
+    " r.length_ms, r.ended, r.flushed_ms FROM recorder_traces t"
+    " JOIN recorder_recordings r ON r.id = t.recording_id ";
+
+TraceSummary TraceOf(const QSqlQuery& q, int64_t nowWallMs) {
+    TraceSummary t;
+    t.id = q.value(0).toLongLong();
+    t.recordingId = q.value(1).toLongLong();
+    t.fault.timeMs = q.value(2).toLongLong();
+    t.span = {t.fault.timeMs, q.value(3).toLongLong(), q.value(4).toLongLong()};
+    t.fault.code = S(q.value(5));
+    t.fault.text = S(q.value(6));
+    t.faultWallMs = q.value(7).toLongLong();
+    const int64_t length = q.value(8).toLongLong();
+    const bool over = q.value(9).toInt() != 0 ||
+                      nowWallMs - q.value(10).toLongLong() > RecordingStore::kAbandonedAfterMs;
+    // A recording that is over holds the trace only as far as it reaches.
+    if (over) t.span = TraceWithin(t.span, length);
+    t.complete = over || TraceComplete(t.span, length);
+    t.name = TraceName(t.fault.code, t.fault.text, LocalTime(t.faultWallMs));
+    return t;
+}
+}  // namespace
+
+RecordingStore::RecordingStore() {
+    static std::atomic<int> instances{0};
+    m_connection = QStringLiteral("zevido-recordings-%1").arg(++instances);
+}
+
+RecordingStore::~RecordingStore() {
+    Close();
+}
+
+bool RecordingStore::Fail(const QString& what, const QString& why) {
+    m_error = why.isEmpty() ? what : what + QStringLiteral("：") + why;
+    Close();
+    return false;
+}
+
+bool RecordingStore::FailWith(const QSqlError& error) {
+    const QString file = m_db.databaseName();
+    return Fail(QCoreApplication::translate("zevido::RecordingStore", CauseText(PrimaryCode(error)))
+                    .arg(file),
+                error.text());
+}
+
+bool RecordingStore::Open(const QString& path) {
+    Close();
+    m_error.clear();
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return Fail(
+            QCoreApplication::translate("zevido::RecordingStore", CauseText(kReadOnly)).arg(path),
+            {});
+    if (!QDir().mkpath(file.absolutePath()))
+        return Fail(
+            QCoreApplication::translate("zevido::RecordingStore", "无法建立记录数据文件夹 %1")
+                .arg(file.absolutePath()),
+            {});
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!m_db.isValid())
+        return Fail(QCoreApplication::translate("zevido::RecordingStore", "没有 SQLite 数据库驱动"),
+                    {});
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QString::fromLatin1(kConnectOptions));
+    if (!m_db.open()) return FailWith(m_db.lastError());
+    m_open = true;
+    return Migrate();
+}
+
+bool RecordingStore::Migrate() {
+    QSqlQuery q(m_db);
+    // An immediate transaction takes the write lock at once: a file that is
+    // locked, read-only or no database fails here.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return FailWith(q.lastError());
+    auto rollback = [&](const QSqlError& error) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return FailWith(error);
+    };
+    if (!q.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS recorder_schema (version INTEGER NOT NULL)")))
+        return rollback(q.lastError());
+    if (!q.exec(QStringLiteral("SELECT MAX(version) FROM recorder_schema")) || !q.next())
+        return rollback(q.lastError());
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return Fail(
+            QCoreApplication::translate("zevido::RecordingStore", "记录数据 %1 来自更新的程序版本")
+                .arg(m_db.databaseName()),
+            {});
+    }
+    for (int v = version; v < kSchemaVersion; ++v) {
+        for (const QString& statement :
+             QString::fromLatin1(kMigrations[v]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!q.exec(statement)) return rollback(q.lastError());
+        }
+    }
+    if (!q.exec(QStringLiteral("DELETE FROM recorder_schema")) ||
+        !q.exec(QStringLiteral("INSERT INTO recorder_schema (version) VALUES (%1)")
+                    .arg(kSchemaVersion)) ||
+        !q.exec(QStringLiteral("COMMIT")))
+        return rollback(q.lastError());
+    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+void RecordingStore::Close() {
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_open = false;
+}
+
+void RecordingStore::Began(const RecordingInfo& info) {
+    m_recording.reset();
+    m_pending = {};
+    m_pendingFaults.clear();
+    m_pendingTraces.clear();
+    m_pendingGaps.clear();
+    m_samples = 0;
+    m_info = info;
+    if (!m_open) return;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO recorder_recordings (started_ms, flushed_ms, source, port, board_type,"
+        " program_name, elevator_id) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(info.startWallMs));
+    q.addBindValue(QVariant::fromValue<qlonglong>(WallNow()));
+    q.addBindValue(Q(info.source));
+    q.addBindValue(Q(info.port));
+    q.addBindValue(info.boardType);
+    q.addBindValue(Q(info.programName));
+    q.addBindValue(Q(info.elevatorId));
+    if (!q.exec()) {
+        FailWith(q.lastError());
+        return;
+    }
+    m_recording = q.lastInsertId().toLongLong();
+    if (!m_retentionDone) {
+        // Before anything new: what the limits no longer hold goes first.
+        m_retentionDone = true;
+        ApplyRetention(WallNow());
+    }
+}
+
+void RecordingStore::Status(const StatusSample& sample) {
+    if (m_recording) m_pending.status.push_back(sample);
+}
+
+void RecordingStore::Io(const IoSample& sample) {
+    if (m_recording) m_pending.io.push_back(sample);
+}
+
+void RecordingStore::Fault(const FaultMark& fault, const TraceSpan& trace) {
+    if (!m_recording) return;
+    m_pendingFaults.push_back(fault);
+    m_pendingTraces.push_back({fault, trace});
+}
+
+void RecordingStore::Gap(const GapMark& gap) {
+    if (m_recording) m_pendingGaps.push_back(gap);
+}
+
+bool RecordingStore::Commit(int64_t nowMs) {
+    if (!m_open || !m_recording) return false;
+    const int64_t id = *m_recording;
+    if (!m_db.transaction()) {
+        if (!IsBusy(m_db.lastError())) FailWith(m_db.lastError());
+        return false;
+    }
+    QSqlQuery q(m_db);
+    bool ok = true;
+    auto run = [&](const QString& sql, const QVariantList& values) {
+        if (!ok) return;
+        q.prepare(sql);
+        for (const QVariant& v : values) q.addBindValue(v);
+        ok = q.exec();
+    };
+    auto n = [](int64_t v) { return QVariant::fromValue<qlonglong>(v); };
+    if (!m_pending.status.empty() || !m_pending.io.empty()) {
+        int64_t first = INT64_MAX, last = INT64_MIN;
+        for (const StatusSample& s : m_pending.status) {
+            first = std::min(first, s.timeMs);
+            last = std::max(last, s.timeMs);
+        }
+        for (const IoSample& s : m_pending.io) {
+            first = std::min(first, s.timeMs);
+            last = std::max(last, s.timeMs);
+        }
+        const std::string bytes = EncodeBatch(m_pending, first);
+        run(QStringLiteral(
+                "INSERT INTO recorder_batches (recording_id, first_ms, last_ms, end_wall_ms,"
+                " bytes, data) VALUES (?, ?, ?, ?, ?, ?)"),
+            {n(id), n(first), n(last), n(m_info.startWallMs + last),
+             n(static_cast<int64_t>(bytes.size())),
+             QByteArray(bytes.data(), static_cast<int>(bytes.size()))});
+    }
+    for (const FaultMark& f : m_pendingFaults)
+        run(QStringLiteral("INSERT INTO recorder_faults (recording_id, at_ms, code, text) VALUES "
+                           "(?, ?, ?, ?)"),
+            {n(id), n(f.timeMs), Q(f.code), Q(f.text)});
+    for (const PendingTrace& t : m_pendingTraces)
+        run(QStringLiteral(
+                "INSERT INTO recorder_traces (recording_id, fault_ms, from_ms, to_ms, code, text,"
+                " fault_wall_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {n(id), n(t.span.faultMs), n(t.span.fromMs), n(t.span.toMs), Q(t.fault.code),
+             Q(t.fault.text), n(m_info.startWallMs + t.fault.timeMs)});
+    for (const GapMark& g : m_pendingGaps)
+        run(QStringLiteral("INSERT INTO recorder_gaps (recording_id, from_ms, to_ms, cause) VALUES "
+                           "(?, ?, ?, ?)"),
+            {n(id), n(g.fromMs), n(g.toMs), QString::fromLatin1(GapCauseName(g.cause))});
+    const int64_t samples = m_samples + static_cast<int64_t>(m_pending.status.size());
+    run(QStringLiteral(
+            "UPDATE recorder_recordings SET flushed_ms = ?, length_ms = ?, status_samples = ?"
+            " WHERE id = ?"),
+        {n(WallNow()), n(nowMs), n(samples), n(id)});
+    if (!ok || !m_db.commit()) {
+        const QSqlError error = q.lastError().isValid() ? q.lastError() : m_db.lastError();
+        m_db.rollback();
+        // Busy: another program writes just now; all of it goes next time.
+        if (!IsBusy(error)) FailWith(error);
+        return false;
+    }
+    m_samples = samples;
+    m_pending = {};
+    m_pendingFaults.clear();
+    m_pendingTraces.clear();
+    m_pendingGaps.clear();
+    return true;
+}
+
+void RecordingStore::Flush(int64_t nowMs) {
+    if (!Commit(nowMs)) return;
+    if (nowMs - m_lastRetentionMs >= kRetentionEveryMs) {
+        m_lastRetentionMs = nowMs;
+        ApplyRetention(WallNow());
+    }
+}
+
+bool RecordingStore::FinishRecording(int64_t endMs) {
+    QSqlQuery q(m_db);
+    q.prepare(
+        QStringLiteral("UPDATE recorder_recordings SET ended = 1, length_ms = ? WHERE id = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(endMs));
+    q.addBindValue(QVariant::fromValue<qlonglong>(*m_recording));
+    return q.exec() || IsBusy(q.lastError()) || FailWith(q.lastError());
+}
+
+void RecordingStore::Ended(int64_t endMs) {
+    if (m_open && m_recording && Commit(endMs)) FinishRecording(endMs);
+    m_recording.reset();
+}
+
+std::vector<RecordingSummary> RecordingStore::ListRecordings() const {
+    std::vector<RecordingSummary> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    if (!q.exec(QString::fromLatin1(kRecordingColumns) +
+                QStringLiteral("ORDER BY r.started_ms DESC, r.id DESC")))
+        return list;
+    const int64_t now = WallNow();
+    while (q.next()) list.push_back(RecordingOf(q, now));
+    return list;
+}
+
+std::optional<RecordingSummary> RecordingStore::Recording(int64_t id) const {
+    if (!m_open) return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kRecordingColumns) + QStringLiteral("WHERE r.id = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return RecordingOf(q, WallNow());
+}
+
+std::vector<TraceSummary> RecordingStore::ListTraces() const {
+    std::vector<TraceSummary> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    if (!q.exec(QString::fromLatin1(kTraceColumns) +
+                QStringLiteral("ORDER BY t.fault_wall_ms DESC, t.id DESC")))
+        return list;
+    const int64_t now = WallNow();
+    while (q.next()) list.push_back(TraceOf(q, now));
+    return list;
+}
+
+std::optional<TraceSummary> RecordingStore::Trace(int64_t id) const {
+    if (!m_open) return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kTraceColumns) + QStringLiteral("WHERE t.id = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return TraceOf(q, WallNow());
+}
+
+RecordingSpan RecordingStore::LoadSpan(int64_t recordingId, int64_t fromMs, int64_t toMs) const {
+    RecordingSpan span;
+    if (!m_open) return span;
+    const QVariant id = QVariant::fromValue<qlonglong>(recordingId);
+    const QVariant from = QVariant::fromValue<qlonglong>(fromMs);
+    const QVariant to = QVariant::fromValue<qlonglong>(toMs);
+    QSqlQuery q(m_db);
+    q.prepare(
+        QStringLiteral("SELECT first_ms, data FROM recorder_batches WHERE recording_id = ?"
+                       " AND last_ms >= ? AND first_ms <= ? ORDER BY first_ms, id"));
+    q.addBindValue(id);
+    q.addBindValue(from);
+    q.addBindValue(to);
+    if (q.exec()) {
+        while (q.next()) {
+            const QByteArray data = q.value(1).toByteArray();
+            const DecodedBatch batch =
+                DecodeBatch(std::string(data.constData(), static_cast<size_t>(data.size())),
+                            q.value(0).toLongLong());
+            for (const StatusSample& s : batch.batch.status)
+                if (s.timeMs >= fromMs && s.timeMs <= toMs) span.samples.status.push_back(s);
+            for (const IoSample& s : batch.batch.io)
+                if (s.timeMs >= fromMs && s.timeMs <= toMs) span.samples.io.push_back(s);
+        }
+    }
+    q.prepare(
+        QStringLiteral("SELECT at_ms, code, text FROM recorder_faults WHERE recording_id = ?"
+                       " AND at_ms >= ? AND at_ms <= ? ORDER BY at_ms, id"));
+    q.addBindValue(id);
+    q.addBindValue(from);
+    q.addBindValue(to);
+    if (q.exec())
+        while (q.next())
+            span.faults.push_back({q.value(0).toLongLong(), S(q.value(1)), S(q.value(2))});
+    q.prepare(
+        QStringLiteral("SELECT from_ms, to_ms, cause FROM recorder_gaps WHERE recording_id = ?"
+                       " AND to_ms >= ? AND from_ms <= ? ORDER BY from_ms"));
+    q.addBindValue(id);
+    q.addBindValue(from);
+    q.addBindValue(to);
+    if (q.exec()) {
+        while (q.next()) {
+            const GapCause cause = GapCauseOf(S(q.value(2))).value_or(GapCause::Silent);
+            span.gaps.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), cause});
+        }
+    }
+    return span;
+}
+
+bool RecordingStore::DeleteTrace(int64_t id) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM recorder_traces WHERE id = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+int64_t RecordingStore::StoredBytes() const {
+    if (!m_open) return 0;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT COALESCE(SUM(bytes), 0) FROM recorder_batches")) ||
+        !q.next())
+        return 0;
+    return q.value(0).toLongLong();
+}
+
+bool RecordingStore::ApplyRetention(int64_t nowWallMs) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    for (int page = 0; page < kRetentionPagesPerRun; ++page) {
+        const int64_t total = StoredBytes();
+        q.prepare(QStringLiteral(
+            "SELECT b.id, b.end_wall_ms, b.bytes FROM recorder_batches b WHERE NOT EXISTS"
+            " (SELECT 1 FROM recorder_traces t WHERE t.recording_id = b.recording_id"
+            "  AND b.last_ms >= t.from_ms AND b.first_ms <= t.to_ms)"
+            " ORDER BY b.end_wall_ms, b.id LIMIT ?"));
+        q.addBindValue(kRetentionPage);
+        if (!q.exec()) return false;
+        std::vector<StoredBatch> oldest;
+        while (q.next())
+            oldest.push_back(
+                {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()});
+        const RetentionStep step = PlanRetention(m_limits, nowWallMs, total, oldest);
+        if (!step.remove.empty()) {
+            if (!m_db.transaction()) return false;
+            QSqlQuery d(m_db);
+            d.prepare(QStringLiteral("DELETE FROM recorder_batches WHERE id = ?"));
+            bool ok = true;
+            for (int64_t id : step.remove) {
+                d.addBindValue(QVariant::fromValue<qlonglong>(id));
+                ok = d.exec() && ok;
+            }
+            if (!ok || !m_db.commit()) {
+                m_db.rollback();
+                return false;
+            }
+        }
+        if (!step.more || static_cast<int>(oldest.size()) < kRetentionPage) break;
+    }
+    // Recordings that are over and have nothing left go too.
+    q.prepare(QStringLiteral(
+        "DELETE FROM recorder_recordings WHERE (ended = 1 OR flushed_ms < ?) AND id IS NOT ?"
+        " AND NOT EXISTS (SELECT 1 FROM recorder_batches b WHERE b.recording_id = "
+        "recorder_recordings.id)"
+        " AND NOT EXISTS (SELECT 1 FROM recorder_traces t WHERE t.recording_id = "
+        "recorder_recordings.id)"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs));
+    q.addBindValue(m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant());
+    return q.exec();
+}
+
+}  // namespace zevido
