@@ -16,8 +16,10 @@ const char kDoorPage[] = "door";
 const char kElevatorPage[] = "elevator";
 const char kCommonPage[] = "common";
 
+// Local time with its offset, as the recordings' lines give it.
 std::string Time(const QDateTime& time) {
-    return time.toString(Qt::ISODate).toStdString();
+    const QDateTime local = time.toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }
 
 std::string Controller(const SnapshotOrigin& origin) {

@@ -32,7 +32,6 @@ CSharedHistoryDlg::CSharedHistoryDlg(UiServices& ui, QWidget* parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setPlaceholderText(tr("留空：使用 ~/.pgpass 或已保存的密码"));
     m_keyring->setObjectName(QStringLiteral("keyring"));
-    m_keyring->setWordWrap(true);
     m_keyring->setText(BuiltWithKeyring()
                            ? tr("密码保存在系统密钥环中，不写入设置文件。")
                            : tr("本程序不能保存密码：请写入 ~/.pgpass，或每次启动后在此输入。"));
@@ -45,7 +44,6 @@ CSharedHistoryDlg::CSharedHistoryDlg(UiServices& ui, QWidget* parent)
     form->addRow(tr("服务器地址："), m_address);
     form->addRow(tr("工程师姓名："), m_engineer);
     form->addRow(tr("密码："), m_password);
-    form->addRow(m_keyring);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
@@ -53,6 +51,7 @@ CSharedHistoryDlg::CSharedHistoryDlg(UiServices& ui, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("同一台电梯的读取和写入记录，全组工程师共享："), this));
     layout->addLayout(form);
+    layout->addWidget(m_keyring);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSharedHistoryDlg::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

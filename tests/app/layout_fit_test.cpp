@@ -28,6 +28,9 @@
 #include "dialogs/ic_dlg.h"
 #include "dialogs/login_dlg.h"
 #include "dialogs/period_dlg.h"
+#include "dialogs/recorder_dlg.h"
+#include "dialogs/recorder_settings_dlg.h"
+#include "dialogs/shared_history_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
 #include "dialogs/traffic_monitor_dlg.h"
 #include "dialogs/value_dlg.h"
@@ -229,6 +232,29 @@ TEST_P(LayoutFit, EveryDialogAtItsMinimumSizeAndLarge) {
         for (int i = 0; i < 3; ++i) Exchange(link, Request::Plain('A', 'B'), ExchangeTiming{50, 1});
         Exchange(link, Request::Plain('A', 'Z'), ExchangeTiming{20, 1});
         ExpectDialogWhole(dialog, QStringLiteral("traffic monitor"));
+    }
+    {
+        CSharedHistoryDlg dialog(ui);
+        ExpectDialogWhole(dialog, QStringLiteral("shared history"));
+    }
+    {
+        CRecorderSettingsDlg dialog(RecorderSettings{});
+        ExpectDialogWhole(dialog, QStringLiteral("recorder settings"));
+    }
+    {
+        // The recorder window on the live recording of the simulator.
+        QTemporaryDir folder;
+        RecordingStore store;
+        ASSERT_TRUE(store.Open(folder.filePath(QStringLiteral("history.sqlite"))));
+        Recorder recorder(link);
+        recorder.AddSink(&store);
+        EXPECT_TRUE(recorder.Start());
+        CRecorderDlg dialog(recorder, store, ui);
+        dialog.ListRecordings();
+        dialog.show();
+        PumpFor(1500);
+        ExpectDialogWhole(dialog, QStringLiteral("recorder"));
+        recorder.Stop();
     }
 }
 
