@@ -9,6 +9,15 @@
 namespace zevido {
 
 void FramePath::OnRxChar(unsigned char byte) {
+    // The rest of an event whose start a post's purge took comes this way:
+    // it completes the held frame. A new frame's start ends that hope.
+    if (m_heldAssembler.IsOpen()) {
+        if (byte != static_cast<unsigned char>(STX)) {
+            FeedHeld(byte);
+            return;
+        }
+        m_heldAssembler = FrameAssembler();
+    }
     if (m_assembler.Feed(byte)) TakeFrame();
 }
 

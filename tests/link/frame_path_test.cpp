@@ -1,5 +1,9 @@
 #include "link/frame_path.h"
 
+#include <thread>
+
+#include "link/exchange.h"
+
 #include "tests/link/link_fixture.h"
 
 namespace zevido::test {
@@ -77,6 +81,29 @@ TEST_F(FramePathOnPty, NoiseAfterAnEventShowsNothingAndSendsNothing) {
         EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("32")});
         EXPECT_EQ(peer.Receive(200ms), "");
     }
+}
+
+// An event whose start was still unread when the recorder posted a poll:
+// the post's purge keeps the start, and the rest, which comes by the
+// receive path, completes it.
+TEST_F(FramePathOnPty, AnEventCutByAPostsPurgeIsCompletedByWhatFollows) {
+    std::vector<QString> shown;
+    std::vector<std::string> replies;
+    link.Frames.SetFaultHandler([&](const QString& code) { shown.push_back(code); });
+    link.Frames.SetReplyHandler([&](const VerifiedReply& r) { replies.emplace_back(r.Text()); });
+    const std::string event = FaultEvent("32");
+    const size_t cut = event.size() / 2;
+    peer.Send(event.substr(0, cut));
+    // Unread yet: the event loop has not run since.
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(PostRequest(link, Request::Plain('A', '0')));
+    EXPECT_FALSE(peer.Receive(1000ms, '\x03').empty()) << "the poll went out";
+    const std::string reply = ReplyFrame("FFA0000000");
+    peer.Send(event.substr(cut) + reply);
+    ASSERT_TRUE(PumpUntil([&] { return !shown.empty(); }, 2000));
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("32")});
+    ASSERT_TRUE(PumpUntil([&] { return !replies.empty(); }, 2000));
+    EXPECT_EQ(replies, std::vector<std::string>{reply}) << "the frame behind it is its own";
 }
 
 TEST_F(FramePathOnPty, SecondEventDuringTheFirstBoxIsShownAfterIt) {
