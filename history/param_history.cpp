@@ -473,6 +473,20 @@ std::vector<ConfirmedWrite> ParamHistory::WritesTo(const ControllerKey& controll
     return WritesFrom(q);
 }
 
+std::vector<SnapshotSummary> ParamHistory::SnapshotsOf(const ControllerKey& controller) const {
+    std::vector<SnapshotSummary> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    q.prepare(QString::fromLatin1(kSummaryColumns) +
+              QStringLiteral("WHERE s.program_name = ? AND s.elevator_id = ?"
+                             " ORDER BY s.taken_at DESC, s.id DESC"));
+    q.addBindValue(Stored(controller.programName));
+    q.addBindValue(Stored(controller.elevatorId));
+    if (!q.exec()) return list;
+    while (q.next()) list.push_back(SummaryOf(q));
+    return list;
+}
+
 std::vector<PendingShare> ParamHistory::Pending(int limit) const {
     std::vector<PendingShare> list;
     if (!m_open) return list;

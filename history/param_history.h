@@ -166,6 +166,9 @@ public:
     // Every write to a controller, this laptop's and those received, oldest
     // first: the controller's maintenance record.
     std::vector<ConfirmedWrite> WritesTo(const ControllerKey& controller) const;
+    // Every snapshot of a controller on any page, this laptop's and those
+    // received, newest first.
+    std::vector<SnapshotSummary> SnapshotsOf(const ControllerKey& controller) const;
 
     // The shared history's side (history/param_history_share.cpp).
     // The oldest records that wait for the server, at most `limit`.

@@ -10,19 +10,38 @@ namespace zevido {
 SharedHistoryExchange::SharedHistoryExchange(SharedHistorySetup setup)
     : m_setup(std::move(setup)) {}
 
+bool SharedHistoryExchange::FirstTold(SharedProblem problem) {
+    // A server that is switched off is refused or out of reach depending on
+    // the moment it is asked: to the user, one cause.
+    return m_told.insert(problem == SharedProblem::Refused ? SharedProblem::Unreachable : problem)
+        .second;
+}
+
 SharedHistoryExchange::Round SharedHistoryExchange::Failed(Round round) {
     round.problem = m_server.Problem();
     round.lasting = round.problem == SharedProblem::Password ||
                     round.problem == SharedProblem::NewerSchema ||
                     round.problem == SharedProblem::NoDriver ||
                     round.problem == SharedProblem::NoDatabase;
-    // A server that is switched off is refused or out of reach depending on
-    // the moment it is asked: to the user, one cause.
-    const SharedProblem told =
-        round.problem == SharedProblem::Refused ? SharedProblem::Unreachable : round.problem;
-    if (m_told.insert(told).second)
+    if (FirstTold(round.problem))
         round.tell = SharedProblemText(round.problem, m_setup.address, m_server.Detail());
     return round;
+}
+
+SharedListing SharedHistoryExchange::List(const ControllerKey& controller) {
+    SharedListing listing;
+    std::optional<std::vector<SharedRecord>> records;
+    if (m_server.IsConnected() || m_server.Connect(m_setup.address, m_setup.password))
+        records = m_server.List(controller.elevatorId);
+    if (records) {
+        listing.answered = true;
+        listing.records = std::move(*records);
+        return listing;
+    }
+    listing.problem = m_server.Problem();
+    listing.text = SharedProblemText(listing.problem, m_setup.address, m_server.Detail());
+    FirstTold(listing.problem);
+    return listing;
 }
 
 SharedHistoryExchange::Round SharedHistoryExchange::Run() {
@@ -113,6 +132,11 @@ public:
         if (!m_lasting) RunRound();
     }
 
+    void Listed(quint64 ticket, const ControllerKey& controller) {
+        if (!m_exchange) return;
+        emit m_owner->ControllerListed(ticket, m_exchange->List(controller));
+    }
+
     // Closes the connections on the thread that opened them.
     void End() {
         m_exchange.reset();
@@ -132,7 +156,9 @@ private:
     bool m_lasting = false;
 };
 
-SharedHistorySync::SharedHistorySync(QObject* parent) : QObject(parent) {}
+SharedHistorySync::SharedHistorySync(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<SharedListing>();
+}
 
 SharedHistorySync::~SharedHistorySync() {
     Stop();
@@ -153,6 +179,16 @@ void SharedHistorySync::Kick() {
     if (!m_worker || m_worker->m_queued.exchange(true)) return;
     Worker* worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker] { worker->Kicked(); }, Qt::QueuedConnection);
+}
+
+quint64 SharedHistorySync::ListController(const ControllerKey& controller) {
+    if (!m_worker) return 0;
+    const quint64 ticket = ++m_lastTicket;
+    Worker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, ticket, controller] { worker->Listed(ticket, controller); },
+        Qt::QueuedConnection);
+    return ticket;
 }
 
 void SharedHistorySync::Stop() {

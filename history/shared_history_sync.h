@@ -32,6 +32,14 @@ struct SharedHistorySetup {
     Author author;
 };
 
+// The server's answer when asked for one elevator's records.
+struct SharedListing {
+    bool answered = false;
+    std::vector<SharedRecord> records;  // of the elevator ID asked for, oldest first
+    SharedProblem problem = SharedProblem::None;
+    QString text;  // when not answered: why, in words a user understands
+};
+
 // One exchange after another between the local file and the server, on the
 // thread that calls Run (each opens its own connections there).
 class SharedHistoryExchange {
@@ -50,6 +58,11 @@ public:
     };
     // Connects when not connected, sends what waits, receives what is new.
     Round Run();
+    // Connects when not connected and asks for every record of the
+    // controller's elevator ID. A failure is said in `text` whether or not a
+    // round told it already (the asker shows it where it asked), and counts
+    // as told for the rounds after it.
+    SharedListing List(const ControllerKey& controller);
 
     // Records sent in one server transaction.
     static constexpr int kBatch = 50;
@@ -58,6 +71,8 @@ public:
 
 private:
     Round Failed(Round round);
+    // Whether the cause is new in this run (and now told).
+    bool FirstTold(SharedProblem problem);
     bool Receive(Round& round);
 
     SharedHistorySetup m_setup;
@@ -83,17 +98,26 @@ public:
     bool IsRunning() const { return m_thread != nullptr; }
     // Something new was recorded: a round soon.
     void Kick();
+    // Asks the server, on the worker after the round in progress, for every
+    // record of the controller's elevator ID; ControllerListed answers with
+    // the number returned here. 0, and no answer, when no worker runs.
+    quint64 ListController(const ControllerKey& controller);
 
 signals:
     // A cause that was not told before in this run.
     void Problem(const QString& text);
     // After every round.
     void RoundDone(int sent, int received, zevido::SharedProblem problem);
+    // The answer to ListController.
+    void ControllerListed(quint64 ticket, const zevido::SharedListing& listing);
 
 private:
     class Worker;
     QThread* m_thread = nullptr;
     Worker* m_worker = nullptr;
+    quint64 m_lastTicket = 0;
 };
 
 }  // namespace zevido
+
+Q_DECLARE_METATYPE(zevido::SharedListing)

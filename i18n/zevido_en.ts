@@ -6867,6 +6867,45 @@
         </message>
     </context>
     <context>
+        <name>zevido::CParamHistoryDlg</name>
+        <message>
+            <source>参数历史</source>
+            <translation>Parameter History</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>程序名称 %1，电梯编号 %2</source>
+            <translation>Program %1, elevator ID %2</translation>
+        </message>
+        <message>
+            <source>正在向共享历史服务器询问其他电脑的记录…</source>
+            <translation>Asking the shared history server for the records of other laptops…</translation>
+        </message>
+        <message>
+            <source>下面只列出本机的记录。</source>
+            <translation>Only the records of this laptop are listed below.</translation>
+        </message>
+        <message>
+            <source>共享历史服务器已回答：本机已有它的全部记录。</source>
+            <translation>The shared history server answered: this laptop has all its records already.</translation>
+        </message>
+        <message>
+            <source>共享历史服务器已回答：另有 %1 条记录只在服务器上。</source>
+            <translation>The shared history server answered: %1 more records are only on the server.</translation>
+        </message>
+        <message>
+            <source>还没有这台控制器的记录</source>
+            <translation>No records of this controller yet</translation>
+        </message>
+        <message>
+            <source>共 %1 条记录</source>
+            <translation>%1 records</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::CParamList</name>
         <message>
             <source>编号</source>
@@ -7588,6 +7627,93 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         </message>
     </context>
     <context>
+        <name>zevido::ParamHistoryModel</name>
+        <message>
+            <source>导入</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>对比</source>
+            <translation>Compare</translation>
+        </message>
+        <message>
+            <source>命令行</source>
+            <translation>zevido-cli</translation>
+        </message>
+        <message>
+            <source>修改</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>写入</source>
+            <translation>Write</translation>
+        </message>
+        <message>
+            <source>读取</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>%1 个参数</source>
+            <translation>%1 parameters</translation>
+        </message>
+        <message>
+            <source>本机和服务器</source>
+            <translation>Laptop and server</translation>
+        </message>
+        <message>
+            <source>本机</source>
+            <translation>This laptop</translation>
+        </message>
+        <message>
+            <source>服务器</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>工程师 %1，电脑 %2</source>
+            <translation>Engineer %1, laptop %2</translation>
+        </message>
+        <message>
+            <source>（另一台电脑的记录，来自共享历史）</source>
+            <translation> (another laptop&apos;s record, from the shared history)</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>记录</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>参数</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>原值</source>
+            <translation>Old value</translation>
+        </message>
+        <message>
+            <source>新值</source>
+            <translation>New value</translation>
+        </message>
+        <message>
+            <source>来源</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>工程师</source>
+            <translation>Engineer</translation>
+        </message>
+        <message>
+            <source>电脑</source>
+            <translation>Laptop</translation>
+        </message>
+        <message>
+            <source>保存在</source>
+            <translation>Kept on</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::ParamPageTools</name>
         <message>
             <source>对比…</source>
@@ -7646,10 +7772,6 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>Import</translation>
         </message>
         <message>
-            <source>命令行</source>
-            <translation>zevido-cli</translation>
-        </message>
-        <message>
             <source>PDF 文件 (*.pdf)</source>
             <translation>PDF files (*.pdf)</translation>
         </message>
@@ -7658,8 +7780,28 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <translation>CSV files (*.csv)</translation>
         </message>
         <message>
-            <source>修改</source>
-            <translation>Edit</translation>
+            <source>历史…</source>
+            <translation>History…</translation>
+        </message>
+        <message>
+            <source>参数历史已关闭：没有可列出的记录</source>
+            <translation>The parameter history is closed: there are no records to list</translation>
+        </message>
+        <message>
+            <source>控制器没有回答程序名称和电梯编号：不知道要列出哪台控制器的历史</source>
+            <translation>The controller did not give its program name or elevator ID: there is no telling whose history to list</translation>
+        </message>
+        <message>
+            <source>控制器没有电梯编号，共享历史无法区分这台电梯：只列出本机的记录。</source>
+            <translation>The controller has no elevator ID, by which the shared history tells elevators apart: only the records of this laptop are listed.</translation>
+        </message>
+        <message>
+            <source>共享历史地址无效：只列出本机的记录。</source>
+            <translation>The shared history address is not valid: only the records of this laptop are listed.</translation>
+        </message>
+        <message>
+            <source>未设置共享历史服务器（“串口及专用码设置”中的“共享历史…”）：只列出本机的记录。</source>
+            <translation>No shared history server is set (“Shared history…” in the port settings): only the records of this laptop are listed.</translation>
         </message>
     </context>
     <context>

@@ -9,8 +9,11 @@
 #include <QShortcut>
 #include <map>
 
+#include "core/wire/param_commands.h"
 #include "dialogs/export_dlg.h"
+#include "dialogs/param_history_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
+#include "history/controller_history.h"
 #include "link/param_service.h"
 #include "pages/params/param_files.h"
 #include "link/controller_identity.h"
@@ -44,14 +47,19 @@ ParamPageTools::ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWi
       m_page(page),
       m_hooks(std::move(hooks)),
       m_search(new QLineEdit(page)),
+      m_history(new QPushButton(tr("历史…"), page)),
       m_compare(new QPushButton(tr("对比…"), page)),
       m_export(new QPushButton(tr("导出…"), page)) {
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setPlaceholderText(tr("搜索参数"));
     m_search->setClearButtonEnabled(true);
+    m_history->setObjectName(QStringLiteral("history"));
     m_compare->setObjectName(QStringLiteral("compare"));
     m_export->setObjectName(QStringLiteral("export"));
-    for (QPushButton* button : {m_compare, m_export}) button->setAutoDefault(false);
+    for (QPushButton* button : {m_history, m_compare, m_export}) button->setAutoDefault(false);
+    // The history is listed by the controller's identity, which only a line
+    // that asks it can give.
+    m_history->setVisible(m_hooks.readsIdentity);
     m_compare->setVisible(m_hooks.keepsHistory || m_hooks.hasFiles);
     auto* find = new QShortcut(QKeySequence::Find, page);
     find->setContext(Qt::WidgetWithChildrenShortcut);
@@ -60,6 +68,7 @@ ParamPageTools::ParamPageTools(Link& link, UiServices& ui, CParamList& list, QWi
         m_search->selectAll();
     });
     connect(m_search, &QLineEdit::textChanged, this, &ParamPageTools::Refilter);
+    connect(m_history, &QPushButton::clicked, this, &ParamPageTools::ShowHistory);
     connect(m_compare, &QPushButton::clicked, this, &ParamPageTools::Compare);
     connect(m_export, &QPushButton::clicked, this, &ParamPageTools::Export);
 }
@@ -172,6 +181,44 @@ bool ParamPageTools::WholeOrAgreed(const QString& what) {
                         tr("%1的只是已读出的参数。仍要继续吗？").arg(what));
 }
 
+void ParamPageTools::ShowHistory() {
+    if (!m_hooks.idle() || !m_hooks.readsIdentity) return;
+    ParamHistory* history = m_workbench ? m_workbench->History() : nullptr;
+    if (!history) {
+        m_ui.ShowMessage(tr("参数历史已关闭：没有可列出的记录"), UiServices::Icon::Information);
+        return;
+    }
+    if (m_programName.isEmpty() && m_elevatorId.isEmpty()) ReadIdentity();
+    if (m_programName.isEmpty() && m_elevatorId.isEmpty()) {
+        m_ui.ShowMessage(tr("控制器没有回答程序名称和电梯编号：不知道要列出哪台控制器的历史"),
+                         UiServices::Icon::Information);
+        return;
+    }
+    const ControllerKey controller{m_programName, m_elevatorId};
+    SharedHistorySync* sync = &m_workbench->Sync();
+    QString withoutServer;
+    if (controller.elevatorId.isEmpty()) {
+        // The server tells elevators apart by their ID, as the receiving does.
+        sync = nullptr;
+        withoutServer = tr("控制器没有电梯编号，共享历史无法区分这台电梯：只列出本机的记录。");
+    } else if (!sync->IsRunning()) {
+        withoutServer = m_workbench->SharedHistoryConfigured()
+                            ? tr("共享历史地址无效：只列出本机的记录。")
+                            : tr("未设置共享历史服务器（“串口及专用码设置”中的“共享历史…”）："
+                                 "只列出本机的记录。");
+    }
+    const auto format = [](const HistoryRecord& record, uint16_t value) {
+        for (ParamSet set : {ParamSet::A, ParamSet::B, ParamSet::C, ParamSet::D})
+            if (record.origin.paramSet == QLatin1String(SetName(set)))
+                return QString::fromStdString(
+                    FormatValue(set, record.number, ValueText(value).c_str()));
+        return QString::number(value);
+    };
+    CParamHistoryDlg dialog(controller, LocalRecordsOf(*history, controller), format, sync,
+                            withoutServer, m_page);
+    m_ui.RunDialog(dialog);
+}
+
 void ParamPageTools::Compare() {
     if (!m_hooks.idle()) return;
     if (m_list.RowCount() == 0) {
@@ -272,19 +319,6 @@ std::vector<ReportWrite> ParamPageTools::MaintenanceRecord(const SnapshotOrigin&
     ParamHistory* history = m_workbench ? m_workbench->History() : nullptr;
     // Without an elevator ID the writes cannot be told apart by elevator.
     if (!history || origin.elevatorId.isEmpty()) return record;
-    const auto source = [](WriteSource s) {
-        switch (s) {
-            case WriteSource::Import:
-                return tr("导入");
-            case WriteSource::Compare:
-                return tr("对比");
-            case WriteSource::Cli:
-                return tr("命令行");
-            case WriteSource::Edit:
-                break;
-        }
-        return tr("修改");
-    };
     const auto shown = [](const QString& text) {
         return Std(text.isEmpty() ? QStringLiteral("—") : text);
     };
@@ -292,7 +326,7 @@ std::vector<ReportWrite> ParamPageTools::MaintenanceRecord(const SnapshotOrigin&
         record.push_back({Std(w.writtenAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                           shown(w.author.engineer), shown(w.author.laptop),
                           Std(ParamLabel(w.number)), Std(m_hooks.format(w.number, w.oldValue)),
-                          Std(m_hooks.format(w.number, w.newValue)), Std(source(w.source))});
+                          Std(m_hooks.format(w.number, w.newValue)), Std(ShownSource(w.source))});
     return record;
 }
 

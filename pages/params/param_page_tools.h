@@ -1,6 +1,7 @@
 #pragma once
 // The workbench beside a parameter list: a search line ("搜索参数", Ctrl+F)
-// that filters the rows as the user types, "对比…" (the list beside a
+// that filters the rows as the user types, "历史…" (the controller's
+// snapshots and writes from every laptop, read-only), "对比…" (the list beside a
 // snapshot from the history or a parameter file, with a selective write),
 // the page's "导入" (the same view against a file, every difference ticked),
 // "导出…" (CSV or the PDF commissioning record), and the marks on rows
@@ -62,6 +63,7 @@ public:
     void SetWorkbench(ParamWorkbench* workbench) { m_workbench = workbench; }
 
     QLineEdit* SearchLine() const { return m_search; }
+    QPushButton* HistoryButton() const { return m_history; }
     QPushButton* CompareButton() const { return m_compare; }
     QPushButton* ExportButton() const { return m_export; }
 
@@ -76,7 +78,8 @@ public:
     // the last one are not its.
     void Forget();
 
-    // "对比…", the page's "导入" and "导出…".
+    // "历史…", "对比…", the page's "导入" and "导出…".
+    void ShowHistory();
     void Compare();
     void Import();
     void Export();
@@ -110,6 +113,7 @@ private:
     QString m_programName, m_elevatorId;  // of the last complete read
     std::optional<Snapshot> m_previous;   // the read before it, same controller
     QLineEdit* m_search;
+    QPushButton* m_history;
     QPushButton* m_compare;
     QPushButton* m_export;
 };

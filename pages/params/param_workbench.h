@@ -41,6 +41,8 @@ public:
     // default a box at once. The shell waits until the link is idle.
     void SetSharedNotice(std::function<void(const QString&)> tell) { m_tellShared = std::move(tell); }
     SharedHistorySync& Sync() { return m_sync; }
+    // An address is set (it may still be no valid one).
+    bool SharedHistoryConfigured() const { return !m_shared.address.isEmpty(); }
 
     // A write that the read-back confirmed: stored in the history, and the
     // row is marked in every list of the set for the rest of the run.

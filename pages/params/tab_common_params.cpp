@@ -45,6 +45,7 @@ Tab9::Tab9(const PageContext& context, QWidget* parent)
     m_refresh->setObjectName(QStringLiteral("refresh"));
     KeepTemplateSize(m_refresh, 37);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_tools->HistoryButton());
     buttons->addWidget(m_tools->ExportButton());
     buttons->addStretch();
     buttons->addWidget(m_refresh);

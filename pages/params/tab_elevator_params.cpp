@@ -49,6 +49,7 @@ TabElevParam::TabElevParam(const PageContext& context, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_card);
     buttons->addStretch();
+    buttons->addWidget(m_tools->HistoryButton());
     buttons->addWidget(m_tools->CompareButton());
     buttons->addWidget(m_tools->ExportButton());
     buttons->addWidget(m_save);

@@ -27,6 +27,7 @@
 #include "dialogs/floor_lock_dlg.h"
 #include "dialogs/ic_dlg.h"
 #include "dialogs/login_dlg.h"
+#include "dialogs/param_history_dlg.h"
 #include "dialogs/period_dlg.h"
 #include "dialogs/recorder_dlg.h"
 #include "dialogs/recorder_settings_dlg.h"
@@ -219,6 +220,42 @@ TEST_P(LayoutFit, EveryDialogAtItsMinimumSizeAndLarge) {
         }
         CSnapshotChooserDlg dialog(snapshots, true);
         ExpectDialogWhole(dialog, QStringLiteral("snapshot chooser"));
+    }
+    {
+        // Both kinds of record from three places, and the longest line under
+        // the list: a server that failed.
+        std::vector<HistoryRecord> records;
+        for (int i = 0; i < 6; ++i) {
+            HistoryRecord r;
+            r.kind = i % 2 ? HistoryRecord::Kind::Write : HistoryRecord::Kind::Snapshot;
+            r.at = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58 - i));
+            r.uid = QStringLiteral("uid-%1").arg(i);
+            r.origin = {QStringLiteral("elevator"), 1, QStringLiteral("C"),
+                        QStringLiteral("N32-MB V3.02"), QStringLiteral("楼1号梯A")};
+            r.author = {i < 2 ? QStringLiteral("欧阳明远") : QString(),
+                        QStringLiteral("SERVICE-LAPTOP-07")};
+            r.valueCount = 255;
+            r.number = 254;
+            r.oldValue = 65535;
+            r.newValue = 32768;
+            r.source = static_cast<WriteSource>(i % 4);
+            r.inLocalFile = i % 3 != 2;
+            r.onServer = i % 3 != 0;
+            r.received = i >= 2;
+            records.push_back(r);
+        }
+        CParamHistoryDlg dialog(
+            {QStringLiteral("N32-MB V3.02"), QStringLiteral("楼1号梯A")}, records,
+            [](const HistoryRecord&, uint16_t v) { return QString::number(v); }, nullptr,
+            QString());
+        SharedListing failed;
+        failed.problem = SharedProblem::Password;
+        failed.text = SharedProblemText(SharedProblem::Password,
+                                        *ParseSharedServerAddress(QStringLiteral(
+                                            "postgresql://service@history.example:5432/zevido")),
+                                        QString());
+        dialog.ShowServerAnswer(failed);
+        ExpectDialogWhole(dialog, QStringLiteral("parameter history"));
     }
     {
         CExportDlg dialog({QStringLiteral("楼1号梯A"), QStringLiteral("N32-MB V3.02"), 1,

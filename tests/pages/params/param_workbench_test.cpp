@@ -8,10 +8,12 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "core/params/param_file_codec.h"
 #include "core/wire/hex_codec.h"
 #include "dialogs/compare_dlg.h"
+#include "dialogs/param_history_dlg.h"
 #include "dialogs/snapshot_chooser_dlg.h"
 #include "pages/params/tab_elevator_params.h"
 #include "tests/pages/monitor/live_page_fixture.h"
@@ -475,6 +478,57 @@ TEST_F(Workbench, AColleaguesReadAndWriteOfTheSameControllerAreOfferedAndRecorde
     EXPECT_TRUE(text.contains(QStringLiteral("维护记录"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("laptop-b")));
     EXPECT_TRUE(text.contains(QStringLiteral("F%1").arg(changed)));
+}
+
+// "历史…" without a shared history: the controller's reads and writes of
+// this laptop, newest first, and why no other laptop's are there; nothing
+// goes to the controller while the list is open.
+TEST_F(Workbench, TheHistoryListsThisControllersReadsAndWritesWithoutAServer) {
+    TabElevParam& tab = Open();
+    tab.OnActivate();
+    const int n = ValueParameter(20);
+    const uint16_t before = sim->Parameter(n);
+    EditTo(n, QStringLiteral("77"));
+    ASSERT_EQ(sim->Parameter(n), 77);
+    tab.Refresh();
+    ASSERT_EQ(List().RowCount(), kRows);
+
+    QStringList rows;
+    QString notice, controller;
+    bool waiting = true;
+    size_t requests = 0;
+    ui.QueueDialog([&](QDialog& dialog) {
+        auto& history = static_cast<CParamHistoryDlg&>(dialog);
+        requests = sim->Requests().size();
+        const ParamHistoryModel& model = history.Model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int c = ParamHistoryModel::kKind; c < model.columnCount(); ++c)
+                cells << model.index(row, c).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        waiting = history.Waiting();
+        notice = history.ServerNotice();
+        controller = dialog.findChild<QLabel*>(QStringLiteral("controller"))->text();
+        PumpFor(200);
+        EXPECT_EQ(sim->Requests().size(), requests) << "the list asks the controller nothing";
+    });
+    QPushButton* button = tab.findChild<QPushButton*>(QStringLiteral("history"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    ASSERT_EQ(ui.Dialogs().last(), QStringLiteral("参数历史"));
+    const QString count = QStringLiteral("%1 个参数").arg(kRows);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("读取|") + count + QStringLiteral("||||—|") +
+                                     QSysInfo::machineHostName() + QStringLiteral("|本机"),
+                                 QStringLiteral("写入|F%1|%2|77|修改|—|").arg(n).arg(before) +
+                                     QSysInfo::machineHostName() + QStringLiteral("|本机"),
+                                 QStringLiteral("读取|") + count + QStringLiteral("||||—|") +
+                                     QSysInfo::machineHostName() + QStringLiteral("|本机")}));
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(notice.contains(QStringLiteral("未设置共享历史服务器"))) << notice.toStdString();
+    EXPECT_TRUE(controller.contains(QStringLiteral("DT-0001"))) << controller.toStdString();
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
 }
 
 }  // namespace
