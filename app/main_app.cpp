@@ -74,10 +74,17 @@ int CMainApp::Run(const RunOptions& options) {
                                    : options.screenshotWaitMs;
             QTimer::singleShot(waitMs, &window, grab);
         }
-        // The history opens when a page first needs it, and the shared
-        // history starts with it.
+        // The history opens when a page first needs it; the shared history
+        // starts at once, since the recorder fills the same file from the
+        // start, and its worker hears of every trace and recording queued.
+        const auto useShared = [this, options](const QString& password) {
+            const SharedHistorySettings settings = SharedSettings(options);
+            m_workbench.UseSharedHistory(settings, password);
+            m_recording.SetEngineer(settings.engineer);
+        };
         m_workbench.UseHistory(ParamHistory::DefaultPath());
-        m_workbench.UseSharedHistory(SharedSettings(options));
+        useShared({});
+        m_recording.Store().SetQueuedHandler([this] { m_workbench.Sync().Kick(); });
         // A server's trouble is told between exchanges, never inside one.
         m_workbench.SetSharedNotice([this, &window](const QString& text) {
             WhenLinkIdle(m_link, &window, [this, text] {
@@ -85,9 +92,7 @@ int CMainApp::Run(const RunOptions& options) {
                                  QCoreApplication::translate("zevido::ParamWorkbench", "共享历史"));
             });
         });
-        window.SetSharedHistoryHandler([this, options](const QString& password) {
-            m_workbench.UseSharedHistory(SharedSettings(options), password);
-        });
+        window.SetSharedHistoryHandler(useShared);
         QTimer::singleShot(0, &window, [this, &window, &shot, startPage, screenshot, recorder, grab] {
             window.Initialise(startPage);
             m_recording.Start(ParamHistory::DefaultPath());

@@ -45,6 +45,10 @@ void RecordingSession::Stop() {
     m_store.Close();
 }
 
+void RecordingSession::SetEngineer(const QString& engineer) {
+    m_store.SetAuthor({engineer, m_store.CurrentAuthor().laptop});
+}
+
 void RecordingSession::StartWhenOpen() {
     if (m_recorder.Recording()) {
         m_look.stop();

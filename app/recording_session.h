@@ -31,6 +31,8 @@ public:
     void Start(const QString& path);
     // Ends the recording and closes its window.
     void Stop();
+    // The engineer's name as the settings hold it, for the recordings.
+    void SetEngineer(const QString& engineer);
 
     // The tab row's button "记录" for `window`; it opens the recorder window.
     QToolButton* MakeButton(QWidget* window, UiServices& ui);

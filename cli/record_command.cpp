@@ -12,6 +12,7 @@
 #include "history/recording_store.h"
 #include "link/recorder.h"
 #include "link/recorder_settings_store.h"
+#include "link/settings_store.h"
 
 namespace zevido::cli {
 
@@ -93,6 +94,8 @@ int RunRecord(CliSession& session, const CliArgs& args) {
                              : QString::fromStdString(args.record.historyFile);
     RecordingStore store;
     store.SetLimits(settings.limits);
+    // The engineer the window's settings name records here too.
+    store.SetAuthor({LoadSharedHistorySettings().engineer, store.CurrentAuthor().laptop});
     if (!store.Open(path)) {
         CliSession::Error(store.Error().toStdString());
         return kExitBadFile;

@@ -1,7 +1,9 @@
 #include "cli/shared_history_command.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <cstdio>
+#include <string>
 
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
@@ -72,6 +74,67 @@ void Print(const SharedRecord& r) {
                     SourceName(w.source).toStdString().c_str());
     }
 }
+
+std::string Field(const std::string& text) {
+    return text.empty() ? std::string("-") : text;
+}
+
+// Local time with its offset, as `history` gives the recordings' times.
+std::string WallTime(int64_t ms) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+}
+
+std::string Seconds(int64_t ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(ms) / 1000.0);
+    return text;
+}
+
+// recording: start, elevator ID, program, engineer, laptop, id, end,
+// seconds, ended|stopped, status samples, I/O samples, fault events, source,
+// board type. trace: time of the fault, the same four, id, code, text,
+// recording id, from and to (seconds into the recording), status samples,
+// I/O samples.
+void Print(const SharedRecorderEntry& e) {
+    const auto common = [](int64_t at, const RecordingSummary& r) {
+        return WallTime(at) + "\t" + Field(r.info.elevatorId) + "\t" + Field(r.info.programName) +
+               "\t" + Field(r.engineer) + "\t" + Field(r.laptop);
+    };
+    std::string line;
+    if (e.recording) {
+        const RecordingSummary& r = *e.recording;
+        line = "recording\t" + common(r.info.startWallMs, r) + "\t" + r.uid + "\t" +
+               WallTime(r.info.startWallMs + r.lengthMs) + "\t" + Seconds(r.lengthMs) + "\t" +
+               (r.ended ? "ended" : "stopped") + "\t" + std::to_string(r.statusSamples) + "\t" +
+               (r.ioSamples ? std::to_string(*r.ioSamples) : std::string("-")) + "\t" +
+               std::to_string(r.faults) + "\t" + Field(r.info.source) + "\t" +
+               std::to_string(r.info.boardType);
+    } else if (e.trace) {
+        const SharedTrace& t = *e.trace;
+        line = "trace\t" + common(t.trace.faultWallMs, t.recording) + "\t" + t.trace.uid + "\t" +
+               Field(t.trace.fault.code) + "\t" + Field(t.trace.fault.text) + "\t" +
+               t.recording.uid + "\t" + Seconds(t.trace.span.fromMs) + "\t" +
+               Seconds(t.trace.span.toMs) + "\t" + std::to_string(t.statusSamples) + "\t" +
+               std::to_string(t.ioSamples);
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+// The parameter history's records and the recorder's in one list, oldest
+// first (a recording at its start, a trace at its fault).
+void PrintInTimeOrder(const std::vector<SharedRecord>& params,
+                      const std::vector<SharedRecorderEntry>& recorder) {
+    auto p = params.begin();
+    auto r = recorder.begin();
+    while (p != params.end() || r != recorder.end()) {
+        if (r == recorder.end() ||
+            (p != params.end() && p->At().toMSecsSinceEpoch() <= r->AtWallMs()))
+            Print(*p++);
+        else
+            Print(*r++);
+    }
+}
 }  // namespace
 
 int RunSharedHistory(const CliArgs& args) {
@@ -101,17 +164,19 @@ int RunSharedHistory(const CliArgs& args) {
         if (round.sent > 0) std::fprintf(stderr, "sent %d waiting records\n", round.sent);
     }
 
+    const std::optional<QString> controller =
+        args.controller.empty() ? std::nullopt
+                                : std::optional<QString>(QString::fromStdString(args.controller));
     SharedServer server;
     std::optional<std::vector<SharedRecord>> list;
-    if (server.Connect(*address, password))
-        list = server.List(args.controller.empty()
-                               ? std::nullopt
-                               : std::optional<QString>(QString::fromStdString(args.controller)));
-    if (!list) {
+    std::optional<std::vector<SharedRecorderEntry>> recorder;
+    if (server.Connect(*address, password) && (list = server.List(controller)))
+        recorder = server.ListRecorder(controller);
+    if (!recorder) {
         CliSession::Error(ProblemText(server.Problem(), *address, server.Detail()));
         return kExitServer;
     }
-    for (const SharedRecord& record : *list) Print(record);
+    PrintInTimeOrder(*list, *recorder);
     return kExitOk;
 }
 

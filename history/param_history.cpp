@@ -11,15 +11,11 @@
 #include <QVariant>
 #include <atomic>
 
+#include "history/sql_uuid.h"
+
 namespace zevido {
 
 namespace {
-// A version 4 UUID from SQLite's random bytes, for each row an UPDATE touches.
-#define ZEVIDO_SQL_UUID                                                              \
-    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"             \
-    " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + abs(random()) % 4, 1) ||" \
-    " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
-
 // The statements that take a file from one schema version to the next;
 // entry k brings version k to k + 1. New versions append, never edit.
 const char* const kMigrations[] = {

@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSysInfo>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+
+#include "history/sql_uuid.h"
 
 namespace zevido {
 
@@ -60,6 +64,26 @@ const char* const kMigrations[] = {
     " text TEXT NOT NULL,"
     " fault_wall_ms INTEGER NOT NULL);"
     "CREATE INDEX recorder_traces_by_recording ON recorder_traces (recording_id);",
+    // The shared history: ids that are the same everywhere (made here for
+    // what the file holds already), who recorded, the I/O samples counted
+    // (unknown for older recordings), what went into the queue, recordings
+    // kept only until the server has their summary, and the queue.
+    "ALTER TABLE recorder_recordings ADD COLUMN uid TEXT;"
+    "ALTER TABLE recorder_recordings ADD COLUMN engineer TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE recorder_recordings ADD COLUMN laptop TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE recorder_recordings ADD COLUMN io_samples INTEGER;"
+    "ALTER TABLE recorder_recordings ADD COLUMN queued INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE recorder_recordings ADD COLUMN retired INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE recorder_traces ADD COLUMN uid TEXT;"
+    "ALTER TABLE recorder_traces ADD COLUMN queued INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE recorder_recordings SET uid = " ZEVIDO_SQL_UUID ";"
+    "UPDATE recorder_traces SET uid = " ZEVIDO_SQL_UUID ";"
+    "CREATE UNIQUE INDEX recorder_recordings_by_uid ON recorder_recordings (uid);"
+    "CREATE UNIQUE INDEX recorder_traces_by_uid ON recorder_traces (uid);"
+    "CREATE TABLE recorder_share_queue ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " kind TEXT NOT NULL,"
+    " uid TEXT NOT NULL UNIQUE);",
 };
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == RecordingStore::kSchemaVersion,
               "one migration per schema version");
@@ -113,6 +137,15 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The columns take no NULL: a text never given is stored empty.
+QString Stored(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString NewUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 std::string S(const QVariant& value) {
     return value.toString().toStdString();
 }
@@ -132,7 +165,8 @@ std::string LocalTime(int64_t wallMs) {
 const char kRecordingColumns[] =
     "SELECT r.id, r.started_ms, r.flushed_ms, r.length_ms, r.ended, r.source, r.port,"
     " r.board_type, r.program_name, r.elevator_id, r.status_samples,"
-    " (SELECT COUNT(*) FROM recorder_faults f WHERE f.recording_id = r.id)"
+    " (SELECT COUNT(*) FROM recorder_faults f WHERE f.recording_id = r.id),"
+    " r.io_samples, r.uid, r.engineer, r.laptop"
     " FROM recorder_recordings r ";
 
 RecordingSummary RecordingOf(const QSqlQuery& q, int64_t nowWallMs) {
@@ -149,13 +183,17 @@ RecordingSummary RecordingOf(const QSqlQuery& q, int64_t nowWallMs) {
     r.info.elevatorId = S(q.value(9));
     r.statusSamples = q.value(10).toLongLong();
     r.faults = q.value(11).toInt();
+    if (!q.value(12).isNull()) r.ioSamples = q.value(12).toLongLong();
+    r.uid = S(q.value(13));
+    r.engineer = S(q.value(14));
+    r.laptop = S(q.value(15));
     r.abandoned = !r.ended && nowWallMs - flushed > RecordingStore::kAbandonedAfterMs;
     return r;
 }
 
 const char kTraceColumns[] =
     "SELECT t.id, t.recording_id, t.fault_ms, t.from_ms, t.to_ms, t.code, t.text, t.fault_wall_ms,"
-    " r.length_ms, r.ended, r.flushed_ms FROM recorder_traces t"
+    " r.length_ms, r.ended, r.flushed_ms, t.uid FROM recorder_traces t"
     " JOIN recorder_recordings r ON r.id = t.recording_id ";
 
 TraceSummary TraceOf(const QSqlQuery& q, int64_t nowWallMs) {
@@ -174,6 +212,7 @@ TraceSummary TraceOf(const QSqlQuery& q, int64_t nowWallMs) {
     if (over) t.span = TraceWithin(t.span, length);
     t.complete = over || TraceComplete(t.span, length);
     t.name = TraceName(t.fault.code, t.fault.text, LocalTime(t.faultWallMs));
+    t.uid = S(q.value(11));
     return t;
 }
 }  // namespace
@@ -181,6 +220,7 @@ TraceSummary TraceOf(const QSqlQuery& q, int64_t nowWallMs) {
 RecordingStore::RecordingStore() {
     static std::atomic<int> instances{0};
     m_connection = QStringLiteral("zevido-recordings-%1").arg(++instances);
+    m_author.laptop = QSysInfo::machineHostName();
 }
 
 RecordingStore::~RecordingStore() {
@@ -221,7 +261,9 @@ bool RecordingStore::Open(const QString& path) {
     m_db.setConnectOptions(QString::fromLatin1(kConnectOptions));
     if (!m_db.open()) return FailWith(m_db.lastError());
     m_open = true;
-    return Migrate();
+    if (!Migrate()) return false;
+    QueueLeftOver();
+    return true;
 }
 
 bool RecordingStore::Migrate() {
@@ -252,6 +294,13 @@ bool RecordingStore::Migrate() {
             if (!q.exec(statement)) return rollback(q.lastError());
         }
     }
+    // The recordings already in the file were made by the programs of this
+    // computer; who sat at it then is not known.
+    if (version == 1) {
+        q.prepare(QStringLiteral("UPDATE recorder_recordings SET laptop = ?"));
+        q.addBindValue(Stored(m_author.laptop));
+        if (!q.exec()) return rollback(q.lastError());
+    }
     if (!q.exec(QStringLiteral("DELETE FROM recorder_schema")) ||
         !q.exec(QStringLiteral("INSERT INTO recorder_schema (version) VALUES (%1)")
                     .arg(kSchemaVersion)) ||
@@ -277,12 +326,14 @@ void RecordingStore::Began(const RecordingInfo& info) {
     m_pendingTraces.clear();
     m_pendingGaps.clear();
     m_samples = 0;
+    m_ioSamples = 0;
     m_info = info;
     if (!m_open) return;
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral(
         "INSERT INTO recorder_recordings (started_ms, flushed_ms, source, port, board_type,"
-        " program_name, elevator_id) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        " program_name, elevator_id, uid, engineer, laptop, io_samples)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
     q.addBindValue(QVariant::fromValue<qlonglong>(info.startWallMs));
     q.addBindValue(QVariant::fromValue<qlonglong>(WallNow()));
     q.addBindValue(Q(info.source));
@@ -290,6 +341,9 @@ void RecordingStore::Began(const RecordingInfo& info) {
     q.addBindValue(info.boardType);
     q.addBindValue(Q(info.programName));
     q.addBindValue(Q(info.elevatorId));
+    q.addBindValue(NewUid());
+    q.addBindValue(Stored(m_author.engineer));
+    q.addBindValue(Stored(m_author.laptop));
     if (!q.exec()) {
         FailWith(q.lastError());
         return;
@@ -300,6 +354,9 @@ void RecordingStore::Began(const RecordingInfo& info) {
         m_retentionDone = true;
         ApplyRetention(WallNow());
     }
+    // A recording that stopped flushing since this store opened is a killed
+    // program's by now.
+    QueueLeftOver();
 }
 
 void RecordingStore::Status(const StatusSample& sample) {
@@ -369,10 +426,16 @@ bool RecordingStore::Commit(int64_t nowMs) {
                            "(?, ?, ?, ?)"),
             {n(id), n(g.fromMs), n(g.toMs), QString::fromLatin1(GapCauseName(g.cause))});
     const int64_t samples = m_samples + static_cast<int64_t>(m_pending.status.size());
+    const int64_t ioSamples = m_ioSamples + static_cast<int64_t>(m_pending.io.size());
     run(QStringLiteral(
-            "UPDATE recorder_recordings SET flushed_ms = ?, length_ms = ?, status_samples = ?"
-            " WHERE id = ?"),
-        {n(WallNow()), n(nowMs), n(samples), n(id)});
+            "UPDATE recorder_recordings SET flushed_ms = ?, length_ms = ?, status_samples = ?,"
+            " io_samples = ?, engineer = ?, laptop = ? WHERE id = ?"),
+        {n(WallNow()), n(nowMs), n(samples), n(ioSamples), Stored(m_author.engineer),
+         Stored(m_author.laptop), n(id)});
+    // The traces this flush completed wait for the shared history from the
+    // moment their last samples are in the file.
+    std::optional<int> queued;
+    if (ok) ok = (queued = QueueCompleted(WallNow())).has_value();
     if (!ok || !m_db.commit()) {
         const QSqlError error = q.lastError().isValid() ? q.lastError() : m_db.lastError();
         m_db.rollback();
@@ -381,10 +444,12 @@ bool RecordingStore::Commit(int64_t nowMs) {
         return false;
     }
     m_samples = samples;
+    m_ioSamples = ioSamples;
     m_pending = {};
     m_pendingFaults.clear();
     m_pendingTraces.clear();
     m_pendingGaps.clear();
+    if (*queued > 0 && m_queued) m_queued();
     return true;
 }
 
@@ -397,12 +462,22 @@ void RecordingStore::Flush(int64_t nowMs) {
 }
 
 bool RecordingStore::FinishRecording(int64_t endMs) {
+    // A busy file leaves the recording unended: it then counts as stopped at
+    // its last flush, and is queued as such by the next program to open it.
+    if (!m_db.transaction()) return IsBusy(m_db.lastError()) || FailWith(m_db.lastError());
     QSqlQuery q(m_db);
     q.prepare(
         QStringLiteral("UPDATE recorder_recordings SET ended = 1, length_ms = ? WHERE id = ?"));
     q.addBindValue(QVariant::fromValue<qlonglong>(endMs));
     q.addBindValue(QVariant::fromValue<qlonglong>(*m_recording));
-    return q.exec() || IsBusy(q.lastError()) || FailWith(q.lastError());
+    std::optional<int> queued;
+    if (q.exec() && (queued = QueueCompleted(WallNow())) && m_db.commit()) {
+        if (*queued > 0 && m_queued) m_queued();
+        return true;
+    }
+    const QSqlError error = q.lastError().isValid() ? q.lastError() : m_db.lastError();
+    m_db.rollback();
+    return IsBusy(error) || FailWith(error);
 }
 
 void RecordingStore::Ended(int64_t endMs) {
@@ -410,12 +485,65 @@ void RecordingStore::Ended(int64_t endMs) {
     m_recording.reset();
 }
 
+void RecordingStore::SetAuthor(const Author& author) {
+    // The row of the recording in progress takes it at the next flush.
+    m_author = author;
+}
+
+std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs) {
+    const QVariant stale = QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs);
+    const QVariant own =
+        m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant();
+    QSqlQuery q(m_db);
+    int queued = 0;
+    // Traces first: a recording is over only after its last trace is.
+    const struct {
+        const char* insert;
+        const char* mark;
+    } steps[] = {
+        {"INSERT OR IGNORE INTO recorder_share_queue (kind, uid)"
+         " SELECT 'trace', t.uid FROM recorder_traces t"
+         " JOIN recorder_recordings r ON r.id = t.recording_id"
+         " WHERE t.queued = 0 AND (r.ended = 1 OR r.length_ms >= t.to_ms"
+         "  OR (r.flushed_ms < ? AND r.id IS NOT ?))"
+         " ORDER BY t.fault_wall_ms, t.id",
+         "UPDATE recorder_traces SET queued = 1 WHERE queued = 0"
+         " AND uid IN (SELECT uid FROM recorder_share_queue WHERE kind = 'trace')"},
+        {"INSERT OR IGNORE INTO recorder_share_queue (kind, uid)"
+         " SELECT 'recording', uid FROM recorder_recordings"
+         " WHERE queued = 0 AND (ended = 1 OR (flushed_ms < ? AND id IS NOT ?))"
+         " ORDER BY started_ms + length_ms, id",
+         "UPDATE recorder_recordings SET queued = 1 WHERE queued = 0"
+         " AND uid IN (SELECT uid FROM recorder_share_queue WHERE kind = 'recording')"},
+    };
+    for (const auto& step : steps) {
+        q.prepare(QString::fromLatin1(step.insert));
+        q.addBindValue(stale);
+        q.addBindValue(own);
+        if (!q.exec()) return std::nullopt;
+        queued += q.numRowsAffected();
+        if (!q.exec(QString::fromLatin1(step.mark))) return std::nullopt;
+    }
+    return queued;
+}
+
+void RecordingStore::QueueLeftOver() {
+    // Busy: another program writes just now; the next look queues it.
+    if (!m_open || !m_db.transaction()) return;
+    const std::optional<int> queued = QueueCompleted(WallNow());
+    if (!queued || !m_db.commit()) {
+        m_db.rollback();
+        return;
+    }
+    if (*queued > 0 && m_queued) m_queued();
+}
+
 std::vector<RecordingSummary> RecordingStore::ListRecordings() const {
     std::vector<RecordingSummary> list;
     if (!m_open) return list;
     QSqlQuery q(m_db);
     if (!q.exec(QString::fromLatin1(kRecordingColumns) +
-                QStringLiteral("ORDER BY r.started_ms DESC, r.id DESC")))
+                QStringLiteral("WHERE r.retired = 0 ORDER BY r.started_ms DESC, r.id DESC")))
         return list;
     const int64_t now = WallNow();
     while (q.next()) list.push_back(RecordingOf(q, now));
@@ -452,6 +580,23 @@ std::optional<TraceSummary> RecordingStore::Trace(int64_t id) const {
     return TraceOf(q, WallNow());
 }
 
+namespace {
+std::vector<FaultMark> FaultsOf(const QSqlDatabase& db, int64_t recordingId, int64_t fromMs,
+                                int64_t toMs) {
+    std::vector<FaultMark> faults;
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT at_ms, code, text FROM recorder_faults WHERE recording_id = ?"
+                       " AND at_ms >= ? AND at_ms <= ? ORDER BY at_ms, id"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(recordingId));
+    q.addBindValue(QVariant::fromValue<qlonglong>(fromMs));
+    q.addBindValue(QVariant::fromValue<qlonglong>(toMs));
+    if (q.exec())
+        while (q.next()) faults.push_back({q.value(0).toLongLong(), S(q.value(1)), S(q.value(2))});
+    return faults;
+}
+}  // namespace
+
 RecordingSpan RecordingStore::LoadSpan(int64_t recordingId, int64_t fromMs, int64_t toMs) const {
     RecordingSpan span;
     if (!m_open) return span;
@@ -477,15 +622,7 @@ RecordingSpan RecordingStore::LoadSpan(int64_t recordingId, int64_t fromMs, int6
                 if (s.timeMs >= fromMs && s.timeMs <= toMs) span.samples.io.push_back(s);
         }
     }
-    q.prepare(
-        QStringLiteral("SELECT at_ms, code, text FROM recorder_faults WHERE recording_id = ?"
-                       " AND at_ms >= ? AND at_ms <= ? ORDER BY at_ms, id"));
-    q.addBindValue(id);
-    q.addBindValue(from);
-    q.addBindValue(to);
-    if (q.exec())
-        while (q.next())
-            span.faults.push_back({q.value(0).toLongLong(), S(q.value(1)), S(q.value(2))});
+    span.faults = FaultsOf(m_db, recordingId, fromMs, toMs);
     q.prepare(
         QStringLiteral("SELECT from_ms, to_ms, cause FROM recorder_gaps WHERE recording_id = ?"
                        " AND to_ms >= ? AND from_ms <= ? ORDER BY from_ms"));
@@ -502,11 +639,20 @@ RecordingSpan RecordingStore::LoadSpan(int64_t recordingId, int64_t fromMs, int6
 }
 
 bool RecordingStore::DeleteTrace(int64_t id) {
-    if (!m_open) return false;
+    if (!m_open || !m_db.transaction()) return false;
+    const QVariant trace = QVariant::fromValue<qlonglong>(id);
     QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "DELETE FROM recorder_share_queue WHERE kind = 'trace'"
+        " AND uid = (SELECT uid FROM recorder_traces WHERE id = ?)"));
+    q.addBindValue(trace);
+    bool ok = q.exec();
     q.prepare(QStringLiteral("DELETE FROM recorder_traces WHERE id = ?"));
-    q.addBindValue(QVariant::fromValue<qlonglong>(id));
-    return q.exec() && q.numRowsAffected() == 1;
+    q.addBindValue(trace);
+    ok = ok && q.exec() && q.numRowsAffected() == 1;
+    if (ok && m_db.commit()) return true;
+    m_db.rollback();
+    return false;
 }
 
 int64_t RecordingStore::StoredBytes() const {
@@ -551,16 +697,78 @@ bool RecordingStore::ApplyRetention(int64_t nowWallMs) {
         }
         if (!step.more || static_cast<int>(oldest.size()) < kRetentionPage) break;
     }
-    // Recordings that are over and have nothing left go too.
+    // Recordings that are over and have nothing left go too: out of the
+    // lists at once, out of the file once the shared history has their
+    // summary (a row and its fault events: nothing the size limit would
+    // notice).
     q.prepare(QStringLiteral(
-        "DELETE FROM recorder_recordings WHERE (ended = 1 OR flushed_ms < ?) AND id IS NOT ?"
+        "UPDATE recorder_recordings SET retired = 1 WHERE retired = 0"
+        " AND (ended = 1 OR flushed_ms < ?) AND id IS NOT ?"
         " AND NOT EXISTS (SELECT 1 FROM recorder_batches b WHERE b.recording_id = "
         "recorder_recordings.id)"
         " AND NOT EXISTS (SELECT 1 FROM recorder_traces t WHERE t.recording_id = "
         "recorder_recordings.id)"));
     q.addBindValue(QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs));
     q.addBindValue(m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant());
-    return q.exec();
+    if (!q.exec()) return false;
+    return q.exec(QStringLiteral(
+        "DELETE FROM recorder_recordings WHERE retired = 1 AND queued = 1"
+        " AND NOT EXISTS (SELECT 1 FROM recorder_share_queue s WHERE s.uid = "
+        "recorder_recordings.uid)"));
+}
+
+std::vector<PendingRecordingShare> RecordingStore::PendingShares(int limit) const {
+    std::vector<PendingRecordingShare> list;
+    if (!m_open) return list;
+    QSqlQuery q(m_db);
+    q.prepare(
+        QStringLiteral("SELECT seq, kind, uid FROM recorder_share_queue ORDER BY seq LIMIT ?"));
+    q.addBindValue(limit);
+    if (!q.exec()) return list;
+    const int64_t now = WallNow();
+    while (q.next()) {
+        PendingRecordingShare share;
+        share.seq = q.value(0).toLongLong();
+        const bool trace = q.value(1).toString() == QLatin1String("trace");
+        QSqlQuery r(m_db);
+        r.prepare(QString::fromLatin1(trace ? kTraceColumns : kRecordingColumns) +
+                  (trace ? QStringLiteral("WHERE t.uid = ?") : QStringLiteral("WHERE r.uid = ?")));
+        r.addBindValue(q.value(2));
+        if (r.exec() && r.next()) {
+            if (trace) {
+                TraceShare t{TraceOf(r, now), {}, {}};
+                const std::optional<RecordingSummary> recording = Recording(t.trace.recordingId);
+                if (recording) {
+                    t.recording = *recording;
+                    t.span = LoadSpan(t.trace.recordingId, t.trace.span.fromMs, t.trace.span.toMs);
+                    share.trace = std::move(t);
+                }
+            } else {
+                RecordingShare recording{RecordingOf(r, now), {}};
+                recording.faults = FaultsOf(m_db, recording.recording.id, 0, INT64_MAX);
+                share.recording = std::move(recording);
+            }
+        }
+        list.push_back(std::move(share));
+    }
+    return list;
+}
+
+int RecordingStore::PendingShareCount() const {
+    if (!m_open) return 0;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM recorder_share_queue")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool RecordingStore::MarkShared(int64_t seq) {
+    if (!m_open) return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM recorder_share_queue WHERE seq <= ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(seq));
+    // Busy: the records go again next time, and the server passes them over.
+    return q.exec() || (!IsBusy(q.lastError()) && FailWith(q.lastError()));
 }
 
 }  // namespace zevido

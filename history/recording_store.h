@@ -14,17 +14,29 @@
 //
 // Old recordings go by age and by size (RetentionLimits), oldest first,
 // except what a fault trace covers: a trace stays until the user deletes it.
+//
+// Every recording and every fault trace carries a unique id, and the
+// recording the engineer's and the laptop's names. Once a trace is complete
+// (the recording reached its end) and once a recording is over, it waits in
+// a queue of the file, in that order, until the team's shared history
+// (shared_history_sync.h) has taken it: a recording's summary and fault
+// events, a trace with the samples, faults and gaps of its span. Retention
+// never removes what waits: a trace's samples stay anyway, and a recording
+// whose samples have all gone keeps its row (out of the lists) until its
+// summary is sent.
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/recorder/batch_codec.h"
 #include "core/recorder/recording_sink.h"
 #include "core/recorder/retention.h"
+#include "history/param_history.h"
 
 namespace zevido {
 
@@ -33,12 +45,17 @@ struct RecordingSummary {
     RecordingInfo info;
     int64_t lengthMs = 0;  // to the last flush
     int64_t statusSamples = 0;
+    // None for a recording made before the file counted them.
+    std::optional<int64_t> ioSamples;
     int faults = 0;
     // Ended cleanly (Ended()); otherwise it runs, or its program stopped
     // without ending it (a crash): then it ended at its last flush.
     bool ended = false;
     // No flush for a while and not ended: the program recording it is gone.
     bool abandoned = false;
+    std::string uid;  // the same here and in the shared history
+    std::string engineer;  // empty when none was entered in the settings
+    std::string laptop;
 };
 
 struct TraceSummary {
@@ -50,6 +67,7 @@ struct TraceSummary {
     std::string name;         // TraceName: code, text, local time
     // The recording has reached the span's end (or ended before it).
     bool complete = false;
+    std::string uid;  // the same here and in the shared history
 };
 
 // What a span of a recording holds.
@@ -59,9 +77,33 @@ struct RecordingSpan {
     std::vector<GapMark> gaps;
 };
 
+// What the shared history gets of a recording that is over.
+struct RecordingShare {
+    RecordingSummary recording;
+    std::vector<FaultMark> faults;  // every fault event, in time order
+};
+
+// What the shared history gets of a complete fault trace: the trace, the
+// recording it is a span of (its id, start, identity, engineer and laptop),
+// and the samples, fault events and gaps of the span.
+struct TraceShare {
+    TraceSummary trace;
+    RecordingSummary recording;
+    RecordingSpan span;
+};
+
+// A recording or a trace that waits for the shared history, oldest first.
+// Neither is set when its record went (a trace deleted): the sender passes
+// over it.
+struct PendingRecordingShare {
+    int64_t seq = 0;
+    std::optional<RecordingShare> recording;  // or
+    std::optional<TraceShare> trace;
+};
+
 class RecordingStore : public RecordingSink {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // A recording not ended whose last flush is older than this counts as
     // abandoned.
     static constexpr int64_t kAbandonedAfterMs = 10000;
@@ -83,6 +125,15 @@ public:
 
     void SetLimits(const RetentionLimits& limits) { m_limits = limits; }
 
+    // Who records from now on, the recording in progress included (the
+    // engineer may enter a name while it runs). By default: no engineer,
+    // and the system's host name as the laptop.
+    void SetAuthor(const Author& author);
+    const Author& CurrentAuthor() const { return m_author; }
+    // Called after a flush or an end that put something into the queue for
+    // the shared history (the window kicks its worker with it).
+    void SetQueuedHandler(std::function<void()> handler) { m_queued = std::move(handler); }
+
     // RecordingSink: a recording row at Began, its data at each Flush.
     void Began(const RecordingInfo& info) override;
     void Status(const StatusSample& sample) override;
@@ -102,6 +153,8 @@ public:
     std::optional<TraceSummary> Trace(int64_t id) const;
     // The samples, faults and gaps of fromMs..toMs of a recording.
     RecordingSpan LoadSpan(int64_t recordingId, int64_t fromMs, int64_t toMs) const;
+    // A trace that still waits for the shared history leaves the queue with
+    // it: the engineer chose not to keep it.
     bool DeleteTrace(int64_t id);
 
     // Applies the limits at `nowWallMs` (the store does so itself while it
@@ -109,6 +162,12 @@ public:
     bool ApplyRetention(int64_t nowWallMs);
     // The bytes of every stored batch.
     int64_t StoredBytes() const;
+
+    // The shared history's side: the oldest records that wait, at most
+    // `limit`; how many wait; the server has taken the records up to `seq`.
+    std::vector<PendingRecordingShare> PendingShares(int limit) const;
+    int PendingShareCount() const;
+    bool MarkShared(int64_t seq);
 
 private:
     struct PendingTrace {
@@ -122,12 +181,23 @@ private:
     // file was busy.
     bool Commit(int64_t nowMs);
     bool FinishRecording(int64_t endMs);
+    // Puts what became complete into the share queue, within the caller's
+    // transaction: the traces whose recording reached their end or is over,
+    // then the recordings that are over (ended, or their program is gone;
+    // never the one this store records). The number of records queued, or
+    // none when a statement failed.
+    std::optional<int> QueueCompleted(int64_t nowWallMs);
+    // QueueCompleted in a transaction of its own, for what other programs
+    // left (a killed one's recording).
+    void QueueLeftOver();
 
     QString m_connection;
     QSqlDatabase m_db;
     bool m_open = false;
     QString m_error;
     RetentionLimits m_limits;
+    Author m_author;
+    std::function<void()> m_queued;
 
     std::optional<int64_t> m_recording;
     RecordingInfo m_info;
@@ -136,6 +206,7 @@ private:
     std::vector<PendingTrace> m_pendingTraces;
     std::vector<GapMark> m_pendingGaps;
     int64_t m_samples = 0;  // status samples committed
+    int64_t m_ioSamples = 0;
     int64_t m_lastRetentionMs = 0;
     bool m_retentionDone = false;
 };

@@ -47,19 +47,29 @@ SharedListing SharedHistoryExchange::List(const ControllerKey& controller) {
 SharedHistoryExchange::Round SharedHistoryExchange::Run() {
     Round round;
     // The local file's own failures are the window's to tell; this side
-    // only waits for it.
+    // only waits for it. The parameter history and the recordings have a
+    // schema each: one that cannot serve leaves the other sending.
     if (!m_local.IsOpen()) {
         m_local.SetAuthor(m_setup.author);
-        if (!m_local.Open(m_setup.localPath)) return round;
+        m_local.Open(m_setup.localPath);
     }
+    if (!m_recordings.IsOpen()) m_recordings.Open(m_setup.localPath);
+    if (!m_local.IsOpen() && !m_recordings.IsOpen()) return round;
     if (!m_server.IsConnected() && !m_server.Connect(m_setup.address, m_setup.password))
         return Failed(round);
-    for (;;) {
+    while (m_local.IsOpen()) {
         const std::vector<PendingShare> batch = m_local.Pending(kBatch);
         if (batch.empty()) break;
         if (!m_server.Send(batch)) return Failed(round);
         // Should this fail, the batch goes again: the server passes it over.
-        if (!m_local.MarkShared(batch.back().seq)) return round;
+        if (!m_local.MarkShared(batch.back().seq)) break;
+        round.sent += static_cast<int>(batch.size());
+    }
+    while (m_recordings.IsOpen()) {
+        const std::vector<PendingRecordingShare> batch = m_recordings.PendingShares(kRecordingBatch);
+        if (batch.empty()) break;
+        if (!m_server.SendRecordings(batch)) return Failed(round);
+        if (!m_recordings.MarkShared(batch.back().seq)) break;
         round.sent += static_cast<int>(batch.size());
     }
     if (!Receive(round)) return Failed(round);

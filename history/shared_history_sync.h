@@ -1,7 +1,8 @@
 #pragma once
 // The local history and the team's shared history kept in step: the records
-// this laptop made go to the server in the order they were made, in
-// transactions, and each leaves the local queue only once the server has
+// this laptop made go to the server in the order they were made (the
+// recorder's in the order they were complete), in transactions, and each
+// leaves the local queue only once the server has
 // committed it (a resend after a lost answer is passed over by its unique
 // id); the records other laptops made of the same controllers come back into
 // the local file, marked as received. Sending never holds up the window: it
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "history/param_history.h"
+#include "history/recording_store.h"
 #include "history/shared_server.h"
 
 class QThread;
@@ -66,6 +68,8 @@ public:
 
     // Records sent in one server transaction.
     static constexpr int kBatch = 50;
+    // The recorder's: a trace brings its samples.
+    static constexpr int kRecordingBatch = 10;
     // Records asked from the server at a time.
     static constexpr int kPage = 100;
 
@@ -77,6 +81,7 @@ private:
 
     SharedHistorySetup m_setup;
     ParamHistory m_local;
+    RecordingStore m_recordings;  // on the same file
     SharedServer m_server;
     std::set<SharedProblem> m_told;
 };

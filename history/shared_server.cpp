@@ -7,7 +7,10 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
+
+#include "core/recorder/recording_csv.h"
 
 namespace zevido {
 
@@ -58,6 +61,96 @@ const char* const kMigrations[] = {
     "CREATE INDEX zevido_snapshots_by_controller"
     " ON zevido_snapshots (elevator_id, program_name, seq);"
     "CREATE INDEX zevido_writes_by_controller ON zevido_writes (elevator_id, program_name, seq)",
+    // The recorder's records; only adds, so `compatible_from` stays 1.
+    // Times in ms are since the recording began (its started_at); mode, door
+    // and load are the words of zevido-cli record's CSV.
+    "CREATE TABLE zevido_recordings ("
+    " seq bigserial PRIMARY KEY,"
+    " uid uuid NOT NULL UNIQUE,"
+    " started_at timestamptz NOT NULL,"
+    " length_ms bigint NOT NULL,"
+    " ended boolean NOT NULL,"  // false: its program stopped without ending it
+    " source text NOT NULL,"
+    " port text NOT NULL,"
+    " board_type integer NOT NULL,"
+    " program_name text NOT NULL,"
+    " elevator_id text NOT NULL,"
+    " status_samples bigint NOT NULL,"
+    " io_samples bigint,"  // null: recorded before they were counted
+    " faults integer NOT NULL,"
+    " engineer text NOT NULL,"
+    " laptop text NOT NULL,"
+    " arrived_at timestamptz NOT NULL DEFAULT now());"
+    "CREATE TABLE zevido_recording_faults ("
+    " recording_uid uuid NOT NULL REFERENCES zevido_recordings (uid),"
+    " n integer NOT NULL,"
+    " at_ms bigint NOT NULL,"
+    " code text NOT NULL,"
+    " text text NOT NULL,"
+    " PRIMARY KEY (recording_uid, n));"
+    // A trace may come before its recording is over: it names the recording
+    // and carries its identity itself.
+    "CREATE TABLE zevido_traces ("
+    " seq bigserial PRIMARY KEY,"
+    " uid uuid NOT NULL UNIQUE,"
+    " recording_uid uuid NOT NULL,"
+    " recording_started_at timestamptz NOT NULL,"
+    " fault_at timestamptz NOT NULL,"
+    " fault_ms bigint NOT NULL,"
+    " from_ms bigint NOT NULL,"
+    " to_ms bigint NOT NULL,"
+    " code text NOT NULL,"
+    " text text NOT NULL,"
+    " source text NOT NULL,"
+    " port text NOT NULL,"
+    " board_type integer NOT NULL,"
+    " program_name text NOT NULL,"
+    " elevator_id text NOT NULL,"
+    " engineer text NOT NULL,"
+    " laptop text NOT NULL,"
+    " arrived_at timestamptz NOT NULL DEFAULT now());"
+    "CREATE TABLE zevido_trace_status ("
+    " trace_uid uuid NOT NULL REFERENCES zevido_traces (uid),"
+    " n integer NOT NULL,"
+    " at_ms bigint NOT NULL,"
+    " floor_code smallint NOT NULL,"
+    " arrow_code smallint NOT NULL,"
+    " mode text NOT NULL,"
+    " door text NOT NULL,"
+    " load text NOT NULL,"
+    " door_lock_closed boolean NOT NULL,"
+    " running boolean NOT NULL,"
+    " safety_circuit boolean NOT NULL,"
+    " group_control boolean NOT NULL,"
+    " message_code smallint,"
+    " speed_mm_s integer,"
+    " PRIMARY KEY (trace_uid, n));"
+    "CREATE TABLE zevido_trace_io ("
+    " trace_uid uuid NOT NULL REFERENCES zevido_traces (uid),"
+    " n integer NOT NULL,"
+    " at_ms bigint NOT NULL,"
+    " inputs bigint NOT NULL,"  // bit i: X0-X31, then TX0-TX31
+    " input_bits smallint NOT NULL,"
+    " outputs bigint NOT NULL,"  // bit j: Y0-Y15, then TY0-TY15
+    " output_bits smallint NOT NULL,"
+    " PRIMARY KEY (trace_uid, n));"
+    "CREATE TABLE zevido_trace_faults ("
+    " trace_uid uuid NOT NULL REFERENCES zevido_traces (uid),"
+    " n integer NOT NULL,"
+    " at_ms bigint NOT NULL,"
+    " code text NOT NULL,"
+    " text text NOT NULL,"
+    " PRIMARY KEY (trace_uid, n));"
+    "CREATE TABLE zevido_trace_gaps ("
+    " trace_uid uuid NOT NULL REFERENCES zevido_traces (uid),"
+    " n integer NOT NULL,"
+    " from_ms bigint NOT NULL,"
+    " to_ms bigint NOT NULL,"
+    " cause text NOT NULL,"
+    " PRIMARY KEY (trace_uid, n));"
+    "CREATE INDEX zevido_recordings_by_controller"
+    " ON zevido_recordings (elevator_id, program_name, seq);"
+    "CREATE INDEX zevido_traces_by_controller ON zevido_traces (elevator_id, program_name, seq)",
 };
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == SharedServer::kSchemaVersion,
               "one migration per server schema version");
@@ -91,6 +184,64 @@ QString IntArray(const std::vector<ParamEntry>& values, bool numbers) {
     QStringList list;
     for (const ParamEntry& e : values) list << QString::number(numbers ? e.number : e.value);
     return QLatin1Char('{') + list.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString WallTime(int64_t ms) {
+    return Time(QDateTime::fromMSecsSinceEpoch(ms));
+}
+
+int64_t MsOf(const QVariant& epochMs) {
+    return epochMs.toLongLong();
+}
+
+// A PostgreSQL array literal of values that need no quoting (numbers,
+// booleans, ASCII words), NULL where a value is missing.
+template <typename T, typename Of>
+QString ArrayOf(const std::vector<T>& items, Of of) {
+    QStringList list;
+    for (const T& item : items) list << of(item);
+    return QLatin1Char('{') + list.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString Bool(bool value) {
+    return value ? QStringLiteral("t") : QStringLiteral("f");
+}
+
+template <typename T>
+QString Number(const std::optional<T>& value) {
+    return value ? QString::number(*value) : QStringLiteral("NULL");
+}
+
+const char* DoorWord(DoorMotion door) {
+    switch (door) {
+        case DoorMotion::Opening:
+            return "opening";
+        case DoorMotion::Closing:
+            return "closing";
+        case DoorMotion::None:
+            break;
+    }
+    return "none";
+}
+
+const char* LoadWord(LoadState load) {
+    switch (load) {
+        case LoadState::Full:
+            return "full";
+        case LoadState::Overload:
+            return "overload";
+        case LoadState::Normal:
+            break;
+    }
+    return "normal";
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string S(const QVariant& value) {
+    return value.toString().toStdString();
 }
 
 bool Contains(const QString& text, std::initializer_list<const char*> words) {
@@ -370,19 +521,156 @@ bool SharedServer::SendOne(const PendingShare& record) {
     return true;
 }
 
-bool SharedServer::Send(const std::vector<PendingShare>& records) {
+bool SharedServer::InTransaction(const std::function<bool()>& body) {
     if (!m_connected) return false;
     if (!m_db.transaction()) return FailWith(m_db.lastError());
-    for (const PendingShare& record : records) {
-        if (!SendOne(record)) {
-            if (m_db.isValid()) m_db.rollback();
-            return false;
-        }
+    if (!body()) {
+        // A failed statement has dropped a connection that went.
+        if (m_db.isValid()) m_db.rollback();
+        return false;
     }
     if (m_db.commit()) return true;
     const QSqlError error = m_db.lastError();
     m_db.rollback();
     return FailWith(error);
+}
+
+bool SharedServer::Send(const std::vector<PendingShare>& records) {
+    return InTransaction([&] {
+        for (const PendingShare& record : records)
+            if (!SendOne(record)) return false;
+        return true;
+    });
+}
+
+bool SharedServer::SendRecordings(const std::vector<PendingRecordingShare>& records) {
+    return InTransaction([&] {
+        for (const PendingRecordingShare& record : records) {
+            if (record.recording && !SendRecording(*record.recording)) return false;
+            if (record.trace && !SendTrace(*record.trace)) return false;
+        }
+        return true;
+    });
+}
+
+bool SharedServer::SendRecording(const RecordingShare& share) {
+    const RecordingSummary& r = share.recording;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO zevido_recordings (uid, started_at, length_ms, ended, source, port,"
+        " board_type, program_name, elevator_id, status_samples, io_samples, faults, engineer,"
+        " laptop) VALUES (?::uuid, ?::timestamptz, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint, ?, ?, ?)"
+        " ON CONFLICT (uid) DO NOTHING"));
+    for (const QVariant& v :
+         {QVariant(Q(r.uid)), QVariant(WallTime(r.info.startWallMs)),
+          QVariant::fromValue<qlonglong>(r.lengthMs), QVariant(r.ended), QVariant(Q(r.info.source)),
+          QVariant(Q(r.info.port)), QVariant(r.info.boardType), QVariant(Q(r.info.programName)),
+          QVariant(Q(r.info.elevatorId)), QVariant::fromValue<qlonglong>(r.statusSamples),
+          r.ioSamples ? QVariant::fromValue<qlonglong>(*r.ioSamples) : QVariant(),
+          QVariant(static_cast<int>(share.faults.size())), QVariant(Q(r.engineer)),
+          QVariant(Q(r.laptop))})
+        q.addBindValue(v);
+    if (!q.exec()) return FailWith(q.lastError());
+    // Taken before: its fault events came with it.
+    if (q.numRowsAffected() == 0) return true;
+    q.prepare(QStringLiteral(
+        "INSERT INTO zevido_recording_faults (recording_uid, n, at_ms, code, text)"
+        " VALUES (?::uuid, ?, ?, ?, ?)"));
+    int n = 0;
+    for (const FaultMark& f : share.faults) {
+        for (const QVariant& v : {QVariant(Q(r.uid)), QVariant(++n),
+                                  QVariant::fromValue<qlonglong>(f.timeMs), QVariant(Q(f.code)),
+                                  QVariant(Q(f.text))})
+            q.addBindValue(v);
+        if (!q.exec()) return FailWith(q.lastError());
+    }
+    return true;
+}
+
+bool SharedServer::SendTrace(const TraceShare& share) {
+    const TraceSummary& t = share.trace;
+    const RecordingSummary& r = share.recording;
+    const QString uid = Q(t.uid);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO zevido_traces (uid, recording_uid, recording_started_at, fault_at, fault_ms,"
+        " from_ms, to_ms, code, text, source, port, board_type, program_name, elevator_id,"
+        " engineer, laptop) VALUES (?::uuid, ?::uuid, ?::timestamptz, ?::timestamptz, ?, ?, ?, ?,"
+        " ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
+    for (const QVariant& v :
+         {QVariant(uid), QVariant(Q(r.uid)), QVariant(WallTime(r.info.startWallMs)),
+          QVariant(WallTime(t.faultWallMs)), QVariant::fromValue<qlonglong>(t.span.faultMs),
+          QVariant::fromValue<qlonglong>(t.span.fromMs), QVariant::fromValue<qlonglong>(t.span.toMs),
+          QVariant(Q(t.fault.code)), QVariant(Q(t.fault.text)), QVariant(Q(r.info.source)),
+          QVariant(Q(r.info.port)), QVariant(r.info.boardType), QVariant(Q(r.info.programName)),
+          QVariant(Q(r.info.elevatorId)), QVariant(Q(r.engineer)), QVariant(Q(r.laptop))})
+        q.addBindValue(v);
+    if (!q.exec()) return FailWith(q.lastError());
+    // Taken before: its samples came with it.
+    if (q.numRowsAffected() == 0) return true;
+
+    const std::vector<StatusSample>& status = share.span.samples.status;
+    q.prepare(QStringLiteral(
+        "INSERT INTO zevido_trace_status (trace_uid, n, at_ms, floor_code, arrow_code, mode, door,"
+        " load, door_lock_closed, running, safety_circuit, group_control, message_code,"
+        " speed_mm_s) SELECT ?::uuid, n, t, f, a, m, d, l, k, r, s, g, c, v FROM unnest("
+        "?::bigint[], ?::smallint[], ?::smallint[], ?::text[], ?::text[], ?::text[], ?::boolean[],"
+        " ?::boolean[], ?::boolean[], ?::boolean[], ?::smallint[], ?::integer[])"
+        " WITH ORDINALITY AS x (t, f, a, m, d, l, k, r, s, g, c, v, n)"));
+    using Sample = StatusSample;
+    q.addBindValue(uid);
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.timeMs); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.floorCode); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.arrowCode); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(ModeKeyword(s.mode)); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(DoorWord(s.door)); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(LoadWord(s.load)); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.doorLockClosed); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.running); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.safetyCircuit); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.groupControl); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Number(s.messageCode); }));
+    q.addBindValue(ArrayOf(status, [](const Sample& s) { return Number(s.speedMmS); }));
+    if (!q.exec()) return FailWith(q.lastError());
+
+    const std::vector<IoSample>& io = share.span.samples.io;
+    q.prepare(QStringLiteral(
+        "INSERT INTO zevido_trace_io (trace_uid, n, at_ms, inputs, input_bits, outputs,"
+        " output_bits) SELECT ?::uuid, n, t, i, ib, o, ob FROM unnest(?::bigint[], ?::bigint[],"
+        " ?::smallint[], ?::bigint[], ?::smallint[]) WITH ORDINALITY AS x (t, i, ib, o, ob, n)"));
+    q.addBindValue(uid);
+    q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.timeMs); }));
+    // All 64 input bits in a signed column: bit 63 makes it negative.
+    q.addBindValue(ArrayOf(io, [](const IoSample& s) {
+        return QString::number(static_cast<qint64>(s.io.inputs));
+    }));
+    q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.inputBits); }));
+    q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.outputs); }));
+    q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.outputBits); }));
+    if (!q.exec()) return FailWith(q.lastError());
+
+    q.prepare(QStringLiteral("INSERT INTO zevido_trace_faults (trace_uid, n, at_ms, code, text)"
+                             " VALUES (?::uuid, ?, ?, ?, ?)"));
+    int n = 0;
+    for (const FaultMark& f : share.span.faults) {
+        for (const QVariant& v : {QVariant(uid), QVariant(++n),
+                                  QVariant::fromValue<qlonglong>(f.timeMs), QVariant(Q(f.code)),
+                                  QVariant(Q(f.text))})
+            q.addBindValue(v);
+        if (!q.exec()) return FailWith(q.lastError());
+    }
+    q.prepare(QStringLiteral("INSERT INTO zevido_trace_gaps (trace_uid, n, from_ms, to_ms, cause)"
+                             " VALUES (?::uuid, ?, ?, ?, ?)"));
+    n = 0;
+    for (const GapMark& g : share.span.gaps) {
+        for (const QVariant& v : {QVariant(uid), QVariant(++n),
+                                  QVariant::fromValue<qlonglong>(g.fromMs),
+                                  QVariant::fromValue<qlonglong>(g.toMs),
+                                  QVariant(QLatin1String(GapCauseName(g.cause)))})
+            q.addBindValue(v);
+        if (!q.exec()) return FailWith(q.lastError());
+    }
+    return true;
 }
 
 namespace {
@@ -485,6 +773,92 @@ std::optional<std::vector<SharedRecord>> SharedServer::List(
     std::stable_sort(all.begin(), all.end(), [](const SharedRecord& a, const SharedRecord& b) {
         return a.At() < b.At();
     });
+    return all;
+}
+
+int64_t SharedRecorderEntry::AtWallMs() const {
+    return recording ? recording->info.startWallMs : trace ? trace->trace.faultWallMs : 0;
+}
+
+namespace {
+const char kRecordingColumns[] =
+    "SELECT seq, uid::text, (extract(epoch FROM started_at) * 1000)::bigint, length_ms, ended,"
+    " source, port, board_type, program_name, elevator_id, engineer, laptop, status_samples,"
+    " io_samples, faults FROM zevido_recordings ";
+const char kTraceColumns[] =
+    "SELECT seq, uid::text, recording_uid::text,"
+    " (extract(epoch FROM recording_started_at) * 1000)::bigint,"
+    " (extract(epoch FROM fault_at) * 1000)::bigint, fault_ms, from_ms, to_ms, code, text, source,"
+    " port, board_type, program_name, elevator_id, engineer, laptop,"
+    " (SELECT count(*) FROM zevido_trace_status s WHERE s.trace_uid = t.uid),"
+    " (SELECT count(*) FROM zevido_trace_io i WHERE i.trace_uid = t.uid) FROM zevido_traces t ";
+
+// Source, port, board type, program name, elevator ID, engineer and laptop
+// from column `first` on.
+void IdentityOf(const QSqlQuery& q, int first, RecordingSummary& r) {
+    r.info.source = S(q.value(first));
+    r.info.port = S(q.value(first + 1));
+    r.info.boardType = q.value(first + 2).toInt();
+    r.info.programName = S(q.value(first + 3));
+    r.info.elevatorId = S(q.value(first + 4));
+    r.engineer = S(q.value(first + 5));
+    r.laptop = S(q.value(first + 6));
+}
+
+SharedRecorderEntry EntryOf(const QSqlQuery& q, bool trace) {
+    SharedRecorderEntry e;
+    e.seq = q.value(0).toLongLong();
+    if (!trace) {
+        RecordingSummary r;
+        r.uid = S(q.value(1));
+        r.info.startWallMs = MsOf(q.value(2));
+        r.lengthMs = q.value(3).toLongLong();
+        r.ended = q.value(4).toBool();
+        r.abandoned = !r.ended;
+        IdentityOf(q, 5, r);
+        r.statusSamples = q.value(12).toLongLong();
+        if (!q.value(13).isNull()) r.ioSamples = q.value(13).toLongLong();
+        r.faults = q.value(14).toInt();
+        e.recording = std::move(r);
+        return e;
+    }
+    SharedTrace t;
+    t.trace.uid = S(q.value(1));
+    t.recording.uid = S(q.value(2));
+    t.recording.info.startWallMs = MsOf(q.value(3));
+    t.trace.faultWallMs = MsOf(q.value(4));
+    t.trace.span = {q.value(5).toLongLong(), q.value(6).toLongLong(), q.value(7).toLongLong()};
+    t.trace.fault = {t.trace.span.faultMs, S(q.value(8)), S(q.value(9))};
+    t.trace.complete = true;
+    IdentityOf(q, 10, t.recording);
+    t.statusSamples = q.value(17).toLongLong();
+    t.ioSamples = q.value(18).toLongLong();
+    e.trace = std::move(t);
+    return e;
+}
+}  // namespace
+
+std::optional<std::vector<SharedRecorderEntry>> SharedServer::ListRecorder(
+    const std::optional<QString>& elevatorId) {
+    if (!m_connected) return std::nullopt;
+    std::vector<SharedRecorderEntry> all;
+    for (const bool traces : {false, true}) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(QString::fromLatin1(traces ? kTraceColumns : kRecordingColumns) +
+                  (elevatorId ? QStringLiteral("WHERE elevator_id = ? ") : QString()) +
+                  QStringLiteral("ORDER BY seq"));
+        if (elevatorId) q.addBindValue(*elevatorId);
+        if (!q.exec()) {
+            FailWith(q.lastError());
+            return std::nullopt;
+        }
+        while (q.next()) all.push_back(EntryOf(q, traces));
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const SharedRecorderEntry& a, const SharedRecorderEntry& b) {
+                         return a.AtWallMs() < b.AtWallMs();
+                     });
     return all;
 }
 

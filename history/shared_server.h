@@ -6,7 +6,10 @@
 //
 // The server only ever gains records: each carries the unique id it was made
 // with, and a record sent again (the answer to a send was lost) is passed
-// over, so a resend is harmless. A failure is named by its cause (unreachable,
+// over, so a resend is harmless. Recordings come as their summaries and fault
+// events, fault traces with the samples, fault events and gaps of their span,
+// in plain rows a colleague reads with any SQL client. A failure is named by
+// its cause (unreachable,
 // refused, password, full, read-only, a newer schema) so that the caller can
 // say it in words a user understands.
 //
@@ -14,10 +17,12 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "history/param_history.h"
+#include "history/recording_store.h"
 
 namespace zevido {
 
@@ -68,11 +73,32 @@ struct SharedRecord {
     QDateTime At() const;
 };
 
+// A fault trace as the server lists it: the trace, the recording it is a
+// span of (id, start, identity, engineer and laptop), and how many samples
+// of its span the server holds.
+struct SharedTrace {
+    TraceSummary trace;
+    RecordingSummary recording;
+    int64_t statusSamples = 0;
+    int64_t ioSamples = 0;
+};
+
+// A recording's summary or a fault trace, as the server lists them.
+struct SharedRecorderEntry {
+    qint64 seq = 0;
+    std::optional<RecordingSummary> recording;  // or
+    std::optional<SharedTrace> trace;
+
+    // A recording's start, a trace's fault: ms since 1970 (UTC).
+    int64_t AtWallMs() const;
+};
+
 class SharedServer {
 public:
     // The server schema this program writes. A server at a newer version is
     // still written when it says this version can (its `compatible_from`).
-    static constexpr int kSchemaVersion = 1;
+    // Version 2 adds the recordings and fault traces.
+    static constexpr int kSchemaVersion = 2;
 
     SharedServer();
     ~SharedServer();
@@ -95,6 +121,8 @@ public:
     // record the server has already is passed over. Empty entries (a queue
     // entry whose record is gone) are skipped.
     bool Send(const std::vector<PendingShare>& records);
+    // The same for the recorder's records.
+    bool SendRecordings(const std::vector<PendingRecordingShare>& records);
 
     // The records of a controller that arrived after `afterSeq` (snapshots
     // or writes, as `snapshots` says), in order of arrival, at most `limit`.
@@ -103,6 +131,10 @@ public:
     // Every record (of one elevator ID when given), oldest first; snapshots
     // without their values.
     std::optional<std::vector<SharedRecord>> List(const std::optional<QString>& elevatorId);
+    // Every recording and fault trace (of one elevator ID when given), oldest
+    // first; traces without their samples.
+    std::optional<std::vector<SharedRecorderEntry>> ListRecorder(
+        const std::optional<QString>& elevatorId);
 
 private:
     bool Fail(SharedProblem problem, const QString& detail);
@@ -111,6 +143,10 @@ private:
     bool FailWith(const class QSqlError& error);
     bool Migrate();
     bool SendOne(const PendingShare& record);
+    bool SendRecording(const RecordingShare& recording);
+    bool SendTrace(const TraceShare& trace);
+    // Runs `body` in one transaction, committed when it returns true.
+    bool InTransaction(const std::function<bool()>& body);
 
     QString m_connection;
     QSqlDatabase m_db;

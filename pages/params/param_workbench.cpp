@@ -25,12 +25,15 @@ void ParamWorkbench::UseSharedHistory(const SharedHistorySettings& settings,
     m_sharedPassword = password;
     m_sharedAddressShown.clear();
     m_sync.Stop();
-    if (m_history.IsOpen()) StartSharing();
+    StartSharing();
 }
 
 void ParamWorkbench::StartSharing() {
     m_history.SetAuthor({m_shared.engineer, m_history.CurrentAuthor().laptop});
-    if (m_shared.address.isEmpty()) return;
+    // The recorder's records wait in the same file from the start: sending
+    // does not wait for the parameter history's first use.
+    const QString path = m_history.IsOpen() ? m_history.Path() : m_path;
+    if (m_shared.address.isEmpty() || path.isEmpty()) return;
     QString why;
     const std::optional<SharedServerAddress> address =
         ParseSharedServerAddress(m_shared.address, &why);
@@ -43,7 +46,7 @@ void ParamWorkbench::StartSharing() {
         }
         return;
     }
-    m_sync.Start({m_history.Path(), *address, m_sharedPassword, m_history.CurrentAuthor()});
+    m_sync.Start({path, *address, m_sharedPassword, m_history.CurrentAuthor()});
 }
 
 void ParamWorkbench::UseHistory(const QString& path) {
@@ -57,7 +60,7 @@ ParamHistory* ParamWorkbench::History() {
         m_history.Open(m_path);
         m_path.clear();
         CheckHistory();
-        if (m_history.IsOpen()) StartSharing();
+        if (m_history.IsOpen() && !m_sync.IsRunning()) StartSharing();
     }
     return m_history.IsOpen() ? &m_history : nullptr;
 }

@@ -34,8 +34,8 @@ public:
 
     // The team's shared history: the address and the engineer's name as
     // the settings hold them, and a password for this run (empty: the
-    // keyring's, else ~/.pgpass). Sending starts with the history, or at
-    // once when it is open; an empty address stops it.
+    // keyring's, else ~/.pgpass). Sending starts at once (the recordings in
+    // the same file wait too); an empty address stops it.
     void UseSharedHistory(const SharedHistorySettings& settings, const QString& password = {});
     // How a shared history problem is told (once for each cause); by
     // default a box at once. The shell waits until the link is idle.
