@@ -418,9 +418,9 @@ bool RecordingStore::Commit(int64_t nowMs) {
     for (const PendingTrace& t : m_pendingTraces)
         run(QStringLiteral(
                 "INSERT INTO recorder_traces (recording_id, fault_ms, from_ms, to_ms, code, text,"
-                " fault_wall_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                " fault_wall_ms, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {n(id), n(t.span.faultMs), n(t.span.fromMs), n(t.span.toMs), Q(t.fault.code),
-             Q(t.fault.text), n(m_info.startWallMs + t.fault.timeMs)});
+             Q(t.fault.text), n(m_info.startWallMs + t.fault.timeMs), NewUid()});
     for (const GapMark& g : m_pendingGaps)
         run(QStringLiteral("INSERT INTO recorder_gaps (recording_id, from_ms, to_ms, cause) VALUES "
                            "(?, ?, ?, ?)"),

@@ -13,53 +13,17 @@
 #include <QTemporaryDir>
 
 #include "history/param_history.h"
+#include "tests/history/recording_samples.h"
 
 namespace zevido {
 namespace {
 
+using test::Info;
+using test::IoAt;
+using test::Record;
+using test::Sample;
+
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
-
-StatusSample Sample(int64_t t) {
-    StatusSample s;
-    s.timeMs = t;
-    s.floorCode = static_cast<uint8_t>(1 + (t / 3000) % 6);
-    s.arrowCode = 5;
-    s.running = true;
-    s.doorLockClosed = true;
-    s.safetyCircuit = true;
-    s.speedMmS = static_cast<int16_t>(t % 1000);
-    return s;
-}
-
-IoSample IoAt(int64_t t) {
-    IoSample s;
-    s.timeMs = t;
-    s.io.inputs = static_cast<uint64_t>(t);
-    s.io.inputBits = 64;
-    s.io.outputBits = 32;
-    return s;
-}
-
-RecordingInfo Info(int64_t startWallMs = QDateTime::currentMSecsSinceEpoch()) {
-    RecordingInfo info;
-    info.startWallMs = startWallMs;
-    info.source = "cli";
-    info.port = "COM1 (/dev/pts/9)";
-    info.boardType = 1;
-    info.programName = "N32-MB V3.02";
-    info.elevatorId = "E-42";
-    return info;
-}
-
-// Samples of fromMs..toMs at 5 a second and I/O twice a second, flushed
-// once a second of recording time.
-void Record(RecordingSink& sink, int64_t fromMs, int64_t toMs) {
-    for (int64_t t = fromMs; t < toMs; t += 200) {
-        sink.Status(Sample(t));
-        if (t % 500 == 0) sink.Io(IoAt(t));
-        if ((t + 200) % 1000 == 0) sink.Flush(t);
-    }
-}
 
 int Rows(const QString& path, const QString& sql) {
     int rows = -1;
@@ -287,6 +251,78 @@ TEST_F(Recordings, OldRecordingsGoButWhatATraceCoversStaysUntilTheTraceIsDeleted
     const std::vector<RecordingSummary> left = store.ListRecordings();
     ASSERT_EQ(left.size(), 1u) << "an old recording with nothing left goes";
     EXPECT_EQ(left[0].statusSamples, 25);
+}
+
+// What the shared history is to get waits in the file: a trace from the
+// flush that completes it, a recording from its end; the retention keeps it
+// until the server has it, and a trace deleted first is not sent.
+TEST_F(Recordings, WhatWaitsForTheSharedHistoryIsQueuedWhenCompleteAndOutlivesTheRetention) {
+    RecordingStore store;
+    store.SetAuthor({QStringLiteral("Anna"), QStringLiteral("laptop-a")});
+    int kicks = 0;
+    store.SetQueuedHandler([&] { ++kicks; });
+    ASSERT_TRUE(store.Open(Path()));
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
+    store.Began(Info(now - 10 * kDayMs));
+    const int64_t old = *store.CurrentRecording();
+    Record(store, 0, 10000);
+    store.Fault({10000, "32", "安全回路断开"}, {10000, 5000, 20000});
+    Record(store, 10000, 19000);
+    EXPECT_EQ(store.PendingShareCount(), 0) << "its 10 s after are not over";
+    Record(store, 19000, 25000);
+    EXPECT_EQ(store.PendingShareCount(), 1);
+    EXPECT_EQ(kicks, 1);
+    store.Fault({25000, "18", ""}, {25000, 15000, 55000});
+    Record(store, 25000, 40000);
+    EXPECT_EQ(store.PendingShareCount(), 1) << "the second trace runs to 55 s";
+    store.Ended(40000);
+    EXPECT_EQ(store.PendingShareCount(), 3) << "the recording's end completes the second";
+    EXPECT_EQ(kicks, 2);
+
+    const std::vector<TraceSummary> traces = store.ListTraces();  // newest first
+    ASSERT_EQ(traces.size(), 2u);
+    ASSERT_TRUE(store.DeleteTrace(traces[0].id));
+    EXPECT_EQ(store.PendingShareCount(), 2) << "a deleted trace is not sent";
+
+    std::vector<PendingRecordingShare> pending = store.PendingShares(10);
+    ASSERT_EQ(pending.size(), 2u);
+    ASSERT_TRUE(pending[0].trace) << "in the order they were complete";
+    ASSERT_TRUE(pending[1].recording);
+    const TraceShare& trace = *pending[0].trace;
+    const RecordingShare& recording = *pending[1].recording;
+    EXPECT_EQ(trace.trace.uid, traces[1].uid);
+    EXPECT_EQ(trace.trace.fault.code, "32");
+    EXPECT_EQ(trace.recording.uid, recording.recording.uid);
+    EXPECT_NE(trace.trace.uid, recording.recording.uid);
+    EXPECT_EQ(trace.recording.engineer, "Anna");
+    EXPECT_EQ(trace.recording.laptop, "laptop-a");
+    EXPECT_EQ(trace.recording.info.elevatorId, "E-42");
+    ASSERT_EQ(trace.span.samples.status.size(), 76u) << "5 s to 20 s, both ends";
+    for (const StatusSample& s : trace.span.samples.status) EXPECT_EQ(s, Sample(s.timeMs));
+    EXPECT_EQ(trace.span.samples.io.size(), 16u);
+    ASSERT_EQ(trace.span.faults.size(), 1u);
+    EXPECT_EQ(trace.span.faults[0].text, "安全回路断开");
+    EXPECT_EQ(recording.recording.statusSamples, 200);
+    EXPECT_EQ(recording.recording.ioSamples, 40);
+    EXPECT_TRUE(recording.recording.ended);
+    ASSERT_EQ(recording.faults.size(), 2u) << "every fault event, the deleted trace's too";
+    EXPECT_EQ(recording.faults[1].code, "18");
+
+    ASSERT_TRUE(store.MarkShared(pending[0].seq));
+    EXPECT_EQ(store.PendingShareCount(), 1);
+    ASSERT_TRUE(store.DeleteTrace(traces[1].id));
+    ASSERT_TRUE(store.ApplyRetention(now));
+    EXPECT_TRUE(store.ListRecordings().empty()) << "nothing of its samples is left";
+    pending = store.PendingShares(10);
+    ASSERT_EQ(pending.size(), 1u) << "but its summary still waits";
+    ASSERT_TRUE(pending[0].recording);
+    EXPECT_EQ(pending[0].recording->faults.size(), 2u);
+    EXPECT_EQ(pending[0].recording->recording.statusSamples, 200);
+
+    ASSERT_TRUE(store.MarkShared(pending[0].seq));
+    ASSERT_TRUE(store.ApplyRetention(now));
+    EXPECT_FALSE(store.Recording(old)) << "sent, it goes";
+    EXPECT_EQ(store.PendingShareCount(), 0);
 }
 
 TEST_F(Recordings, OverTheSizeTheOldestGoFirst) {

@@ -1,19 +1,28 @@
 // The shared history against a real PostgreSQL server of its own: laptops
 // (local history files) that send to one server and receive each other's
-// records, a server that goes away and comes back, and servers that refuse.
+// records, recordings and fault traces, a server that goes away and comes
+// back or cuts a send short, servers that refuse, and a file and a server of
+// the previous version.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <set>
+
+#include "core/recorder/batch_codec.h"
+#include "history/recording_store.h"
 
 #include "history/param_history.h"
 #include "history/shared_history_sync.h"
 #include "history/shared_server.h"
 #include "tests/history/pg_cluster.h"
+#include "tests/history/recording_samples.h"
 #include "tests/link/test_env.h"
 
 namespace zevido {
@@ -31,8 +40,8 @@ std::vector<ParamEntry> Values(uint16_t base, int count = 255) {
     return values;
 }
 
-// One engineer's laptop: its own history file, and the exchange with the
-// server as its worker runs it.
+// One engineer's laptop: its own history file (the parameter history and the
+// recorder on it), and the exchange with the server as its worker runs it.
 struct Laptop {
     Laptop(const QString& folder, const QString& engineer, const QString& name,
            const SharedServerAddress& address, const QString& password)
@@ -40,6 +49,8 @@ struct Laptop {
                 {engineer, name}} {
         history.SetAuthor(setup.author);
         EXPECT_TRUE(history.Open(setup.localPath)) << history.Error().toStdString();
+        recorder.SetAuthor(setup.author);
+        EXPECT_TRUE(recorder.Open(setup.localPath)) << recorder.Error().toStdString();
         exchange = std::make_unique<SharedHistoryExchange>(setup);
     }
     void Read(const QString& id, uint16_t base, const QDateTime& at) {
@@ -53,6 +64,7 @@ struct Laptop {
 
     SharedHistorySetup setup;
     ParamHistory history;
+    RecordingStore recorder;
     std::unique_ptr<SharedHistoryExchange> exchange;
 };
 
@@ -77,6 +89,12 @@ protected:
         EXPECT_TRUE(cluster.Sql(QStringLiteral("SELECT count(*) FROM ") + table, &out))
             << out.toStdString();
         return out.toInt();
+    }
+    // The rows of a query as psql -At gives them: fields joined by '|'.
+    QStringList ServerRows(const QString& sql) {
+        QString out;
+        EXPECT_TRUE(cluster.Sql(sql, &out)) << out.toStdString();
+        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir folder;
@@ -318,6 +336,343 @@ TEST_F(SharedHistory, TheWorkerThreadSendsWhatIsNewAndTellsAProblemOnce) {
     sync.Stop();
     EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(anna->history.PendingCount(), 1);
+}
+
+// What a colleague reads of a sample, in the server's words.
+QString StatusRow(const StatusSample& s) {
+    static const char* const kModes[] = {"inspection", "fire",      "independent",
+                                         "lockout",    "attendant", "automatic"};
+    static const char* const kDoors[] = {"none", "opening", "closing"};
+    static const char* const kLoads[] = {"normal", "full", "overload"};
+    const auto flag = [](bool b) { return b ? QStringLiteral("t") : QStringLiteral("f"); };
+    return QStringList{QString::number(s.timeMs),
+                       QString::number(s.floorCode),
+                       QString::number(s.arrowCode),
+                       QLatin1String(kModes[static_cast<int>(s.mode)]),
+                       QLatin1String(kDoors[static_cast<int>(s.door)]),
+                       QLatin1String(kLoads[static_cast<int>(s.load)]),
+                       flag(s.doorLockClosed),
+                       flag(s.running),
+                       flag(s.safetyCircuit),
+                       flag(s.groupControl),
+                       s.messageCode ? QString::number(*s.messageCode) : QString(),
+                       s.speedMmS ? QString::number(*s.speedMmS) : QString()}
+        .join(QLatin1Char('|'));
+}
+
+QString IoRow(const IoSample& s) {
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(s.timeMs)
+        .arg(static_cast<qint64>(s.io.inputs))
+        .arg(s.io.inputBits)
+        .arg(s.io.outputs)
+        .arg(s.io.outputBits);
+}
+
+const char kStatusColumns[] =
+    "SELECT at_ms, floor_code, arrow_code, mode, door, load, door_lock_closed, running,"
+    " safety_circuit, group_control, message_code, speed_mm_s FROM zevido_trace_status"
+    " WHERE trace_uid = '%1' ORDER BY n";
+const char kIoColumns[] =
+    "SELECT at_ms, inputs, input_bits, outputs, output_bits FROM zevido_trace_io"
+    " WHERE trace_uid = '%1' ORDER BY n";
+
+TEST_F(SharedHistory, RecordingsAndTracesOfTwoLaptopsArriveOnceThroughAStoppedServerAndACutSend) {
+    auto anna = NewLaptop(QStringLiteral("Anna"), QStringLiteral("laptop-a"));
+    auto bo = NewLaptop(QStringLiteral("Bo"), QStringLiteral("laptop-b"));
+    const int64_t start = QDateTime::currentMSecsSinceEpoch() - 3600 * 1000;
+
+    // Anna's recording runs on; its fault's 10 s after are not over yet.
+    anna->recorder.Began(test::Info(start, "E-1"));
+    test::Record(anna->recorder, 0, 20000);
+    anna->recorder.Fault({20000, "32", "安全回路断开"}, {20000, 10000, 30000});
+    test::Record(anna->recorder, 20000, 25000);
+    EXPECT_EQ(anna->Sync().sent, 0);
+    EXPECT_EQ(ServerCount(QStringLiteral("zevido_traces")), 0) << "a trace still recorded waits";
+    test::Record(anna->recorder, 25000, 40000);
+    EXPECT_EQ(anna->Sync().sent, 1) << "complete, it goes while its recording runs on";
+    EXPECT_EQ(ServerCount(QStringLiteral("zevido_recordings")), 0);
+
+    ASSERT_TRUE(cluster.Stop());
+    anna->recorder.Ended(40000);
+    bo->recorder.Began(test::Info(start + 600000, "E-2"));
+    test::Record(bo->recorder, 0, 10000);
+    bo->recorder.Gap({9800, 12000, GapCause::Busy});
+    test::Record(bo->recorder, 12000, 13000);
+    bo->recorder.Fault({13000, "18", "自学习不能完成"}, {13000, 3000, 18000});
+    test::Record(bo->recorder, 13000, 20000);
+    bo->recorder.Ended(20000);
+    for (Laptop* laptop : {anna.get(), bo.get()}) {
+        const SharedHistoryExchange::Round down = laptop->Sync();
+        EXPECT_EQ(down.sent, 0);
+        EXPECT_FALSE(down.tell.isEmpty()) << "a stopped server is told";
+    }
+    EXPECT_EQ(anna->recorder.PendingShareCount(), 1) << "the recording, over now";
+    EXPECT_EQ(bo->recorder.PendingShareCount(), 2) << "its trace, then its recording";
+
+    // Back; but Bo's first send loses its connection in the middle of its
+    // transaction, the trace's row in, its samples going in.
+    QString why;
+    ASSERT_TRUE(cluster.Start(&why)) << why.toStdString();
+    QString out;
+    ASSERT_TRUE(cluster.Sql(QStringLiteral(
+                                "CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS $$"
+                                " BEGIN PERFORM pg_terminate_backend(pg_backend_pid());"
+                                " RETURN NULL; END $$;"
+                                "CREATE TRIGGER cut AFTER INSERT ON zevido_trace_status"
+                                " FOR EACH STATEMENT EXECUTE FUNCTION cut()"),
+                            &out))
+        << out.toStdString();
+    const SharedHistoryExchange::Round cut = bo->Sync();
+    EXPECT_EQ(cut.problem, SharedProblem::Unreachable) << cut.tell.toStdString();
+    EXPECT_EQ(cut.sent, 0);
+    EXPECT_EQ(ServerCount(QStringLiteral("zevido_traces")), 1) << "nothing of it stays there";
+    EXPECT_EQ(bo->recorder.PendingShareCount(), 2) << "and nothing left the queue";
+    ASSERT_TRUE(cluster.Sql(QStringLiteral("DROP TRIGGER cut ON zevido_trace_status"), &out));
+
+    // Then the server commits Bo's records but the answer is lost: they are
+    // still queued, and go again.
+    {
+        SharedServer server;
+        ASSERT_TRUE(server.Connect(address, PgCluster::kPassword)) << server.Detail().toStdString();
+        ASSERT_TRUE(server.SendRecordings(bo->recorder.PendingShares(10)));
+    }
+    EXPECT_EQ(bo->Sync().sent, 2);
+    EXPECT_EQ(anna->Sync().sent, 1);
+    for (Laptop* laptop : {anna.get(), bo.get()}) {
+        EXPECT_EQ(laptop->Sync().sent, 0);
+        EXPECT_EQ(laptop->recorder.PendingShareCount(), 0);
+    }
+
+    EXPECT_EQ(ServerRows(QStringLiteral(
+                  "SELECT elevator_id, engineer, laptop, ended, length_ms, status_samples,"
+                  " io_samples, faults, (extract(epoch FROM started_at) * 1000)::bigint"
+                  " FROM zevido_recordings ORDER BY started_at")),
+              (QStringList{QStringLiteral("E-1|Anna|laptop-a|t|40000|200|40|1|%1").arg(start),
+                           QStringLiteral("E-2|Bo|laptop-b|t|20000|90|18|1|%1")
+                               .arg(start + 600000)}))
+        << "once each, with their summaries";
+    EXPECT_EQ(ServerRows(QStringLiteral("SELECT at_ms, code, text FROM zevido_recording_faults"
+                                        " ORDER BY at_ms")),
+              (QStringList{QStringLiteral("13000|18|自学习不能完成"),
+                           QStringLiteral("20000|32|安全回路断开")}));
+    EXPECT_EQ(ServerCount(QStringLiteral("zevido_traces")), 2);
+
+    // A colleague reads Bo's trace with any SQL client: its fault, the samples
+    // of its span as Bo's file has them, its gap.
+    const std::vector<TraceSummary> traces = bo->recorder.ListTraces();
+    ASSERT_EQ(traces.size(), 1u);
+    const TraceSummary& trace = traces[0];
+    const QString uid = QString::fromStdString(trace.uid);
+    EXPECT_EQ(ServerRows(QStringLiteral(
+                  "SELECT t.code, t.text, t.engineer, t.laptop, t.elevator_id, t.program_name,"
+                  " t.from_ms, t.to_ms, (extract(epoch FROM t.fault_at) * 1000)::bigint,"
+                  " r.laptop FROM zevido_traces t JOIN zevido_recordings r"
+                  " ON r.uid = t.recording_uid WHERE t.uid = '%1'")
+                             .arg(uid)),
+              QStringList{QStringLiteral("18|自学习不能完成|Bo|laptop-b|E-2|N32-MB V3.02|3000|18000|%1|"
+                                         "laptop-b")
+                              .arg(start + 600000 + 13000)});
+    const RecordingSpan span =
+        bo->recorder.LoadSpan(trace.recordingId, trace.span.fromMs, trace.span.toMs);
+    QStringList status, io;
+    for (const StatusSample& s : span.samples.status) status << StatusRow(s);
+    for (const IoSample& s : span.samples.io) io << IoRow(s);
+    ASSERT_EQ(status.size(), 66) << "3 s to 18 s, but for the gap";
+    EXPECT_EQ(ServerRows(QString::fromLatin1(kStatusColumns).arg(uid)), status);
+    EXPECT_EQ(ServerRows(QString::fromLatin1(kIoColumns).arg(uid)), io);
+    EXPECT_EQ(ServerRows(QStringLiteral("SELECT from_ms, to_ms, cause FROM zevido_trace_gaps"
+                                        " WHERE trace_uid = '%1'")
+                             .arg(uid)),
+              QStringList{QStringLiteral("9800|12000|busy")});
+    EXPECT_EQ(ServerRows(QStringLiteral("SELECT at_ms, code FROM zevido_trace_faults"
+                                        " WHERE trace_uid = '%1'")
+                             .arg(uid)),
+              QStringList{QStringLiteral("13000|18")});
+}
+
+// The recorder's tables of the previous version, as a file kept them.
+const char kRecorderSchema1[] =
+    "CREATE TABLE recorder_recordings (id INTEGER PRIMARY KEY, started_ms INTEGER NOT NULL,"
+    " flushed_ms INTEGER NOT NULL, length_ms INTEGER NOT NULL DEFAULT 0,"
+    " ended INTEGER NOT NULL DEFAULT 0, source TEXT NOT NULL, port TEXT NOT NULL,"
+    " board_type INTEGER NOT NULL, program_name TEXT NOT NULL, elevator_id TEXT NOT NULL,"
+    " status_samples INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE recorder_batches (id INTEGER PRIMARY KEY, recording_id INTEGER NOT NULL"
+    " REFERENCES recorder_recordings(id) ON DELETE CASCADE, first_ms INTEGER NOT NULL,"
+    " last_ms INTEGER NOT NULL, end_wall_ms INTEGER NOT NULL, bytes INTEGER NOT NULL,"
+    " data BLOB NOT NULL);"
+    "CREATE INDEX recorder_batches_by_time ON recorder_batches (recording_id, first_ms);"
+    "CREATE INDEX recorder_batches_by_age ON recorder_batches (end_wall_ms);"
+    "CREATE TABLE recorder_faults (id INTEGER PRIMARY KEY, recording_id INTEGER NOT NULL"
+    " REFERENCES recorder_recordings(id) ON DELETE CASCADE, at_ms INTEGER NOT NULL,"
+    " code TEXT NOT NULL, text TEXT NOT NULL);"
+    "CREATE TABLE recorder_gaps (recording_id INTEGER NOT NULL REFERENCES"
+    " recorder_recordings(id) ON DELETE CASCADE, from_ms INTEGER NOT NULL,"
+    " to_ms INTEGER NOT NULL, cause TEXT NOT NULL);"
+    "CREATE TABLE recorder_traces (id INTEGER PRIMARY KEY, recording_id INTEGER NOT NULL"
+    " REFERENCES recorder_recordings(id) ON DELETE CASCADE, fault_ms INTEGER NOT NULL,"
+    " from_ms INTEGER NOT NULL, to_ms INTEGER NOT NULL, code TEXT NOT NULL, text TEXT NOT NULL,"
+    " fault_wall_ms INTEGER NOT NULL);"
+    "CREATE INDEX recorder_traces_by_recording ON recorder_traces (recording_id);"
+    "CREATE TABLE recorder_schema (version INTEGER NOT NULL);"
+    "INSERT INTO recorder_schema VALUES (1)";
+
+// The shared history's tables of the previous version, as a server kept them.
+const char kServerSchema1[] =
+    "SET ROLE engineer;"
+    "CREATE TABLE zevido_schema (version integer NOT NULL, compatible_from integer NOT NULL);"
+    "INSERT INTO zevido_schema VALUES (1, 1);"
+    "CREATE TABLE zevido_snapshots (seq bigserial PRIMARY KEY, uid uuid NOT NULL UNIQUE,"
+    " taken_at timestamptz NOT NULL, page text NOT NULL, board_type integer NOT NULL,"
+    " param_set text NOT NULL, program_name text NOT NULL, elevator_id text NOT NULL,"
+    " engineer text NOT NULL, laptop text NOT NULL,"
+    " arrived_at timestamptz NOT NULL DEFAULT now());"
+    "CREATE TABLE zevido_snapshot_values (snapshot_uid uuid NOT NULL REFERENCES"
+    " zevido_snapshots (uid), number integer NOT NULL, value integer NOT NULL,"
+    " PRIMARY KEY (snapshot_uid, number));"
+    "CREATE TABLE zevido_writes (seq bigserial PRIMARY KEY, uid uuid NOT NULL UNIQUE,"
+    " written_at timestamptz NOT NULL, page text NOT NULL, board_type integer NOT NULL,"
+    " param_set text NOT NULL, program_name text NOT NULL, elevator_id text NOT NULL,"
+    " number integer NOT NULL, old_value integer NOT NULL, new_value integer NOT NULL,"
+    " source text NOT NULL, engineer text NOT NULL, laptop text NOT NULL,"
+    " arrived_at timestamptz NOT NULL DEFAULT now());"
+    "CREATE INDEX zevido_snapshots_by_controller"
+    " ON zevido_snapshots (elevator_id, program_name, seq);"
+    "CREATE INDEX zevido_writes_by_controller ON zevido_writes (elevator_id, program_name, seq);"
+    "INSERT INTO zevido_snapshots (uid, taken_at, page, board_type, param_set, program_name,"
+    " elevator_id, engineer, laptop) VALUES ('9b2f1c3e-0d4a-4f5b-8c6d-7e8f9a0b1c2d',"
+    " now() - interval '2 days', 'elevator', 1, 'C', 'NV3000', 'E-9', 'Cai', 'laptop-c')";
+
+// A file of the previous version: an ended recording of a minute with a
+// fault and its trace, and one whose program was killed 40 s in, with a
+// trace its end cut short.
+void MakeOldFile(const QString& path, int64_t start) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const QString& sql :
+         QString::fromLatin1(kRecorderSchema1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    const struct {
+        int id;
+        int64_t startMs, lengthMs;
+        bool ended;
+        int64_t faultMs, fromMs, toMs;
+    } recordings[] = {{1, start, 60000, true, 30000, 20000, 40000},
+                      {2, start + 120000, 40000, false, 35000, 25000, 65000}};
+    for (const auto& r : recordings) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO recorder_recordings VALUES (?, ?, ?, ?, ?, 'window', 'COM1', 1,"
+            " 'N32-MB V3.02', 'E-9', ?)"));
+        for (const QVariant& v : {QVariant(r.id), QVariant::fromValue<qlonglong>(r.startMs),
+                                  QVariant::fromValue<qlonglong>(r.startMs + r.lengthMs),
+                                  QVariant::fromValue<qlonglong>(r.lengthMs),
+                                  QVariant(r.ended ? 1 : 0),
+                                  QVariant::fromValue<qlonglong>(r.lengthMs / 200)})
+            q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        for (int64_t first = 0; first < r.lengthMs; first += 10000) {
+            SampleBatch batch;
+            for (int64_t t = first; t < first + 10000; t += 200) {
+                batch.status.push_back(test::Sample(t));
+                if (t % 1000 == 0) batch.io.push_back(test::IoAt(t));
+            }
+            const std::string bytes = EncodeBatch(batch, first);
+            q.prepare(QStringLiteral("INSERT INTO recorder_batches (recording_id, first_ms,"
+                                     " last_ms, end_wall_ms, bytes, data) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const QVariant& v :
+                 {QVariant(r.id), QVariant::fromValue<qlonglong>(first),
+                  QVariant::fromValue<qlonglong>(first + 9800),
+                  QVariant::fromValue<qlonglong>(r.startMs + first + 9800),
+                  QVariant::fromValue<qlonglong>(static_cast<qint64>(bytes.size())),
+                  QVariant(QByteArray(bytes.data(), static_cast<int>(bytes.size())))})
+                q.addBindValue(v);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        q.prepare(QStringLiteral("INSERT INTO recorder_faults (recording_id, at_ms, code, text)"
+                                 " VALUES (?, ?, '32', '安全回路断开')"));
+        q.addBindValue(r.id);
+        q.addBindValue(QVariant::fromValue<qlonglong>(r.faultMs));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        q.prepare(QStringLiteral(
+            "INSERT INTO recorder_traces (recording_id, fault_ms, from_ms, to_ms, code, text,"
+            " fault_wall_ms) VALUES (?, ?, ?, ?, '32', '安全回路断开', ?)"));
+        for (const QVariant& v : {QVariant(r.id), QVariant::fromValue<qlonglong>(r.faultMs),
+                                  QVariant::fromValue<qlonglong>(r.fromMs),
+                                  QVariant::fromValue<qlonglong>(r.toMs),
+                                  QVariant::fromValue<qlonglong>(r.startMs + r.faultMs)})
+            q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    db.close();
+}
+
+TEST_F(SharedHistory, AFileAndAServerOfThePreviousVersionAreBroughtForwardAndTheFileIsShared) {
+    const int64_t start = QDateTime::currentMSecsSinceEpoch() - 24 * 3600 * 1000;
+    MakeOldFile(folder.filePath(QStringLiteral("laptop-c.sqlite")), start);
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    QString out;
+    ASSERT_TRUE(cluster.Sql(QString::fromLatin1(kServerSchema1), &out)) << out.toStdString();
+
+    auto cai = NewLaptop(QStringLiteral("Cai"), QStringLiteral("laptop-c"));
+    const std::vector<RecordingSummary> recordings = cai->recorder.ListRecordings();
+    ASSERT_EQ(recordings.size(), 2u);
+    const QRegularExpression uuid(QStringLiteral(
+        "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    std::set<std::string> uids;
+    for (const RecordingSummary& r : recordings) {
+        EXPECT_TRUE(uuid.match(QString::fromStdString(r.uid)).hasMatch()) << r.uid;
+        uids.insert(r.uid);
+        EXPECT_EQ(r.laptop, "laptop-c") << "made on this laptop";
+        EXPECT_EQ(r.engineer, "") << "by someone it does not know";
+        EXPECT_FALSE(r.ioSamples) << "not counted then";
+    }
+    for (const TraceSummary& t : cai->recorder.ListTraces()) {
+        EXPECT_TRUE(uuid.match(QString::fromStdString(t.uid)).hasMatch()) << t.uid;
+        uids.insert(t.uid);
+    }
+    EXPECT_EQ(uids.size(), 4u) << "an id of its own each";
+    EXPECT_EQ(cai->recorder.PendingShareCount(), 4) << "both over, both traces complete";
+
+    const SharedHistoryExchange::Round round = cai->Sync();
+    EXPECT_EQ(round.problem, SharedProblem::None) << round.tell.toStdString();
+    EXPECT_EQ(round.sent, 4);
+    EXPECT_EQ(ServerRows(QStringLiteral("SELECT version, compatible_from FROM zevido_schema")),
+              QStringList{QStringLiteral("2|1")})
+        << "one version on, and the previous program may still write there";
+
+    SharedServer server;
+    ASSERT_TRUE(server.Connect(address, PgCluster::kPassword)) << server.Detail().toStdString();
+    const std::optional<std::vector<SharedRecord>> params = server.List(std::nullopt);
+    ASSERT_TRUE(params);
+    ASSERT_EQ(params->size(), 1u) << "the old server's snapshot is still there";
+    EXPECT_EQ(params->front().snapshot->summary.author.engineer, QStringLiteral("Cai"));
+    const std::optional<std::vector<SharedRecorderEntry>> listed =
+        server.ListRecorder(QStringLiteral("E-9"));
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 4u);
+    // Oldest first: the first recording, its trace, the killed one, its trace.
+    const RecordingSummary* first = listed->at(0).recording ? &*listed->at(0).recording : nullptr;
+    const SharedTrace* cutShort = listed->at(3).trace ? &*listed->at(3).trace : nullptr;
+    ASSERT_TRUE(first && listed->at(1).trace && listed->at(2).recording && cutShort);
+    EXPECT_EQ(first->uid, recordings[1].uid);
+    EXPECT_TRUE(first->ended);
+    EXPECT_EQ(first->statusSamples, 300);
+    EXPECT_FALSE(first->ioSamples);
+    EXPECT_EQ(first->faults, 1);
+    EXPECT_EQ(listed->at(1).trace->statusSamples, 101) << "20 s to 40 s, both ends";
+    EXPECT_EQ(listed->at(1).trace->ioSamples, 21);
+    EXPECT_EQ(listed->at(1).trace->recording.uid, first->uid);
+    EXPECT_FALSE(listed->at(2).recording->ended) << "its program was killed";
+    EXPECT_EQ(listed->at(2).recording->lengthMs, 40000);
+    EXPECT_EQ(cutShort->trace.span.toMs, 40000) << "as far as its recording reached";
+    EXPECT_EQ(cutShort->statusSamples, 75);
+    EXPECT_EQ(cutShort->trace.fault.text, "安全回路断开");
+    EXPECT_EQ(cutShort->recording.engineer, "");
+    EXPECT_EQ(cutShort->recording.laptop, "laptop-c");
+    EXPECT_EQ(cai->Sync().sent, 0) << "once";
 }
 
 TEST(SharedServerAddressTest, TakesTheAddressAndRefusesWhatIsNoAddress) {
