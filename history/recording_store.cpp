@@ -435,7 +435,7 @@ bool RecordingStore::Commit(int64_t nowMs) {
     // The traces this flush completed wait for the shared history from the
     // moment their last samples are in the file.
     std::optional<int> queued;
-    if (ok) ok = (queued = QueueCompleted(WallNow())).has_value();
+    if (ok) ok = (queued = QueueCompleted(WallNow(), false)).has_value();
     if (!ok || !m_db.commit()) {
         const QSqlError error = q.lastError().isValid() ? q.lastError() : m_db.lastError();
         m_db.rollback();
@@ -471,7 +471,7 @@ bool RecordingStore::FinishRecording(int64_t endMs) {
     q.addBindValue(QVariant::fromValue<qlonglong>(endMs));
     q.addBindValue(QVariant::fromValue<qlonglong>(*m_recording));
     std::optional<int> queued;
-    if (q.exec() && (queued = QueueCompleted(WallNow())) && m_db.commit()) {
+    if (q.exec() && (queued = QueueCompleted(WallNow(), false)) && m_db.commit()) {
         if (*queued > 0 && m_queued) m_queued();
         return true;
     }
@@ -490,7 +490,7 @@ void RecordingStore::SetAuthor(const Author& author) {
     m_author = author;
 }
 
-std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs) {
+std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs, bool leftOvers) {
     const QVariant stale = QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs);
     const QVariant own =
         m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant();
@@ -504,20 +504,22 @@ std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs) {
         {"INSERT OR IGNORE INTO recorder_share_queue (kind, uid)"
          " SELECT 'trace', t.uid FROM recorder_traces t"
          " JOIN recorder_recordings r ON r.id = t.recording_id"
-         " WHERE t.queued = 0 AND (r.ended = 1 OR r.length_ms >= t.to_ms"
+         " WHERE t.queued = 0 AND (? OR r.id IS ?) AND (r.ended = 1 OR r.length_ms >= t.to_ms"
          "  OR (r.flushed_ms < ? AND r.id IS NOT ?))"
          " ORDER BY t.fault_wall_ms, t.id",
          "UPDATE recorder_traces SET queued = 1 WHERE queued = 0"
          " AND uid IN (SELECT uid FROM recorder_share_queue WHERE kind = 'trace')"},
         {"INSERT OR IGNORE INTO recorder_share_queue (kind, uid)"
          " SELECT 'recording', uid FROM recorder_recordings"
-         " WHERE queued = 0 AND (ended = 1 OR (flushed_ms < ? AND id IS NOT ?))"
+         " WHERE queued = 0 AND (? OR id IS ?) AND (ended = 1 OR (flushed_ms < ? AND id IS NOT ?))"
          " ORDER BY started_ms + length_ms, id",
          "UPDATE recorder_recordings SET queued = 1 WHERE queued = 0"
          " AND uid IN (SELECT uid FROM recorder_share_queue WHERE kind = 'recording')"},
     };
     for (const auto& step : steps) {
         q.prepare(QString::fromLatin1(step.insert));
+        q.addBindValue(leftOvers ? 1 : 0);
+        q.addBindValue(own);
         q.addBindValue(stale);
         q.addBindValue(own);
         if (!q.exec()) return std::nullopt;
@@ -530,7 +532,7 @@ std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs) {
 void RecordingStore::QueueLeftOver() {
     // Busy: another program writes just now; the next look queues it.
     if (!m_open || !m_db.transaction()) return;
-    const std::optional<int> queued = QueueCompleted(WallNow());
+    const std::optional<int> queued = QueueCompleted(WallNow(), true);
     if (!queued || !m_db.commit()) {
         m_db.rollback();
         return;

@@ -184,11 +184,14 @@ private:
     // Puts what became complete into the share queue, within the caller's
     // transaction: the traces whose recording reached their end or is over,
     // then the recordings that are over (ended, or their program is gone;
-    // never the one this store records). The number of records queued, or
+    // never the one this store records). Only this store's recording's, or
+    // with `leftOvers` every recording's. The number of records queued, or
     // none when a statement failed.
-    std::optional<int> QueueCompleted(int64_t nowWallMs);
-    // QueueCompleted in a transaction of its own, for what other programs
-    // left (a killed one's recording).
+    std::optional<int> QueueCompleted(int64_t nowWallMs, bool leftOvers);
+    // QueueCompleted of every recording in a transaction of its own, for
+    // what other programs left (a killed one's recording). Only when this
+    // store opens or begins: a program that merely stalled a while (a long
+    // job in another window) is not taken for gone as it goes on.
     void QueueLeftOver();
 
     QString m_connection;
