@@ -492,8 +492,7 @@ void RecordingStore::SetAuthor(const Author& author) {
 
 std::optional<int> RecordingStore::QueueCompleted(int64_t nowWallMs, bool leftOvers) {
     const QVariant stale = QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs);
-    const QVariant own =
-        m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant();
+    const QVariant own = m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant();
     QSqlQuery q(m_db);
     int queued = 0;
     // Traces first: a recording is over only after its last trace is.
@@ -644,9 +643,9 @@ bool RecordingStore::DeleteTrace(int64_t id) {
     if (!m_open || !m_db.transaction()) return false;
     const QVariant trace = QVariant::fromValue<qlonglong>(id);
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "DELETE FROM recorder_share_queue WHERE kind = 'trace'"
-        " AND uid = (SELECT uid FROM recorder_traces WHERE id = ?)"));
+    q.prepare(
+        QStringLiteral("DELETE FROM recorder_share_queue WHERE kind = 'trace'"
+                       " AND uid = (SELECT uid FROM recorder_traces WHERE id = ?)"));
     q.addBindValue(trace);
     bool ok = q.exec();
     q.prepare(QStringLiteral("DELETE FROM recorder_traces WHERE id = ?"));
@@ -703,20 +702,20 @@ bool RecordingStore::ApplyRetention(int64_t nowWallMs) {
     // lists at once, out of the file once the shared history has their
     // summary (a row and its fault events: nothing the size limit would
     // notice).
-    q.prepare(QStringLiteral(
-        "UPDATE recorder_recordings SET retired = 1 WHERE retired = 0"
-        " AND (ended = 1 OR flushed_ms < ?) AND id IS NOT ?"
-        " AND NOT EXISTS (SELECT 1 FROM recorder_batches b WHERE b.recording_id = "
-        "recorder_recordings.id)"
-        " AND NOT EXISTS (SELECT 1 FROM recorder_traces t WHERE t.recording_id = "
-        "recorder_recordings.id)"));
+    q.prepare(
+        QStringLiteral("UPDATE recorder_recordings SET retired = 1 WHERE retired = 0"
+                       " AND (ended = 1 OR flushed_ms < ?) AND id IS NOT ?"
+                       " AND NOT EXISTS (SELECT 1 FROM recorder_batches b WHERE b.recording_id = "
+                       "recorder_recordings.id)"
+                       " AND NOT EXISTS (SELECT 1 FROM recorder_traces t WHERE t.recording_id = "
+                       "recorder_recordings.id)"));
     q.addBindValue(QVariant::fromValue<qlonglong>(nowWallMs - kAbandonedAfterMs));
     q.addBindValue(m_recording ? QVariant::fromValue<qlonglong>(*m_recording) : QVariant());
     if (!q.exec()) return false;
-    return q.exec(QStringLiteral(
-        "DELETE FROM recorder_recordings WHERE retired = 1 AND queued = 1"
-        " AND NOT EXISTS (SELECT 1 FROM recorder_share_queue s WHERE s.uid = "
-        "recorder_recordings.uid)"));
+    return q.exec(
+        QStringLiteral("DELETE FROM recorder_recordings WHERE retired = 1 AND queued = 1"
+                       " AND NOT EXISTS (SELECT 1 FROM recorder_share_queue s WHERE s.uid = "
+                       "recorder_recordings.uid)"));
 }
 
 std::vector<PendingRecordingShare> RecordingStore::PendingShares(int limit) const {
@@ -759,8 +758,7 @@ std::vector<PendingRecordingShare> RecordingStore::PendingShares(int limit) cons
 int RecordingStore::PendingShareCount() const {
     if (!m_open) return 0;
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM recorder_share_queue")) || !q.next())
-        return 0;
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM recorder_share_queue")) || !q.next()) return 0;
     return q.value(0).toInt();
 }
 

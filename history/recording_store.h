@@ -53,7 +53,7 @@ struct RecordingSummary {
     bool ended = false;
     // No flush for a while and not ended: the program recording it is gone.
     bool abandoned = false;
-    std::string uid;  // the same here and in the shared history
+    std::string uid;       // the same here and in the shared history
     std::string engineer;  // empty when none was entered in the settings
     std::string laptop;
 };

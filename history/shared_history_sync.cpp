@@ -66,7 +66,8 @@ SharedHistoryExchange::Round SharedHistoryExchange::Run() {
         round.sent += static_cast<int>(batch.size());
     }
     while (m_recordings.IsOpen()) {
-        const std::vector<PendingRecordingShare> batch = m_recordings.PendingShares(kRecordingBatch);
+        const std::vector<PendingRecordingShare> batch =
+            m_recordings.PendingShares(kRecordingBatch);
         if (batch.empty()) break;
         if (!m_server.SendRecordings(batch)) return Failed(round);
         if (!m_recordings.MarkShared(batch.back().seq)) break;

@@ -573,14 +573,14 @@ bool SharedServer::SendRecording(const RecordingShare& share) {
     if (!q.exec()) return FailWith(q.lastError());
     // Taken before: its fault events came with it.
     if (q.numRowsAffected() == 0) return true;
-    q.prepare(QStringLiteral(
-        "INSERT INTO zevido_recording_faults (recording_uid, n, at_ms, code, text)"
-        " VALUES (?::uuid, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO zevido_recording_faults (recording_uid, n, at_ms, code, text)"
+                       " VALUES (?::uuid, ?, ?, ?, ?)"));
     int n = 0;
     for (const FaultMark& f : share.faults) {
-        for (const QVariant& v : {QVariant(Q(r.uid)), QVariant(++n),
-                                  QVariant::fromValue<qlonglong>(f.timeMs), QVariant(Q(f.code)),
-                                  QVariant(Q(f.text))})
+        for (const QVariant& v :
+             {QVariant(Q(r.uid)), QVariant(++n), QVariant::fromValue<qlonglong>(f.timeMs),
+              QVariant(Q(f.code)), QVariant(Q(f.text))})
             q.addBindValue(v);
         if (!q.exec()) return FailWith(q.lastError());
     }
@@ -600,9 +600,10 @@ bool SharedServer::SendTrace(const TraceShare& share) {
     for (const QVariant& v :
          {QVariant(uid), QVariant(Q(r.uid)), QVariant(WallTime(r.info.startWallMs)),
           QVariant(WallTime(t.faultWallMs)), QVariant::fromValue<qlonglong>(t.span.faultMs),
-          QVariant::fromValue<qlonglong>(t.span.fromMs), QVariant::fromValue<qlonglong>(t.span.toMs),
-          QVariant(Q(t.fault.code)), QVariant(Q(t.fault.text)), QVariant(Q(r.info.source)),
-          QVariant(Q(r.info.port)), QVariant(r.info.boardType), QVariant(Q(r.info.programName)),
+          QVariant::fromValue<qlonglong>(t.span.fromMs),
+          QVariant::fromValue<qlonglong>(t.span.toMs), QVariant(Q(t.fault.code)),
+          QVariant(Q(t.fault.text)), QVariant(Q(r.info.source)), QVariant(Q(r.info.port)),
+          QVariant(r.info.boardType), QVariant(Q(r.info.programName)),
           QVariant(Q(r.info.elevatorId)), QVariant(Q(r.engineer)), QVariant(Q(r.laptop))})
         q.addBindValue(v);
     if (!q.exec()) return FailWith(q.lastError());
@@ -622,9 +623,12 @@ bool SharedServer::SendTrace(const TraceShare& share) {
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.timeMs); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.floorCode); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.arrowCode); }));
-    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(ModeKeyword(s.mode)); }));
-    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(DoorWord(s.door)); }));
-    q.addBindValue(ArrayOf(status, [](const Sample& s) { return QLatin1String(LoadWord(s.load)); }));
+    q.addBindValue(
+        ArrayOf(status, [](const Sample& s) { return QLatin1String(ModeKeyword(s.mode)); }));
+    q.addBindValue(
+        ArrayOf(status, [](const Sample& s) { return QLatin1String(DoorWord(s.door)); }));
+    q.addBindValue(
+        ArrayOf(status, [](const Sample& s) { return QLatin1String(LoadWord(s.load)); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.doorLockClosed); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.running); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return Bool(s.safetyCircuit); }));
@@ -641,32 +645,33 @@ bool SharedServer::SendTrace(const TraceShare& share) {
     q.addBindValue(uid);
     q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.timeMs); }));
     // All 64 input bits in a signed column: bit 63 makes it negative.
-    q.addBindValue(ArrayOf(io, [](const IoSample& s) {
-        return QString::number(static_cast<qint64>(s.io.inputs));
-    }));
+    q.addBindValue(ArrayOf(
+        io, [](const IoSample& s) { return QString::number(static_cast<qint64>(s.io.inputs)); }));
     q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.inputBits); }));
     q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.outputs); }));
     q.addBindValue(ArrayOf(io, [](const IoSample& s) { return QString::number(s.io.outputBits); }));
     if (!q.exec()) return FailWith(q.lastError());
 
-    q.prepare(QStringLiteral("INSERT INTO zevido_trace_faults (trace_uid, n, at_ms, code, text)"
-                             " VALUES (?::uuid, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO zevido_trace_faults (trace_uid, n, at_ms, code, text)"
+                       " VALUES (?::uuid, ?, ?, ?, ?)"));
     int n = 0;
     for (const FaultMark& f : share.span.faults) {
-        for (const QVariant& v : {QVariant(uid), QVariant(++n),
-                                  QVariant::fromValue<qlonglong>(f.timeMs), QVariant(Q(f.code)),
-                                  QVariant(Q(f.text))})
+        for (const QVariant& v :
+             {QVariant(uid), QVariant(++n), QVariant::fromValue<qlonglong>(f.timeMs),
+              QVariant(Q(f.code)), QVariant(Q(f.text))})
             q.addBindValue(v);
         if (!q.exec()) return FailWith(q.lastError());
     }
-    q.prepare(QStringLiteral("INSERT INTO zevido_trace_gaps (trace_uid, n, from_ms, to_ms, cause)"
-                             " VALUES (?::uuid, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO zevido_trace_gaps (trace_uid, n, from_ms, to_ms, cause)"
+                       " VALUES (?::uuid, ?, ?, ?, ?)"));
     n = 0;
     for (const GapMark& g : share.span.gaps) {
-        for (const QVariant& v : {QVariant(uid), QVariant(++n),
-                                  QVariant::fromValue<qlonglong>(g.fromMs),
-                                  QVariant::fromValue<qlonglong>(g.toMs),
-                                  QVariant(QLatin1String(GapCauseName(g.cause)))})
+        for (const QVariant& v :
+             {QVariant(uid), QVariant(++n), QVariant::fromValue<qlonglong>(g.fromMs),
+              QVariant::fromValue<qlonglong>(g.toMs),
+              QVariant(QLatin1String(GapCauseName(g.cause)))})
             q.addBindValue(v);
         if (!q.exec()) return FailWith(q.lastError());
     }

@@ -131,8 +131,7 @@ TEST_F(SharedHistoryCli, TwoLaptopsSeeBothControllersAndALateReadArrivesOnce) {
 TEST_F(SharedHistoryCli, EachLaptopsRecordingAndTraceAreListedAmongTheRecordsInTimeOrder) {
     const int64_t start = t0.toSecsSinceEpoch() * 1000;  // the lines give seconds
     Recording(QStringLiteral("laptop-a"), QStringLiteral("Anna"), "E-1", start);
-    Record(QStringLiteral("laptop-b"), QStringLiteral("Bo"), QStringLiteral("E-2"),
-           t0.addSecs(10));
+    Record(QStringLiteral("laptop-b"), QStringLiteral("Bo"), QStringLiteral("E-2"), t0.addSecs(10));
     Recording(QStringLiteral("laptop-b"), QStringLiteral("Bo"), "E-2", start + 60000);
     ASSERT_EQ(Shared(QStringLiteral("laptop-a")).exitCode, 0);
     const test::CliRun run = Shared(QStringLiteral("laptop-b"));
@@ -146,13 +145,10 @@ TEST_F(SharedHistoryCli, EachLaptopsRecordingAndTraceAreListedAmongTheRecordsInT
 
     const QStringList recording = run.lines[0].split(QLatin1Char('\t'));
     ASSERT_EQ(recording.size(), 15) << run.lines[0].toStdString();
-    EXPECT_EQ((recording.mid(2, 4)),
-              (QStringList{"E-1", "N32-MB V3.02", "Anna", "laptop-a"}));
+    EXPECT_EQ((recording.mid(2, 4)), (QStringList{"E-1", "N32-MB V3.02", "Anna", "laptop-a"}));
     EXPECT_EQ(QDateTime::fromString(recording[1], Qt::ISODate).toMSecsSinceEpoch(), start);
-    EXPECT_EQ(QDateTime::fromString(recording[7], Qt::ISODate).toMSecsSinceEpoch(),
-              start + 45000);
-    EXPECT_EQ((recording.mid(8)),
-              (QStringList{"45.0", "ended", "225", "45", "1", "cli", "1"}));
+    EXPECT_EQ(QDateTime::fromString(recording[7], Qt::ISODate).toMSecsSinceEpoch(), start + 45000);
+    EXPECT_EQ((recording.mid(8)), (QStringList{"45.0", "ended", "225", "45", "1", "cli", "1"}));
     const QStringList trace = run.lines[2].split(QLatin1Char('\t'));
     ASSERT_EQ(trace.size(), 14) << run.lines[2].toStdString();
     EXPECT_EQ((trace.mid(2, 4)), (QStringList{"E-1", "N32-MB V3.02", "Anna", "laptop-a"}));

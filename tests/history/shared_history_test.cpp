@@ -16,9 +16,8 @@
 #include <set>
 
 #include "core/recorder/batch_codec.h"
-#include "history/recording_store.h"
-
 #include "history/param_history.h"
+#include "history/recording_store.h"
 #include "history/shared_history_sync.h"
 #include "history/shared_server.h"
 #include "tests/history/pg_cluster.h"
@@ -415,13 +414,13 @@ TEST_F(SharedHistory, RecordingsAndTracesOfTwoLaptopsArriveOnceThroughAStoppedSe
     QString why;
     ASSERT_TRUE(cluster.Start(&why)) << why.toStdString();
     QString out;
-    ASSERT_TRUE(cluster.Sql(QStringLiteral(
-                                "CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS $$"
-                                " BEGIN PERFORM pg_terminate_backend(pg_backend_pid());"
-                                " RETURN NULL; END $$;"
-                                "CREATE TRIGGER cut AFTER INSERT ON zevido_trace_status"
-                                " FOR EACH STATEMENT EXECUTE FUNCTION cut()"),
-                            &out))
+    ASSERT_TRUE(
+        cluster.Sql(QStringLiteral("CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS $$"
+                                   " BEGIN PERFORM pg_terminate_backend(pg_backend_pid());"
+                                   " RETURN NULL; END $$;"
+                                   "CREATE TRIGGER cut AFTER INSERT ON zevido_trace_status"
+                                   " FOR EACH STATEMENT EXECUTE FUNCTION cut()"),
+                    &out))
         << out.toStdString();
     const SharedHistoryExchange::Round cut = bo->Sync();
     EXPECT_EQ(cut.problem, SharedProblem::Unreachable) << cut.tell.toStdString();
@@ -444,13 +443,13 @@ TEST_F(SharedHistory, RecordingsAndTracesOfTwoLaptopsArriveOnceThroughAStoppedSe
         EXPECT_EQ(laptop->recorder.PendingShareCount(), 0);
     }
 
-    EXPECT_EQ(ServerRows(QStringLiteral(
-                  "SELECT elevator_id, engineer, laptop, ended, length_ms, status_samples,"
-                  " io_samples, faults, (extract(epoch FROM started_at) * 1000)::bigint"
-                  " FROM zevido_recordings ORDER BY started_at")),
-              (QStringList{QStringLiteral("E-1|Anna|laptop-a|t|40000|200|40|1|%1").arg(start),
-                           QStringLiteral("E-2|Bo|laptop-b|t|20000|90|18|1|%1")
-                               .arg(start + 600000)}))
+    EXPECT_EQ(
+        ServerRows(
+            QStringLiteral("SELECT elevator_id, engineer, laptop, ended, length_ms, status_samples,"
+                           " io_samples, faults, (extract(epoch FROM started_at) * 1000)::bigint"
+                           " FROM zevido_recordings ORDER BY started_at")),
+        (QStringList{QStringLiteral("E-1|Anna|laptop-a|t|40000|200|40|1|%1").arg(start),
+                     QStringLiteral("E-2|Bo|laptop-b|t|20000|90|18|1|%1").arg(start + 600000)}))
         << "once each, with their summaries";
     EXPECT_EQ(ServerRows(QStringLiteral("SELECT at_ms, code, text FROM zevido_recording_faults"
                                         " ORDER BY at_ms")),
@@ -464,15 +463,16 @@ TEST_F(SharedHistory, RecordingsAndTracesOfTwoLaptopsArriveOnceThroughAStoppedSe
     ASSERT_EQ(traces.size(), 1u);
     const TraceSummary& trace = traces[0];
     const QString uid = QString::fromStdString(trace.uid);
-    EXPECT_EQ(ServerRows(QStringLiteral(
-                  "SELECT t.code, t.text, t.engineer, t.laptop, t.elevator_id, t.program_name,"
-                  " t.from_ms, t.to_ms, (extract(epoch FROM t.fault_at) * 1000)::bigint,"
-                  " r.laptop FROM zevido_traces t JOIN zevido_recordings r"
-                  " ON r.uid = t.recording_uid WHERE t.uid = '%1'")
-                             .arg(uid)),
-              QStringList{QStringLiteral("18|自学习不能完成|Bo|laptop-b|E-2|N32-MB V3.02|3000|18000|%1|"
-                                         "laptop-b")
-                              .arg(start + 600000 + 13000)});
+    EXPECT_EQ(
+        ServerRows(QStringLiteral(
+                       "SELECT t.code, t.text, t.engineer, t.laptop, t.elevator_id, t.program_name,"
+                       " t.from_ms, t.to_ms, (extract(epoch FROM t.fault_at) * 1000)::bigint,"
+                       " r.laptop FROM zevido_traces t JOIN zevido_recordings r"
+                       " ON r.uid = t.recording_uid WHERE t.uid = '%1'")
+                       .arg(uid)),
+        QStringList{QStringLiteral("18|自学习不能完成|Bo|laptop-b|E-2|N32-MB V3.02|3000|18000|%1|"
+                                   "laptop-b")
+                        .arg(start + 600000 + 13000)});
     const RecordingSpan span =
         bo->recorder.LoadSpan(trace.recordingId, trace.span.fromMs, trace.span.toMs);
     QStringList status, io;
@@ -566,11 +566,11 @@ void MakeOldFile(const QString& path, int64_t start) {
         q.prepare(QStringLiteral(
             "INSERT INTO recorder_recordings VALUES (?, ?, ?, ?, ?, 'window', 'COM1', 1,"
             " 'N32-MB V3.02', 'E-9', ?)"));
-        for (const QVariant& v : {QVariant(r.id), QVariant::fromValue<qlonglong>(r.startMs),
-                                  QVariant::fromValue<qlonglong>(r.startMs + r.lengthMs),
-                                  QVariant::fromValue<qlonglong>(r.lengthMs),
-                                  QVariant(r.ended ? 1 : 0),
-                                  QVariant::fromValue<qlonglong>(r.lengthMs / 200)})
+        for (const QVariant& v :
+             {QVariant(r.id), QVariant::fromValue<qlonglong>(r.startMs),
+              QVariant::fromValue<qlonglong>(r.startMs + r.lengthMs),
+              QVariant::fromValue<qlonglong>(r.lengthMs), QVariant(r.ended ? 1 : 0),
+              QVariant::fromValue<qlonglong>(r.lengthMs / 200)})
             q.addBindValue(v);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         for (int64_t first = 0; first < r.lengthMs; first += 10000) {
@@ -580,8 +580,9 @@ void MakeOldFile(const QString& path, int64_t start) {
                 if (t % 1000 == 0) batch.io.push_back(test::IoAt(t));
             }
             const std::string bytes = EncodeBatch(batch, first);
-            q.prepare(QStringLiteral("INSERT INTO recorder_batches (recording_id, first_ms,"
-                                     " last_ms, end_wall_ms, bytes, data) VALUES (?, ?, ?, ?, ?, ?)"));
+            q.prepare(
+                QStringLiteral("INSERT INTO recorder_batches (recording_id, first_ms,"
+                               " last_ms, end_wall_ms, bytes, data) VALUES (?, ?, ?, ?, ?, ?)"));
             for (const QVariant& v :
                  {QVariant(r.id), QVariant::fromValue<qlonglong>(first),
                   QVariant::fromValue<qlonglong>(first + 9800),
@@ -591,18 +592,19 @@ void MakeOldFile(const QString& path, int64_t start) {
                 q.addBindValue(v);
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }
-        q.prepare(QStringLiteral("INSERT INTO recorder_faults (recording_id, at_ms, code, text)"
-                                 " VALUES (?, ?, '32', '安全回路断开')"));
+        q.prepare(
+            QStringLiteral("INSERT INTO recorder_faults (recording_id, at_ms, code, text)"
+                           " VALUES (?, ?, '32', '安全回路断开')"));
         q.addBindValue(r.id);
         q.addBindValue(QVariant::fromValue<qlonglong>(r.faultMs));
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         q.prepare(QStringLiteral(
             "INSERT INTO recorder_traces (recording_id, fault_ms, from_ms, to_ms, code, text,"
             " fault_wall_ms) VALUES (?, ?, ?, ?, '32', '安全回路断开', ?)"));
-        for (const QVariant& v : {QVariant(r.id), QVariant::fromValue<qlonglong>(r.faultMs),
-                                  QVariant::fromValue<qlonglong>(r.fromMs),
-                                  QVariant::fromValue<qlonglong>(r.toMs),
-                                  QVariant::fromValue<qlonglong>(r.startMs + r.faultMs)})
+        for (const QVariant& v :
+             {QVariant(r.id), QVariant::fromValue<qlonglong>(r.faultMs),
+              QVariant::fromValue<qlonglong>(r.fromMs), QVariant::fromValue<qlonglong>(r.toMs),
+              QVariant::fromValue<qlonglong>(r.startMs + r.faultMs)})
             q.addBindValue(v);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
@@ -619,8 +621,8 @@ TEST_F(SharedHistory, AFileAndAServerOfThePreviousVersionAreBroughtForwardAndThe
     auto cai = NewLaptop(QStringLiteral("Cai"), QStringLiteral("laptop-c"));
     const std::vector<RecordingSummary> recordings = cai->recorder.ListRecordings();
     ASSERT_EQ(recordings.size(), 2u);
-    const QRegularExpression uuid(QStringLiteral(
-        "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     std::set<std::string> uids;
     for (const RecordingSummary& r : recordings) {
         EXPECT_TRUE(uuid.match(QString::fromStdString(r.uid)).hasMatch()) << r.uid;
