@@ -66,24 +66,6 @@ void Pause(int ms) {
     loop.exec();
 }
 
-const char* ModeName(StatusMode mode) {
-    switch (mode) {
-        case StatusMode::Inspection:
-            return "inspection";
-        case StatusMode::FireService:
-            return "fire";
-        case StatusMode::Independent:
-            return "independent";
-        case StatusMode::LockedOut:
-            return "lockout";
-        case StatusMode::Attendant:
-            return "attendant";
-        case StatusMode::Automatic:
-            break;
-    }
-    return "automatic";
-}
-
 const char* DoorName(const ElevatorStatus& status) {
     if (status.door == DoorMotion::Opening) return "opening";
     if (status.door == DoorMotion::Closing) return "closing";
@@ -207,7 +189,7 @@ int RunStatus(CliSession& session, const CliArgs& args) {
             ExchangeDecoded(link, Request::Plain('A', '8'), kSpeedRead, DecodeSpeedReply);
         char speedText[32] = "-";
         if (speed) std::snprintf(speedText, sizeof speedText, "%.2f", *speed);
-        Out("floor=" + status->floorName + "\tmode=" + ModeName(status->mode) +
+        Out("floor=" + status->floorName + "\tmode=" + StatusModeKeyword(status->mode) +
             "\tdoor=" + DoorName(*status) + "\tspeed=" + speedText +
             "\tfault=" + (status->running ? "no" : "yes"));
         ++lines;

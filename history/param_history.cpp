@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "history/sql_uuid.h"
+#include "history/sqlite_trouble.h"
 
 namespace zevido {
 
@@ -84,39 +85,14 @@ static_assert(sizeof kMigrations / sizeof kMigrations[0] == ParamHistory::kSchem
 // A locked file fails after this wait instead of hanging the window.
 const char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=250";
 
-// SQLite's primary result codes that name a cause a user can act on.
-enum SqliteCode {
-    kBusy = 5,
-    kLocked = 6,
-    kReadOnly = 8,
-    kCorrupt = 11,
-    kFull = 13,
-    kNotADatabase = 26,
+const SqliteTroubleTexts kTroubles = {
+    "zevido::ParamHistory",
+    QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 是只读的"),
+    QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 正被另一个程序使用"),
+    QT_TRANSLATE_NOOP("zevido::ParamHistory", "磁盘已满，参数历史 %1 无法写入"),
+    QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 已损坏"),
+    QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 无法写入"),
 };
-
-const char* CauseText(int code) {
-    switch (code) {
-        case kReadOnly:
-            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 是只读的");
-        case kBusy:
-        case kLocked:
-            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 正被另一个程序使用");
-        case kFull:
-            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "磁盘已满，参数历史 %1 无法写入");
-        case kCorrupt:
-        case kNotADatabase:
-            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 已损坏");
-        default:
-            return QT_TRANSLATE_NOOP("zevido::ParamHistory", "参数历史 %1 无法写入");
-    }
-}
-
-// The driver gives the extended code as text; its low byte is the primary.
-int PrimaryCode(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xFF : -1;
-}
 
 const WriteSource kSources[] = {WriteSource::Edit, WriteSource::Import, WriteSource::Compare,
                                 WriteSource::Cli};
@@ -212,8 +188,7 @@ bool ParamHistory::Fail(const QString& what, const QString& why) {
 
 bool ParamHistory::FailWith(const QSqlError& error) {
     const QString file = m_db.databaseName();
-    return Fail(QCoreApplication::translate("zevido::ParamHistory", CauseText(PrimaryCode(error)))
-                    .arg(file),
+    return Fail(TroubleText(kTroubles, TroubleOf(error), file),
                 error.text());
 }
 
@@ -224,8 +199,7 @@ bool ParamHistory::Open(const QString& path) {
     // SQLite opens such a file for reading without a word and fails at the
     // first write; said at once, the cause is plain.
     if (file.exists() && !file.isWritable())
-        return Fail(QCoreApplication::translate("zevido::ParamHistory", CauseText(kReadOnly))
-                        .arg(path),
+        return Fail(TroubleText(kTroubles, SqliteTrouble::ReadOnly, path),
                     {});
     if (!QDir().mkpath(file.absolutePath()))
         return Fail(QCoreApplication::translate("zevido::ParamHistory", "无法建立参数历史文件夹 %1")

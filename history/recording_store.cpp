@@ -13,6 +13,7 @@
 #include <atomic>
 
 #include "history/sql_uuid.h"
+#include "history/sqlite_trouble.h"
 
 namespace zevido {
 
@@ -96,41 +97,17 @@ constexpr int kRetentionPage = 2000;
 // At most so many pages a run: the rest waits for the next minute.
 constexpr int kRetentionPagesPerRun = 50;
 
-enum SqliteCode {
-    kBusy = 5,
-    kLocked = 6,
-    kReadOnly = 8,
-    kCorrupt = 11,
-    kFull = 13,
-    kNotADatabase = 26
+const SqliteTroubleTexts kTroubles = {
+    "zevido::RecordingStore",
+    QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 是只读的"),
+    QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 正被另一个程序使用"),
+    QT_TRANSLATE_NOOP("zevido::RecordingStore", "磁盘已满，记录数据 %1 无法写入"),
+    QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 已损坏"),
+    QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 无法写入"),
 };
 
-const char* CauseText(int code) {
-    switch (code) {
-        case kReadOnly:
-            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 是只读的");
-        case kBusy:
-        case kLocked:
-            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 正被另一个程序使用");
-        case kFull:
-            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "磁盘已满，记录数据 %1 无法写入");
-        case kCorrupt:
-        case kNotADatabase:
-            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 已损坏");
-        default:
-            return QT_TRANSLATE_NOOP("zevido::RecordingStore", "记录数据 %1 无法写入");
-    }
-}
-
-int PrimaryCode(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xFF : -1;
-}
-
 bool IsBusy(const QSqlError& error) {
-    const int code = PrimaryCode(error);
-    return code == kBusy || code == kLocked;
+    return TroubleOf(error) == SqliteTrouble::InUse;
 }
 
 QString Q(const std::string& text) {
@@ -235,8 +212,7 @@ bool RecordingStore::Fail(const QString& what, const QString& why) {
 
 bool RecordingStore::FailWith(const QSqlError& error) {
     const QString file = m_db.databaseName();
-    return Fail(QCoreApplication::translate("zevido::RecordingStore", CauseText(PrimaryCode(error)))
-                    .arg(file),
+    return Fail(TroubleText(kTroubles, TroubleOf(error), file),
                 error.text());
 }
 
@@ -246,7 +222,7 @@ bool RecordingStore::Open(const QString& path) {
     const QFileInfo file(path);
     if (file.exists() && !file.isWritable())
         return Fail(
-            QCoreApplication::translate("zevido::RecordingStore", CauseText(kReadOnly)).arg(path),
+            TroubleText(kTroubles, SqliteTrouble::ReadOnly, path),
             {});
     if (!QDir().mkpath(file.absolutePath()))
         return Fail(

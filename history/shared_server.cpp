@@ -624,7 +624,7 @@ bool SharedServer::SendTrace(const TraceShare& share) {
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.floorCode); }));
     q.addBindValue(ArrayOf(status, [](const Sample& s) { return QString::number(s.arrowCode); }));
     q.addBindValue(
-        ArrayOf(status, [](const Sample& s) { return QLatin1String(ModeKeyword(s.mode)); }));
+        ArrayOf(status, [](const Sample& s) { return QLatin1String(StatusModeKeyword(s.mode)); }));
     q.addBindValue(
         ArrayOf(status, [](const Sample& s) { return QLatin1String(DoorWord(s.door)); }));
     q.addBindValue(

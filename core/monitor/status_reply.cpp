@@ -52,4 +52,22 @@ std::optional<ElevatorStatus> DecodeStatusReply(const VerifiedReply& verified, i
     return s;
 }
 
+const char* StatusModeKeyword(StatusMode mode) {
+    switch (mode) {
+        case StatusMode::Inspection:
+            return "inspection";
+        case StatusMode::FireService:
+            return "fire";
+        case StatusMode::Independent:
+            return "independent";
+        case StatusMode::LockedOut:
+            return "lockout";
+        case StatusMode::Attendant:
+            return "attendant";
+        case StatusMode::Automatic:
+            break;
+    }
+    return "automatic";
+}
+
 }  // namespace zevido

@@ -26,6 +26,9 @@ namespace zevido {
 
 // Operating mode; when several flags are set the first of this list wins.
 enum class StatusMode { Inspection, FireService, Independent, LockedOut, Attendant, Automatic };
+// The mode as scripts read it: "automatic", "inspection", "fire",
+// "independent", "lockout", "attendant".
+const char* StatusModeKeyword(StatusMode mode);
 enum class DoorMotion { None, Opening, Closing };
 enum class LoadState { Normal, Full, Overload };
 

@@ -58,24 +58,6 @@ std::optional<bool> LampValue(const IoLamp& lamp, const IoState& io) {
     return lamp.input ? io.Input(lamp.bit) : io.Output(lamp.bit);
 }
 
-const char* ModeKeyword(StatusMode mode) {
-    switch (mode) {
-        case StatusMode::Inspection:
-            return "inspection";
-        case StatusMode::FireService:
-            return "fire";
-        case StatusMode::Independent:
-            return "independent";
-        case StatusMode::LockedOut:
-            return "lockout";
-        case StatusMode::Attendant:
-            return "attendant";
-        case StatusMode::Automatic:
-            break;
-    }
-    return "automatic";
-}
-
 RecordingCsv::RecordingCsv(bool ioColumns, int64_t originMs)
     : m_ioColumns(ioColumns), m_originMs(originMs) {}
 
@@ -121,7 +103,7 @@ std::string RecordingCsv::Line(const StatusSample& s) {
                        DirectionWord(s.arrowCode) + "," + speed + "," + (s.running ? "1" : "0") +
                        "," + Joined(m_pendingFaults) + "," + DoorWord(s) + "," +
                        (s.doorLockClosed ? "1" : "0") + "," + (s.safetyCircuit ? "1" : "0") + "," +
-                       ModeKeyword(s.mode);
+                       StatusModeKeyword(s.mode);
     m_pendingFaults.clear();
     if (m_ioColumns) line += IoFields();
     return line + "\n";

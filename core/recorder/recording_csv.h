@@ -34,9 +34,6 @@ const std::vector<IoLamp>& IoLamps();
 // The lamp's value in an I/O state; none when the reply did not carry it.
 std::optional<bool> LampValue(const IoLamp& lamp, const IoState& io);
 
-// "automatic", "inspection", ...
-const char* ModeKeyword(StatusMode mode);
-
 class RecordingCsv {
 public:
     RecordingCsv(bool ioColumns, int64_t originMs);
