@@ -10,7 +10,7 @@
 // The translations compiled from i18n/*.ts into the program's resources.
 // Q_INIT_RESOURCE names a function in the global namespace.
 static void InitTranslationResources() {
-    Q_INIT_RESOURCE(zevido_app_translations);
+    Q_INIT_RESOURCE(zevido_i18n_translations);
 }
 
 namespace zevido {
