@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/record_args.h"
+#include "core/ui/language.h"
 
 namespace zevido::cli {
 
@@ -38,12 +39,19 @@ struct CliArgs {
     std::string controller;  // --controller ID: one elevator ID
     // record (--csv too) and history
     RecordArgs record;
+    std::optional<Language> language;  // --lang zh|en, for this run
 };
 
-// Parses argv; false with `error` set for a bad command line.
+// Parses argv; false with `error` set for a bad command line. The words
+// are those of the run's language (LanguageAsked chose it).
 bool ParseCliArgs(const std::vector<std::string>& args, CliArgs* parsed, std::string* error);
 
-// The --help text: commands, options, exit codes.
+// The language of a good `--lang` among argv, before anything is parsed, so
+// that every word of the run (the command line's errors too) is in it; none
+// without one (ParseCliArgs then says what is wrong with a bad one).
+std::optional<Language> LanguageAsked(const std::vector<std::string>& args);
+
+// The --help text: commands, options, exit codes, in the run's language.
 std::string CliHelpText();
 
 }  // namespace zevido::cli

@@ -22,6 +22,7 @@
 #include "core/params/param_file_check.h"
 #include "core/params/param_file_codec.h"
 #include "core/wire/load_reader.h"
+#include "i18n/shown_text.h"
 #include "link/exchange.h"
 #include "link/general_read.h"
 #include "link/param_client.h"
@@ -45,6 +46,18 @@ constexpr ExchangeTiming kSpeedRead{50, 2};
 constexpr int kWatchPeriodMs = 1000;
 constexpr int kFirstPort = 1;
 constexpr int kLastPort = 14;
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::Commands)
+};
+
+QString Word(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void NoAnswer() {
+    CliSession::Error(Texts::tr("控制器无应答"));
+}
 
 void Out(const std::string& line) {
     std::fputs(line.c_str(), stdout);
@@ -81,12 +94,12 @@ std::string ShownValue(ParamSet set, const ParamValue& value) {
 // that did not end whole.
 int ReportIncomplete(const LoadResult& result, const std::function<std::string(int)>& name,
                      bool doorMachine = false) {
-    const std::string missing = MissingItemsText(result.missing, name);
-    const char* why = result.gaveUp    ? (doorMachine ? "the door machine stopped answering"
-                                                      : "the controller stopped answering")
-                      : result.spoiled ? "replies failed their checks"
-                                       : "no answer";
-    CliSession::Error("incomplete (" + std::string(why) + "), missing: " + missing);
+    const QString missing = Word(MissingItemsText(result.missing, name));
+    const QString why =
+        result.gaveUp ? (doorMachine ? Texts::tr("门机不再应答") : Texts::tr("控制器不再应答"))
+        : result.spoiled ? Texts::tr("应答没有通过检查")
+                         : Texts::tr("无应答");
+    CliSession::Error(Texts::tr("读取不完整（%1），缺少：%2").arg(why, missing));
     return kExitNoAnswer;
 }
 
@@ -94,7 +107,7 @@ int ReportIncomplete(const LoadResult& result, const std::function<std::string(i
 int Connect(CliSession& session, bool door) {
     if (door) return kExitOk;
     if (session.QueryBoard()) return kExitOk;
-    CliSession::Error("the controller does not answer");
+    NoAnswer();
     return kExitNoAnswer;
 }
 
@@ -107,7 +120,7 @@ int OpenParamSet(CliSession& session, const CliArgs& args, ParamSet* set) {
         *set = *detected;
         return kExitOk;
     }
-    CliSession::Error("the controller does not answer");
+    NoAnswer();
     return kExitNoAnswer;
 }
 
@@ -116,7 +129,7 @@ int OpenParamSet(CliSession& session, const CliArgs& args, ParamSet* set) {
 bool SaveOutput(const std::string& path, const std::string& bytes) {
     std::string why;
     if (SaveWhole(path, bytes, &why)) return true;
-    CliSession::Error("cannot write " + path + ": " + why);
+    CliSession::Error(Texts::tr("无法写入 %1：%2").arg(Word(path), Word(why)));
     return false;
 }
 
@@ -182,7 +195,7 @@ int RunStatus(CliSession& session, const CliArgs& args) {
                 return DecodeStatusReply(reply, boardType);
             });
         if (!status) {
-            CliSession::Error("the controller does not answer");
+            NoAnswer();
             return kExitNoAnswer;
         }
         const std::optional<double> speed =
@@ -205,7 +218,7 @@ int RunFaults(CliSession& session, const CliArgs& args) {
     Link& link = session.GetLink();
     const std::optional<size_t> probe = Probe(link, kProbe);
     if (!probe) {
-        CliSession::Error("the controller does not answer");
+        NoAnswer();
         return kExitNoAnswer;
     }
     const bool longForm = *probe >= kExtendedRecordsLength;
@@ -227,7 +240,7 @@ int RunFaults(CliSession& session, const CliArgs& args) {
                     },
                     &heard);
                 if (record && record->code != 0) {
-                    session.Progress("");
+                    session.Progress({});
                     Out(std::to_string(record->number) + "\t" + std::to_string(record->code) +
                         "\t" + (record->floor ? std::to_string(*record->floor) : std::string("-")) +
                         "\t" + record->time);
@@ -236,30 +249,29 @@ int RunFaults(CliSession& session, const CliArgs& args) {
             },
             [&](int done) {
                 if (done < count)
-                    session.Progress("故障记录 " + std::to_string(done + 1) + " / " +
-                                     std::to_string(count));
+                    session.Progress(Texts::tr("故障记录 %1 / %2").arg(done + 1).arg(count));
                 return true;
             });
-        session.Progress("");
+        session.Progress({});
     }
     if (!result.Complete()) {
-        return ReportIncomplete(result,
-                                [](int index) { return "record " + std::to_string(index); });
+        return ReportIncomplete(
+            result, [](int index) { return Texts::tr("记录 %1").arg(index).toStdString(); });
     }
     if (!args.clear) return kExitOk;
 
-    if (!session.Confirm("确定清除全部故障记录吗？")) return kExitDeclined;
+    if (!session.Confirm(Texts::tr("确定清除全部故障记录吗？"))) return kExitDeclined;
     if (const int code = session.EnsureAccess(WriteTarget::Elevator)) return code;
     const Answer answer = ExchangeOnce(link, Request::WithChar('F', 'R', '2'), kFaultReset);
     if (!answer) {
-        CliSession::Error("no answer to the reset");
+        CliSession::Error(Texts::tr("清除故障记录无应答"));
         return kExitNoAnswer;
     }
     if (!FaultResetDone(*answer, link.BoardType)) {
-        CliSession::Error("the controller did not clear the fault records");
+        CliSession::Error(Texts::tr("控制器没有清除故障记录"));
         return kExitFailure;
     }
-    CliSession::Error("fault records cleared");
+    CliSession::Error(Texts::tr("故障记录已清除"));
     return kExitOk;
 }
 
@@ -278,16 +290,17 @@ int RunParamsRead(CliSession& session, const CliArgs& args) {
     if (const int code = OpenParamSet(session, args, &set)) return code;
     const int count = ParamCount(set);
     const ParamReading reading = ReadParamSet(session.GetLink(), set, [&](int done) {
-        if (done < count)
-            session.Progress("F " + std::to_string(done) + " / " + std::to_string(count - 1));
+        if (done < count) session.Progress(QStringLiteral("F %1 / %2").arg(done).arg(count - 1));
         return true;
     });
-    session.Progress("");
+    session.Progress({});
     std::vector<ParamRecord> records;
     std::vector<ParamCsvRow> rows;
     for (const ParamReading::Read& read : reading.values) {
         const std::string shown = ShownValue(set, read.value);
-        const std::string text = ParamText(set, read.item);
+        // The text as the pages show it, in the run's language: what a
+        // script reads are the name and the value.
+        const std::string text = ShownText(TextId(set, read.item)).toStdString();
         Out(ParamName(read.item) + "\t" + shown + "\t" + text);
         // The file keeps the whole value the controller holds.
         records.push_back({static_cast<uint8_t>(read.item), read.value.value});
@@ -295,7 +308,8 @@ int RunParamsRead(CliSession& session, const CliArgs& args) {
     }
     if (!reading.result.Complete()) {
         // A list cut short is no backup: no file is written as if whole.
-        if (!args.outFile.empty() || !args.csvFile.empty()) CliSession::Error("no file written");
+        if (!args.outFile.empty() || !args.csvFile.empty())
+            CliSession::Error(Texts::tr("没有写入文件"));
         return ReportIncomplete(reading.result, ParamName, args.door);
     }
     std::vector<ParamEntry> snapshot;
@@ -323,20 +337,20 @@ struct Difference {
 // with --force; true when it is written.
 bool AcceptForList(const std::string& path, const ParamFileCheck& check, bool force) {
     if (check.Passed()) return true;
-    const std::string what = CheckText(path, check);
+    const QString what = CheckText(path, check);
     if (!check.MayGoOn()) {
         CliSession::Error(what);
         return false;
     }
     if (!force) {
-        CliSession::Error(what + "; nothing written (--force writes it all the same)");
+        CliSession::Error(Texts::tr("%1；没有写入（--force 仍然写入）").arg(what));
         return false;
     }
-    std::string note = what + "; written all the same (--force)";
-    if (check.notInList > 0)
-        note += ", without the " + std::to_string(check.notInList) +
-                " parameters of the file that this list lacks";
-    CliSession::Error(note);
+    CliSession::Error(check.notInList > 0
+                          ? Texts::tr("%1；仍然写入（--force），但不写文件中本列表没有的 %2 个参数")
+                                .arg(what)
+                                .arg(check.notInList)
+                          : Texts::tr("%1；仍然写入（--force）").arg(what));
     return true;
 }
 
@@ -369,7 +383,7 @@ int WriteDifferences(CliSession& session, ParamSet set,
     }
     std::string names;
     for (const std::string& name : unconfirmed) names += (names.empty() ? "" : ", ") + name;
-    if (!unconfirmed.empty()) CliSession::Error("not confirmed by the controller: " + names);
+    if (!unconfirmed.empty()) CliSession::Error(Texts::tr("控制器没有确认：%1").arg(Word(names)));
     if (done < differences.size()) {
         std::vector<int> rest;
         for (size_t i = done; i < differences.size(); ++i) {
@@ -378,12 +392,13 @@ int WriteDifferences(CliSession& session, ParamSet set,
                 shownWanted(d));
             rest.push_back(d.n);
         }
-        const std::string written =
-            done == 0 ? "nothing written"
-                      : std::to_string(done) + " of " + std::to_string(differences.size()) +
-                            " written, the last " + ParamName(differences[done - 1].n);
-        CliSession::Error("interrupted: " + written +
-                          "; not written: " + MissingItemsText(rest, ParamName));
+        const QString written = done == 0 ? Texts::tr("什么也没有写入")
+                                          : Texts::tr("写入了 %2 个中的 %1 个，最后一个是 %3")
+                                                .arg(done)
+                                                .arg(differences.size())
+                                                .arg(Word(ParamName(differences[done - 1].n)));
+        CliSession::Error(Texts::tr("已中断：%1；没有写入：%2")
+                              .arg(written, Word(MissingItemsText(rest, ParamName))));
         return kExitInterrupted;
     }
     return unconfirmed.empty() ? kExitOk : kExitNotConfirmed;
@@ -399,12 +414,10 @@ int RunParamsWrite(CliSession& session, const CliArgs& args, const ParamFileInpu
     const ParamFileCheck check = CheckFileForList(input.shape, list);
     if (!AcceptForList(input.path, check, args.force)) return kExitBadFile;
     if (check.holdsDoorF0)
-        CliSession::Error(
-            "F0, the door machine's version and function code, is never written: "
-            "left out");
+        CliSession::Error(Texts::tr("F0 是门机的版本和功能码，从不写入：已略过"));
     const std::vector<ParamRecord> records = RecordsToWrite(check, list);
     if (records.empty()) {
-        CliSession::Error("nothing to write");
+        CliSession::Error(Texts::tr("没有要写入的参数"));
         return kExitOk;
     }
 
@@ -433,7 +446,7 @@ int RunParamsWrite(CliSession& session, const CliArgs& args, const ParamFileInpu
             FormatValue(set, d.n, ValueText(d.wanted).c_str()));
     if (args.dryRun || differences.empty()) return kExitOk;
 
-    if (!session.Confirm("确定写入 " + std::to_string(differences.size()) + " 个参数吗？"))
+    if (!session.Confirm(Texts::tr("确定写入 %1 个参数吗？").arg(differences.size())))
         return kExitDeclined;
     if (const int code = session.EnsureAccess(TargetOf(set))) return code;
     return WriteDifferences(session, set, differences);

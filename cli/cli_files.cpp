@@ -1,6 +1,7 @@
 #include "cli/cli_files.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +16,15 @@ namespace zevido::cli {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::Files)
+};
+
 QString Native(const std::string& path) {
     return QString::fromStdString(path);
 }
 
-int Refuse(const std::string& text) {
+int Refuse(const QString& text) {
     CliSession::Error(text);
     return kExitBadFile;
 }
@@ -33,109 +38,128 @@ bool ReadOnlyFile(const QFileInfo& info) {
     return !info.isWritable() || (info.permissions() & anyWrite) == 0;
 }
 
-std::string Count(size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+QString SetLetter(ParamSet set) {
+    return QString::fromLatin1(SetName(set));
 }
 
 // "an elevator file of set C (board type 1)", "a door machine file".
-std::string FileOf(ParamSet set) {
+QString FileOf(ParamSet set) {
     switch (set) {
         case ParamSet::A:
         case ParamSet::B:
-            return std::string("an elevator file of set ") + SetName(set) + " (board type 0)";
+            return Texts::tr("电梯参数表 %1 的文件（主板类型 0）").arg(SetLetter(set));
         case ParamSet::C:
-            return "an elevator file of set C (board type 1)";
+            return Texts::tr("电梯参数表 C 的文件（主板类型 1）");
         case ParamSet::D:
-            return "an elevator file of set D (board types 2 and 3)";
+            return Texts::tr("电梯参数表 D 的文件（主板类型 2 和 3）");
         case ParamSet::Door:
-            return "a door machine file";
+            return Texts::tr("门机参数文件");
     }
-    return "";
+    return {};
 }
 
 // "this door machine", "this controller (set C)".
-std::string ListName(const ParamFileCheck& check) {
-    if (check.listSet == ParamSet::Door) return "this door machine";
-    return std::string("this controller (set ") + (check.listSet ? SetName(*check.listSet) : "?") +
-           ")";
+QString ListName(const ParamFileCheck& check) {
+    if (check.listSet == ParamSet::Door) return Texts::tr("这台门机");
+    return Texts::tr("这台控制器（参数表 %1）")
+        .arg(check.listSet ? SetLetter(*check.listSet) : QStringLiteral("?"));
 }
 
 // Where a record is: "line 12" of a CSV, "record 12" of a *.F (from 1).
-std::string Place(const ParamFileCheck& check, size_t index) {
-    if (index < check.lines.size()) return "line " + std::to_string(check.lines[index]);
-    return "record " + std::to_string(index + 1);
+QString Place(const ParamFileCheck& check, size_t index) {
+    if (index < check.lines.size()) return Texts::tr("第 %1 行").arg(check.lines[index]);
+    return Texts::tr("第 %1 条记录").arg(index + 1);
 }
 
-std::string OtherListText(const ParamFileCheck& check) {
+QString OtherListText(const ParamFileCheck& check) {
     if (check.csvSet) {
-        const std::string origin = *check.csvSet == ParamSet::Door
-                                       ? std::string("the door machine")
-                                       : "board type " + std::to_string(check.csvBoardType) +
-                                             ", set " + SetName(*check.csvSet);
-        return "a CSV of " + origin + "; " + ListName(check) + " has " +
-               std::to_string(check.listCount) + " parameters";
+        const QString origin = *check.csvSet == ParamSet::Door ? Texts::tr("门机")
+                                                               : Texts::tr("主板类型 %1、参数表 %2")
+                                                                     .arg(check.csvBoardType)
+                                                                     .arg(SetLetter(*check.csvSet));
+        return Texts::tr("%1 的 CSV；%2有 %3 个参数")
+            .arg(origin, ListName(check))
+            .arg(check.listCount);
     }
-    const std::string what =
-        check.looksLike ? FileOf(*check.looksLike) : "no parameter set has that many";
-    return Count(check.records.size(), "parameter", "parameters") + ": " + what + "; " +
-           ListName(check) + " has " + std::to_string(check.listCount);
+    const QString what =
+        check.looksLike ? FileOf(*check.looksLike) : Texts::tr("没有哪个参数表有这么多参数");
+    return Texts::tr("%n 个参数：%1；%2有 %3 个", nullptr, static_cast<int>(check.records.size()))
+        .arg(what, ListName(check))
+        .arg(check.listCount);
 }
 
 }  // namespace
 
-std::string CheckText(const std::string& path, const ParamFileCheck& check) {
-    const std::string f = path + ": ";
-    const std::string at = Place(check, check.index);
-    const std::string name = "F" + std::to_string(check.number);
+QString CheckText(const std::string& path, const ParamFileCheck& check) {
+    const QString file = Native(path);
+    const QString at = Place(check, check.index);
+    const QString name = QStringLiteral("F%1").arg(check.number);
     switch (check.problem) {
         case ParamFileProblem::None:
-            return path;
+            return file;
         case ParamFileProblem::Empty:
-            return f + "holds no parameters";
+            return Texts::tr("%1：没有参数").arg(file);
         case ParamFileProblem::TooLarge:
-            return f + std::to_string(check.size) +
-                   " bytes, too large for a parameter file (a whole set is about 1 KB)";
+            return Texts::tr("%1：%2 字节，作为参数文件太大（一整套参数约 1 KB）")
+                .arg(file)
+                .arg(check.size);
         case ParamFileProblem::TextFile:
-            return f +
-                   "a text file, not a parameter file (a CSV of params read --csv is read "
-                   "from a file named .csv)";
+            return Texts::tr(
+                       "%1：是文本文件，不是参数文件（params read --csv 的 CSV 从名为 "
+                       ".csv 的文件读取）")
+                .arg(file);
         case ParamFileProblem::LeftoverBytes:
-            return f + "not a parameter file: " + std::to_string(check.size) +
-                   " bytes is no whole number of 4-byte records (" +
-                   std::to_string(check.leftover) + " over)";
+            return Texts::tr("%1：不是参数文件：%2 字节不是整数条 4 字节的记录（多出 %3 字节）")
+                .arg(file)
+                .arg(check.size)
+                .arg(check.leftover);
         case ParamFileProblem::ReservedByte:
-            return f + "not a parameter file: " + at + " (" + name + ") has " +
-                   std::to_string(check.value) + " in its reserved byte, not 0";
+            return Texts::tr("%1：不是参数文件：%2（%3）的保留字节是 %4，不是 0")
+                .arg(file, at, name)
+                .arg(check.value);
         case ParamFileProblem::Duplicate:
-            return f + name + " twice (" + Place(check, static_cast<size_t>(check.earlier)) +
-                   " and " + at + ")";
+            return Texts::tr("%1：%2 出现两次（%3 和 %4）")
+                .arg(file, name, Place(check, static_cast<size_t>(check.earlier)), at);
         case ParamFileProblem::OutOfOrder:
-            return f + at + " names " + name + " after F" + std::to_string(check.earlier) +
-                   ": a parameter file goes upward from F0";
+            return Texts::tr("%1：%2 的 %3 排在 F%4 之后：参数文件从 F0 起向上排列")
+                .arg(file, at, name)
+                .arg(check.earlier);
         case ParamFileProblem::CsvHeading:
-            return f +
-                   "line 1 is not \"# zevido parameters: board type N, set X\" or \"# zevido "
-                   "parameters: door machine\", the heading of params read --csv";
+            return Texts::tr(
+                       "%1：第 1 行不是 params read --csv 的标题 \"# zevido parameters: "
+                       "board type N, set X\" 或 \"# zevido parameters: door machine\"")
+                .arg(file);
         case ParamFileProblem::CsvLine:
-            return f + "line " + std::to_string(check.line) + " is not F<number>,<value>[,<text>]";
+            return Texts::tr("%1：第 %2 行不是 F<编号>,<值>[,<说明>]").arg(file).arg(check.line);
         case ParamFileProblem::CsvValue:
-            return f + "line " + std::to_string(check.line) + ": the value of " + name +
-                   " is out of range (0-65535, 0-255 for a floor display code)";
+            return Texts::tr("%1：第 %2 行：%3 的值超出范围（0-65535，楼层显示码 0-255）")
+                .arg(file)
+                .arg(check.line)
+                .arg(name);
         case ParamFileProblem::NotInList:
-            return f + at + " names " + name + ", which is not among the " +
-                   std::to_string(check.listCount) + " parameters of " + ListName(check);
+            return Texts::tr("%1：%2 是 %3，不在%4的 %5 个参数之中")
+                .arg(file, at, name, ListName(check))
+                .arg(check.listCount);
         case ParamFileProblem::OtherList:
-            return f + OtherListText(check);
+            return Texts::tr("%1：%2").arg(file, OtherListText(check));
     }
-    return f + "not a parameter file";
+    return Texts::tr("%1：不是参数文件").arg(file);
+}
+
+QString ReadRefusal(const QFileInfo& info) {
+    if (!info.exists()) return Texts::tr("没有这个文件");
+    if (info.isDir()) return Texts::tr("这是一个目录");
+    if (!info.isReadable()) return Texts::tr("没有读取的权限");
+    return {};
 }
 
 int LoadParamFile(const std::string& path, ParamFileInput* input) {
     const QFileInfo info(Native(path));
-    const std::string cannot = "cannot read " + path + ": ";
-    if (!info.exists()) return Refuse(cannot + "no such file");
-    if (info.isDir()) return Refuse(cannot + "it is a directory");
-    if (!info.isFile()) return Refuse(cannot + "not a plain file");
+    const auto cannot = [&path](const QString& why) {
+        return Refuse(Texts::tr("无法读取 %1：%2").arg(Native(path), why));
+    };
+    if (const QString why = ReadRefusal(info); !why.isEmpty()) return cannot(why);
+    if (!info.isFile()) return cannot(Texts::tr("不是普通文件"));
     input->path = path;
     const std::optional<ParamFileFormat> byName = FormatByName(path);
     const uint64_t size = static_cast<uint64_t>(info.size());
@@ -144,10 +168,9 @@ int LoadParamFile(const std::string& path, ParamFileInput* input) {
     // says whether it is text.
     const uint64_t limit = MaxFileBytes(byName.value_or(ParamFileFormat::Csv));
     QFile file(Native(path));
-    if (!file.open(QIODevice::ReadOnly)) return Refuse(cannot + file.errorString().toStdString());
+    if (!file.open(QIODevice::ReadOnly)) return cannot(file.errorString());
     const QByteArray bytes = file.read(static_cast<qint64>(std::min(size, limit) + 1));
-    if (file.error() != QFileDevice::NoError)
-        return Refuse(cannot + file.errorString().toStdString());
+    if (file.error() != QFileDevice::NoError) return cannot(file.errorString());
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const auto read = static_cast<size_t>(bytes.size());
     // A file that grew since it was measured counts as large as it now is.
@@ -167,15 +190,16 @@ int LoadParamFile(const std::string& path, ParamFileInput* input) {
 
 int CheckOutputFile(const std::string& path) {
     const QFileInfo info(Native(path));
-    const std::string cannot = "cannot write " + path + ": ";
-    if (info.isDir()) return Refuse(cannot + "it is a directory");
-    if (info.exists() && ReadOnlyFile(info)) return Refuse(cannot + "the file is read-only");
+    const auto cannot = [&path](const QString& why) {
+        return Refuse(Texts::tr("无法写入 %1：%2").arg(Native(path), why));
+    };
+    if (info.isDir()) return cannot(Texts::tr("这是一个目录"));
+    if (info.exists() && ReadOnlyFile(info)) return cannot(Texts::tr("文件是只读的"));
     const QFileInfo folder(info.absolutePath());
-    const std::string folderName = QDir::toNativeSeparators(folder.filePath()).toStdString();
-    if (!folder.exists()) return Refuse(cannot + "there is no folder " + folderName);
-    if (!folder.isDir()) return Refuse(cannot + folderName + " is no folder");
-    if (!folder.isWritable())
-        return Refuse(cannot + "the folder " + folderName + " may not be written");
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.exists()) return cannot(Texts::tr("没有文件夹 %1").arg(folderName));
+    if (!folder.isDir()) return cannot(Texts::tr("%1 不是文件夹").arg(folderName));
+    if (!folder.isWritable()) return cannot(Texts::tr("文件夹 %1 不允许写入").arg(folderName));
     return kExitOk;
 }
 

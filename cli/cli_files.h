@@ -6,6 +6,8 @@
 // `params read` writes have their folders checked, and each is written as a
 // new file that replaces the old one only once it is whole.
 
+#include <QFileInfo>
+#include <QString>
 #include <string>
 
 #include "core/params/param_file_check.h"
@@ -36,6 +38,11 @@ bool SaveWhole(const std::string& path, const std::string& bytes, std::string* w
 
 // zevido-cli's words for a check that did not pass: what the file is, and
 // why it is not written.
-std::string CheckText(const std::string& path, const ParamFileCheck& check);
+QString CheckText(const std::string& path, const ParamFileCheck& check);
+
+// Why a file cannot be read, found before it is opened so that the reason
+// is in the run's language: no such file, a directory, no permission; empty
+// when none of these.
+QString ReadRefusal(const QFileInfo& info);
 
 }  // namespace zevido::cli

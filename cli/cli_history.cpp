@@ -1,5 +1,6 @@
 #include "cli/cli_history.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
 
@@ -15,6 +16,10 @@ namespace {
 const char kDoorPage[] = "door";
 const char kElevatorPage[] = "elevator";
 const char kCommonPage[] = "common";
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::History)
+};
 
 // Local time with its offset, as the recordings' lines give it.
 std::string Time(const QDateTime& time) {
@@ -54,8 +59,7 @@ ParamHistory* CliHistory::Open() {
         m_history.SetAuthor(
             {LoadSharedHistorySettings().engineer, m_history.CurrentAuthor().laptop});
         if (!m_history.Open(ParamHistory::DefaultPath()))
-            CliSession::Error("history: " + m_history.Error().toStdString() +
-                              "; going on without it");
+            CliSession::Error(Texts::tr("历史：%1；不用它继续").arg(m_history.Error()));
     }
     return m_history.IsOpen() ? &m_history : nullptr;
 }
@@ -74,7 +78,7 @@ void CliHistory::StoreWrite(int number, uint16_t before, uint16_t after) {
 int ListParamHistory(const QString& path, bool door) {
     ParamHistory history;
     if (!history.Open(path)) {
-        CliSession::Error("history: " + history.Error().toStdString());
+        CliSession::Error(Texts::tr("历史：%1").arg(history.Error()));
         return kExitBadFile;
     }
     const QStringList pages = door ? QStringList{QString::fromLatin1(kDoorPage)}

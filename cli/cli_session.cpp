@@ -1,5 +1,6 @@
 #include "cli/cli_session.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -24,6 +25,10 @@ constexpr ExchangeTiming kVersionQuery{50, 2};
 // dialog offers for it.
 constexpr int kDefaultDoorBaud = 38400;
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::Session)
+};
+
 // "COM3" (any case) gives 3; anything else is a device path.
 int ComNumber(const std::string& port) {
     if (port.size() < 4 || (port.compare(0, 3, "COM") != 0 && port.compare(0, 3, "com") != 0))
@@ -42,7 +47,7 @@ CliSession::CliSession(const CliArgs& args) : m_args(args) {
 }
 
 CliSession::~CliSession() {
-    Progress("");
+    Progress({});
     m_link.SetUi(nullptr);
 }
 
@@ -51,7 +56,8 @@ int CliSession::ReadPasswordFile() {
     std::string why;
     m_password = cli::ReadPasswordFile(m_args.passwordFile, &why);
     if (m_password) return kExitOk;
-    Error("cannot read the password file " + m_args.passwordFile + ": " + why);
+    Error(Texts::tr("无法读取密码文件 %1：%2")
+              .arg(QString::fromStdString(m_args.passwordFile), QString::fromStdString(why)));
     return kExitBadFile;
 }
 
@@ -84,26 +90,28 @@ int CliSession::Open() {
     } else if (m_settings.port > 0) {
         device = DeviceForPort(m_settings.port, &refused);
     } else {
-        Error("no port: give --port COMn or a device, or store one in the settings dialog");
+        Error(Texts::tr("没有串口：请用 --port 给出 COMn 或设备，或在设置对话框中存储一个"));
         return kExitNoPort;
     }
     if (device.isEmpty()) {
-        Error(refused.isEmpty() ? "no device for port " + m_args.port + " on this system"
-                                : refused.toStdString());
+        Error(
+            refused.isEmpty()
+                ? Texts::tr("这个系统上没有串口 %1 的设备").arg(QString::fromStdString(m_args.port))
+                : refused);
         return kExitNoPort;
     }
     m_link.SpecialCode = m_settings.specialCode;
     m_link.FastLine = m_args.fast || m_settings.fastLine;
     m_link.DoorMode = m_args.door ? 1 : 0;
     if (!m_link.OpenDevice(m_settings, baud, device)) {
-        Error(m_link.Port.LastOpenError().toStdString());
+        Error(m_link.Port.LastOpenError());
         return kExitNoPort;
     }
     // What would answer there is the elevator controller, not the door
     // machine: nothing is asked of it as if it were.
     const QString fixed = FixedLineBaudNotice(m_link, m_settings);
     if (!fixed.isEmpty()) {
-        Error(fixed.toStdString());
+        Error(fixed);
         return kExitNoPort;
     }
     return kExitOk;
@@ -125,60 +133,61 @@ int CliSession::EnsureAccess(WriteTarget target) {
     m_loginFailed = false;
     if (WriteAccessGranted(m_link, target)) return kExitOk;
     if (m_commFailed && !m_loginFailed) return kExitNoAnswer;
-    if (!m_loginFailed) Error("access refused by the controller");
+    if (!m_loginFailed) Error(Texts::tr("控制器拒绝访问"));
     return kExitAccessRefused;
 }
 
-bool CliSession::Confirm(const std::string& question) {
+bool CliSession::Confirm(const QString& question) {
     if (m_args.yes) return true;
-    Progress("");
-    if (AskOnTerminal(question)) return true;
-    Error("not confirmed (give --yes to run without the question)");
+    Progress({});
+    if (AskOnTerminal(question.toStdString())) return true;
+    Error(Texts::tr("未确认（用 --yes 则不提问）"));
     return false;
 }
 
-void CliSession::Error(const std::string& text) {
-    std::fprintf(stderr, "zevido-cli: %s\n", text.c_str());
+void CliSession::Error(const QString& text) {
+    std::fprintf(stderr, "zevido-cli: %s\n", text.toUtf8().constData());
 }
 
-void CliSession::Progress(const std::string& text) {
+void CliSession::Progress(const QString& text) {
     if (!ProgressToTerminal()) return;
-    if (text.empty()) {
+    if (text.isEmpty()) {
         if (m_progressShown) std::fputs("\r\033[K", stderr);
         m_progressShown = false;
         return;
     }
-    std::fprintf(stderr, "\r\033[K%s", text.c_str());
+    std::fprintf(stderr, "\r\033[K%s", text.toUtf8().constData());
     m_progressShown = true;
 }
 
 void CliSession::ShowMessage(const QString& text) {
-    Progress("");
-    if (text.startsWith(QStringLiteral("通讯失败"))) m_commFailed = true;
-    Error(text.toStdString());
+    Progress({});
+    if (text == CommFailedText()) m_commFailed = true;
+    Error(text);
 }
 
 void CliSession::ShowCommError(const QString& text) {
-    Progress("");
-    Error(text.trimmed().toStdString());
+    Progress({});
+    Error(text.trimmed());
 }
 
 void CliSession::RunLogin() {
-    Progress("");
+    Progress({});
     // The file was read at the start (ReadPasswordFile).
     const bool fromFile = !m_args.passwordFile.empty();
     const std::optional<std::string> text =
-        fromFile ? m_password : AskPasswordOnTerminal("请输入密码: ");
+        fromFile ? m_password : AskPasswordOnTerminal(Texts::tr("请输入密码：").toStdString());
     if (!text) {
-        Error(fromFile
-                  ? "the password file " + m_args.passwordFile + " was not read"
-                  : "the controller is locked: give --password-file FILE or run on a terminal");
+        Error(
+            fromFile
+                ? Texts::tr("密码文件 %1 没有读出").arg(QString::fromStdString(m_args.passwordFile))
+                : Texts::tr("控制器已锁定：请用 --password-file FILE，或在终端上运行"));
         m_loginFailed = true;
         return;
     }
     unsigned long password = 0;
     if (!ParsePassword(*text, &password)) {
-        Error("the password is not a decimal number");
+        Error(Texts::tr("密码不是十进制数"));
         m_loginFailed = true;
         return;
     }
@@ -186,11 +195,11 @@ void CliSession::RunLogin() {
         case LoginResult::Accepted:
             return;
         case LoginResult::Refused:
-            Error("wrong password: access refused");
+            Error(Texts::tr("密码错误：访问被拒绝"));
             m_loginFailed = true;
             return;
         case LoginResult::NoAnswer:
-            Error("no answer to the login");
+            Error(Texts::tr("登录无应答"));
             m_commFailed = true;
             return;
     }

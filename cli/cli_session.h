@@ -38,13 +38,13 @@ public:
     // not.
     int EnsureAccess(WriteTarget target);
     // --yes, or a yes on the terminal; says why on standard error when not.
-    bool Confirm(const std::string& question);
+    bool Confirm(const QString& question);
 
     // Standard error, "zevido-cli: " first.
-    static void Error(const std::string& text);
+    static void Error(const QString& text);
     // A progress line on standard error when it is a terminal, overwritten by
-    // the next; Progress("") ends it.
-    void Progress(const std::string& text);
+    // the next; Progress({}) ends it.
+    void Progress(const QString& text);
 
     // LinkUi.
     void ShowMessage(const QString& text) override;

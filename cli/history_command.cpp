@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "cli/cli_history.h"
@@ -10,6 +11,7 @@
 #include "cli/exit_codes.h"
 #include "history/param_history.h"
 #include "history/recording_store.h"
+#include "i18n/shown_text.h"
 
 namespace zevido::cli {
 
@@ -34,7 +36,7 @@ std::string Seconds(int64_t ms) {
 std::unique_ptr<RecordingStore> OpenRecordings(const QString& path) {
     auto store = std::make_unique<RecordingStore>();
     if (store->Open(path)) return store;
-    CliSession::Error(store->Error().toStdString());
+    CliSession::Error(store->Error());
     return nullptr;
 }
 
@@ -68,9 +70,13 @@ int ListTraces(const QString& path, const CliArgs& args) {
     if (args.door) return kExitOk;
     const std::unique_ptr<RecordingStore> store = OpenRecordings(path);
     if (!store) return kExitBadFile;
+    // The text in the run's language, by the board type of its recording.
+    std::map<int64_t, int> boardTypes;
+    for (const RecordingSummary& r : store->ListRecordings()) boardTypes[r.id] = r.info.boardType;
     for (const TraceSummary& t : store->ListTraces()) {
+        const QString text = ShownFaultText(t.fault.code, boardTypes[t.recordingId], t.fault.text);
         Out("trace\t" + std::to_string(t.id) + "\t" + Time(t.faultWallMs) + "\t" + t.fault.code +
-            "\t" + t.fault.text + "\t" + std::to_string(t.recordingId) + "\t" +
+            "\t" + text.toStdString() + "\t" + std::to_string(t.recordingId) + "\t" +
             Seconds(t.span.fromMs) + "\t" + Seconds(t.span.toMs) + "\t" +
             (t.complete ? "complete" : "recording"));
     }

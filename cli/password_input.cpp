@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cli/cli_files.h"
+
 namespace zevido::cli {
 
 namespace {
@@ -13,8 +15,8 @@ constexpr qint64 kLongestLine = 1024;
 
 std::optional<std::string> ReadPasswordFile(const std::string& path, std::string* why) {
     const QString name = QString::fromStdString(path);
-    if (QFileInfo(name).isDir()) {
-        *why = "it is a directory";
+    if (const QString refusal = ReadRefusal(QFileInfo(name)); !refusal.isEmpty()) {
+        *why = refusal.toStdString();
         return std::nullopt;
     }
     // Not only a plain file: a pipe (a shell's <(...)) serves as well.

@@ -1,10 +1,15 @@
 #include "cli/record_args.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace zevido::cli {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::Args)
+};
+
 // A week: longer than any night on site, short enough to catch a typo.
 constexpr long kLongestS = 7L * 24 * 3600;
 
@@ -24,7 +29,9 @@ int TakeRecordOption(const std::vector<std::string>& args, size_t i, RecordArgs*
     auto seconds = [&](std::optional<int>* out) {
         int value = 0;
         if (i + 1 >= args.size() || !Seconds(args[i + 1], &value)) {
-            *error = arg + " needs a number of seconds (1 to 604800)";
+            *error = Texts::tr("%1 需要秒数（1 至 604800）")
+                         .arg(QString::fromStdString(arg))
+                         .toStdString();
             return -1;
         }
         *out = value;
@@ -42,7 +49,7 @@ int TakeRecordOption(const std::vector<std::string>& args, size_t i, RecordArgs*
     }
     if (arg == "--history-file") {
         if (i + 1 >= args.size() || args[i + 1].empty()) {
-            *error = arg + " needs a value";
+            *error = Texts::tr("%1 需要一个值").arg(QString::fromStdString(arg)).toStdString();
             return -1;
         }
         parsed->historyFile = args[i + 1];
@@ -53,7 +60,7 @@ int TakeRecordOption(const std::vector<std::string>& args, size_t i, RecordArgs*
 
 bool CheckRecordArgs(const RecordArgs& args, std::string* error) {
     if (args.afterS && !args.untilFault) {
-        *error = "--after goes with --until-fault";
+        *error = Texts::tr("--after 只与 --until-fault 一起用").toStdString();
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "cli/record_command.h"
 
+#include "cli/record_command.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -10,6 +13,7 @@
 #include "core/recorder/recording_csv.h"
 #include "history/param_history.h"
 #include "history/recording_store.h"
+#include "i18n/shown_text.h"
 #include "link/recorder.h"
 #include "link/recorder_settings_store.h"
 #include "link/settings_store.h"
@@ -19,6 +23,14 @@ namespace zevido::cli {
 namespace {
 constexpr int kWatchMs = 100;
 constexpr int kProgressMs = 1000;
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::Record)
+};
+
+QString CannotWrite(const std::string& path) {
+    return Texts::tr("无法写入 %1").arg(QString::fromStdString(path));
+}
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnStopSignal(int) {
@@ -72,20 +84,27 @@ private:
 // Each fault event a line on standard output as it is recorded.
 class FaultLines : public RecordingSink {
 public:
+    explicit FaultLines(int boardType) : m_boardType(boardType) {}
     void Fault(const FaultMark& fault, const TraceSpan&) override {
         if (!firstFaultMs) firstFaultMs = fault.timeMs;
         ++faults;
-        Out("fault\t" + Seconds(fault.timeMs) + "\t" + fault.code + "\t" + fault.text);
+        // The history keeps the table's text; the line shows it in the run's
+        // language.
+        const QString text = ShownFaultText(fault.code, m_boardType, fault.text);
+        Out("fault\t" + Seconds(fault.timeMs) + "\t" + fault.code + "\t" + text.toStdString());
     }
 
     std::optional<int64_t> firstFaultMs;
     int faults = 0;
+
+private:
+    int m_boardType;
 };
 }  // namespace
 
 int RunRecord(CliSession& session, const CliArgs& args) {
     if (!session.QueryBoard()) {
-        CliSession::Error("the controller does not answer");
+        CliSession::Error(Texts::tr("控制器无应答"));
         return kExitNoAnswer;
     }
     const RecorderSettings settings = LoadRecorderSettings();
@@ -97,18 +116,18 @@ int RunRecord(CliSession& session, const CliArgs& args) {
     // The engineer the window's settings name records here too.
     store.SetAuthor({LoadSharedHistorySettings().engineer, store.CurrentAuthor().laptop});
     if (!store.Open(path)) {
-        CliSession::Error(store.Error().toStdString());
+        CliSession::Error(store.Error());
         return kExitBadFile;
     }
     std::optional<CsvFileSink> csv;
     if (!args.csvFile.empty()) {
         csv.emplace(QString::fromStdString(args.csvFile), args.record.io);
         if (!csv->Open()) {
-            CliSession::Error("cannot write " + args.csvFile);
+            CliSession::Error(CannotWrite(args.csvFile));
             return kExitBadFile;
         }
     }
-    FaultLines faultLines;
+    FaultLines faultLines(session.GetLink().BoardType);
     Recorder recorder(session.GetLink());
     recorder.SetSource("cli");
     recorder.SetAskIo(args.record.io);
@@ -120,7 +139,7 @@ int RunRecord(CliSession& session, const CliArgs& args) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     if (!recorder.Start()) {
-        CliSession::Error("the line is not open");
+        CliSession::Error(Texts::tr("线路没有打开"));
         return kExitNoPort;
     }
     const int64_t afterMs = int64_t{args.record.afterS.value_or(settings.trace.afterS)} * 1000;
@@ -139,9 +158,10 @@ int RunRecord(CliSession& session, const CliArgs& args) {
         }
         if (now - lastProgressMs >= kProgressMs) {
             lastProgressMs = now;
-            session.Progress("recording " + Seconds(now, "%.0f") + " s, " +
-                             std::to_string(recorder.StatusCount()) + " samples, " +
-                             std::to_string(faultLines.faults) + " fault events");
+            session.Progress(Texts::tr("正在记录 %1 秒，%2 个样本，%3 个故障事件")
+                                 .arg(QString::fromStdString(Seconds(now, "%.0f")))
+                                 .arg(recorder.StatusCount())
+                                 .arg(faultLines.faults));
         }
     });
     watch.start(kWatchMs);
@@ -150,18 +170,18 @@ int RunRecord(CliSession& session, const CliArgs& args) {
     const std::optional<int64_t> id = store.CurrentRecording();
     const int64_t length = recorder.NowMs();
     recorder.Stop();
-    session.Progress("");
+    session.Progress({});
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (id)
         Out("recording\t" + std::to_string(*id) + "\t" + Seconds(length, "%.1f") + "\t" +
             std::to_string(recorder.StatusCount()));
     if (!store.IsOpen()) {
-        CliSession::Error(store.Error().toStdString());
+        CliSession::Error(store.Error());
         return kExitBadFile;
     }
     if (csv && csv->Failed()) {
-        CliSession::Error("cannot write " + args.csvFile);
+        CliSession::Error(CannotWrite(args.csvFile));
         return kExitBadFile;
     }
     return kExitOk;

@@ -1,6 +1,7 @@
 #include "cli/shared_history_command.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <string>
@@ -20,41 +21,45 @@ std::string Field(const QString& text) {
     return text.isEmpty() ? std::string("-") : text.toStdString();
 }
 
-// zevido-cli speaks English; the window's texts are Chinese first.
-std::string ProblemText(SharedProblem problem, const SharedServerAddress& address,
-                        const QString& detail) {
-    const std::string server = address.Shown().toStdString();
-    const std::string user = address.user.toStdString();
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(zevido::cli::SharedHistory)
+};
+
+// zevido-cli's own words: what to do from a shell, not from the window's
+// dialogs.
+QString ProblemText(SharedProblem problem, const SharedServerAddress& address,
+                    const QString& detail) {
+    const QString server = address.Shown();
     switch (problem) {
         case SharedProblem::None:
             return {};
         case SharedProblem::NoDriver:
-            return "the PostgreSQL driver of Qt SQL is missing (Debian: libqt6sql6-psql)";
+            return Texts::tr("缺少 Qt SQL 的 PostgreSQL 驱动（Debian：libqt6sql6-psql）");
         case SharedProblem::Unreachable:
-            return "cannot reach the shared history server " + server +
-                   " (no network, or the server is off)";
+            return Texts::tr("连接不到共享历史服务器 %1（没有网络，或服务器没有开机）").arg(server);
         case SharedProblem::Refused:
-            return "the shared history server " + server +
-                   " refused the connection (no database running there, or this computer "
-                   "is not let in)";
+            return Texts::tr(
+                       "共享历史服务器 %1 拒绝连接（那里没有运行的数据库，或不允许这台电脑"
+                       "连接）")
+                .arg(server);
         case SharedProblem::Password:
-            return "the shared history server " + server + " does not take the password of " +
-                   user + " (wrong or none): put it in ~/.pgpass or in the settings dialog";
+            return Texts::tr(
+                       "共享历史服务器 %1 不接受 %2 的密码（密码错误或没有密码）：请写入 "
+                       "~/.pgpass，或在设置对话框中输入")
+                .arg(server, address.user);
         case SharedProblem::NoDatabase:
-            return "the shared history server " + server + " has no database " +
-                   address.database.toStdString();
+            return Texts::tr("共享历史服务器 %1 上没有数据库 %2").arg(server, address.database);
         case SharedProblem::Full:
-            return "the shared history server " + server + " is full";
+            return Texts::tr("共享历史服务器 %1 已满").arg(server);
         case SharedProblem::ReadOnly:
-            return "the shared history server " + server + " can be read but not written (" +
-                   user + " may not write there)";
+            return Texts::tr("共享历史服务器 %1 只能读取，不能写入（%2 没有写入权限）")
+                .arg(server, address.user);
         case SharedProblem::NewerSchema:
-            return "the shared history server " + server +
-                   " was set up by a newer ZEVIDO: update this one";
+            return Texts::tr("共享历史服务器 %1 由更新的 ZEVIDO 建立：请更新本程序").arg(server);
         case SharedProblem::Other:
             break;
     }
-    return "the shared history server " + server + " failed: " + detail.toStdString();
+    return Texts::tr("共享历史服务器 %1 出错：%2").arg(server, detail);
 }
 
 void Print(const SharedRecord& r) {
@@ -143,14 +148,15 @@ int RunSharedHistory(const CliArgs& args) {
         args.historyServer.empty() ? stored.address : QString::fromStdString(args.historyServer);
     if (text.isEmpty()) {
         CliSession::Error(
-            "no shared history address: give --history-server postgresql://USER@HOST:PORT/DB "
-            "or set it in the window's settings dialog");
+            Texts::tr("没有共享历史的地址：请用 --history-server "
+                      "postgresql://USER@HOST:PORT/DB 给出，或在窗口的设置对话框"
+                      "中设置"));
         return kExitUsage;
     }
     QString why;
     const std::optional<SharedServerAddress> address = ParseSharedServerAddress(text, &why);
     if (!address) {
-        CliSession::Error("--history-server " + text.toStdString() + ": " + why.toStdString());
+        CliSession::Error(Texts::tr("--history-server %1：%2").arg(text, why));
         return kExitUsage;
     }
     const QString password = ReadServerPassword(address->Text()).value_or(QString());
@@ -161,7 +167,9 @@ int RunSharedHistory(const CliArgs& args) {
     if (QFileInfo::exists(local)) {
         SharedHistoryExchange exchange({local, *address, password, {stored.engineer, {}}});
         const SharedHistoryExchange::Round round = exchange.Run();
-        if (round.sent > 0) std::fprintf(stderr, "sent %d waiting records\n", round.sent);
+        if (round.sent > 0)
+            std::fprintf(stderr, "%s\n",
+                         Texts::tr("已发送 %1 条等待的记录").arg(round.sent).toUtf8().constData());
     }
 
     const std::optional<QString> controller =

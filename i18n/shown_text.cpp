@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "core/params/fault_text_id.h"
 #include "core/params/text_table.h"
 
 namespace zevido {
@@ -14,6 +15,27 @@ QString ShownText(int id) {
     // The id tells apart the many ids that share one text ("备用").
     const QByteArray disambiguation = QByteArray::number(id);
     return QCoreApplication::translate("TextTable", text.c_str(), disambiguation.constData());
+}
+
+namespace {
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+QString ShownFaultText(const std::string& code, int boardType, const std::string& kept) {
+    const bool digits =
+        code.size() == 2 && code[0] >= '0' && code[0] <= '9' && code[1] >= '0' && code[1] <= '9';
+    if (digits && !kept.empty()) {
+        const int n = (code[0] - '0') * 10 + (code[1] - '0');
+        for (const bool longForm : {true, false}) {
+            const std::optional<int> id = FaultTextId(n, boardType, longForm);
+            if (id && Trimmed(TextById(*id)) == kept) return ShownText(*id).trimmed();
+        }
+    }
+    return QString::fromStdString(kept);
 }
 
 QString ShownStatusText(const char* text) {

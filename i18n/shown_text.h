@@ -12,6 +12,12 @@ namespace zevido {
 // Text `id` of the string table (parameter, status line and fault texts).
 QString ShownText(int id);
 
+// The explanation of fault event `code` ("32") as the recorder keeps it:
+// `kept` is the string table's Chinese, trimmed. Shown is the entry of the
+// board type's fault texts that holds it (either record form of board type
+// 0), trimmed the same way; `kept` itself when none does.
+QString ShownFaultText(const std::string& code, int boardType, const std::string& kept);
+
 // A text of the status page (pages/monitor/status_texts.h).
 QString ShownStatusText(const char* text);
 

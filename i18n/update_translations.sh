@@ -7,6 +7,9 @@
 # unfinished and drops the ones no source has any more. Translate the new
 # ones with Qt Linguist (linguist i18n/zevido_en.ts) or in the file itself.
 #
+# The file keeps its markup indented by four spaces inside <TS>, whatever
+# lupdate writes.
+#
 # --check leaves the file alone: it lists the texts of the sources that have
 # no finished translation yet, and exits 1 when there is one. It also lists,
 # for a look by hand, Chinese string literals of the files that include Qt
@@ -40,6 +43,12 @@ fi
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h \
     -source-language zh_CN -target-language en -I . \
     "${folders[@]}" "$core_texts" -ts "$ts"
+# lupdate writes its own indentation; the file keeps its markup four spaces
+# in (i18n/ts_indent.awk), so that an update shows only what changed.
+indented=$(mktemp --suffix=.ts)
+awk -f i18n/ts_indent.awk "$ts" >"$indented"
+cat "$indented" >"$ts"
+rm -f "$indented"
 if [ "$check" = "--check" ]; then
     # Only files that include Qt: the core's tables are translated by id.
     qt_files=$(grep -rl --include=*.cpp '#include <Q' "${folders[@]}" || true)

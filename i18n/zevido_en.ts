@@ -7825,6 +7825,41 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         </message>
     </context>
     <context>
+        <name>zevido::PortAccess</name>
+        <message>
+            <source>进程 %1</source>
+            <translation>process %1</translation>
+        </message>
+        <message>
+            <source>进程 %1 %2</source>
+            <translation>process %1 %2</translation>
+        </message>
+        <message>
+            <source>串口 %1 已被其他程序占用</source>
+            <translation>serial port %1 is held by another program</translation>
+        </message>
+        <message>
+            <source>串口 %1 已被其他程序占用（%2）</source>
+            <translation>serial port %1 is held by another program (%2)</translation>
+        </message>
+        <message>
+            <source>，</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>；ModemManager 会探测新插入的调制解调器类 USB 设备，请稍候再试，或停止它（sudo systemctl stop ModemManager）</source>
+            <translation>; ModemManager probes newly plugged modem-like USB devices: try again in a moment, or stop it (sudo systemctl stop ModemManager)</translation>
+        </message>
+        <message>
+            <source>没有权限打开 %1：请把用户 %2 加入 %3 组（sudo usermod -aG %3 %2），然后重新登录</source>
+            <translation>no permission to open %1: add the user %2 to the group %3 (sudo usermod -aG %3 %2), then log in again</translation>
+        </message>
+        <message>
+            <source>串口 %1 无法打开</source>
+            <translation>serial port %1 cannot be opened</translation>
+        </message>
+    </context>
+    <context>
         <name>zevido::QtUiServices</name>
         <message>
             <source>取消</source>
@@ -8472,6 +8507,710 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>帧</source>
             <translation>Frame</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Args</name>
+        <message>
+            <source>%1 需要一个值</source>
+            <translation>%1 needs a value</translation>
+        </message>
+        <message>
+            <source>--baud %1：不是 1200 … 115200 之一</source>
+            <translation>--baud %1: not one of 1200 ... 115200</translation>
+        </message>
+        <message>
+            <source>--special-code 需要一个可打印字符</source>
+            <translation>--special-code needs one printable character</translation>
+        </message>
+        <message>
+            <source>--lang 只取 zh 或 en</source>
+            <translation>--lang takes zh or en</translation>
+        </message>
+        <message>
+            <source>密码从不取自命令行：请用 --password-file FILE，或让 zevido-cli 在终端上询问</source>
+            <translation>a password is never taken from the command line: use --password-file FILE or let zevido-cli ask on the terminal</translation>
+        </message>
+        <message>
+            <source>--count 需要一个正数</source>
+            <translation>--count needs a positive number</translation>
+        </message>
+        <message>
+            <source>未知选项 %1</source>
+            <translation>unknown option %1</translation>
+        </message>
+        <message>
+            <source>%1 的操作数个数不对</source>
+            <translation>wrong number of operands for %1</translation>
+        </message>
+        <message>
+            <source>没有命令（见 --help）</source>
+            <translation>no command (try --help)</translation>
+        </message>
+        <message>
+            <source>未知命令 %1（见 --help）</source>
+            <translation>unknown command %1 (try --help)</translation>
+        </message>
+        <message>
+            <source>有选项不能与 %1 一起用（见 --help）</source>
+            <translation>an option that does not go with %1 (try --help)</translation>
+        </message>
+        <message>
+            <source>%1 需要秒数（1 至 604800）</source>
+            <translation>%1 needs a number of seconds (1 to 604800)</translation>
+        </message>
+        <message>
+            <source>--after 只与 --until-fault 一起用</source>
+            <translation>--after goes with --until-fault</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Commands</name>
+        <message>
+            <source>控制器无应答</source>
+            <translation>the controller does not answer</translation>
+        </message>
+        <message>
+            <source>门机不再应答</source>
+            <translation>the door machine stopped answering</translation>
+        </message>
+        <message>
+            <source>控制器不再应答</source>
+            <translation>the controller stopped answering</translation>
+        </message>
+        <message>
+            <source>应答没有通过检查</source>
+            <translation>replies failed their checks</translation>
+        </message>
+        <message>
+            <source>无应答</source>
+            <translation>no answer</translation>
+        </message>
+        <message>
+            <source>读取不完整（%1），缺少：%2</source>
+            <translation>incomplete (%1), missing: %2</translation>
+        </message>
+        <message>
+            <source>无法写入 %1：%2</source>
+            <translation>cannot write %1: %2</translation>
+        </message>
+        <message>
+            <source>故障记录 %1 / %2</source>
+            <translation>fault record %1 / %2</translation>
+        </message>
+        <message>
+            <source>记录 %1</source>
+            <translation>record %1</translation>
+        </message>
+        <message>
+            <source>确定清除全部故障记录吗？</source>
+            <translation>Clear all fault records?</translation>
+        </message>
+        <message>
+            <source>清除故障记录无应答</source>
+            <translation>no answer to the reset</translation>
+        </message>
+        <message>
+            <source>控制器没有清除故障记录</source>
+            <translation>the controller did not clear the fault records</translation>
+        </message>
+        <message>
+            <source>故障记录已清除</source>
+            <translation>fault records cleared</translation>
+        </message>
+        <message>
+            <source>没有写入文件</source>
+            <translation>no file written</translation>
+        </message>
+        <message>
+            <source>%1；没有写入（--force 仍然写入）</source>
+            <translation>%1; nothing written (--force writes it all the same)</translation>
+        </message>
+        <message>
+            <source>%1；仍然写入（--force），但不写文件中本列表没有的 %2 个参数</source>
+            <translation>%1; written all the same (--force), without the %2 parameters of the file that this list lacks</translation>
+        </message>
+        <message>
+            <source>%1；仍然写入（--force）</source>
+            <translation>%1; written all the same (--force)</translation>
+        </message>
+        <message>
+            <source>控制器没有确认：%1</source>
+            <translation>not confirmed by the controller: %1</translation>
+        </message>
+        <message>
+            <source>什么也没有写入</source>
+            <translation>nothing written</translation>
+        </message>
+        <message>
+            <source>写入了 %2 个中的 %1 个，最后一个是 %3</source>
+            <translation>%1 of %2 written, the last %3</translation>
+        </message>
+        <message>
+            <source>已中断：%1；没有写入：%2</source>
+            <translation>interrupted: %1; not written: %2</translation>
+        </message>
+        <message>
+            <source>F0 是门机的版本和功能码，从不写入：已略过</source>
+            <translation>F0, the door machine&apos;s version and function code, is never written: left out</translation>
+        </message>
+        <message>
+            <source>没有要写入的参数</source>
+            <translation>nothing to write</translation>
+        </message>
+        <message>
+            <source>确定写入 %1 个参数吗？</source>
+            <translation>Write %1 parameters?</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Files</name>
+        <message>
+            <source>电梯参数表 %1 的文件（主板类型 0）</source>
+            <translation>an elevator file of set %1 (board type 0)</translation>
+        </message>
+        <message>
+            <source>电梯参数表 C 的文件（主板类型 1）</source>
+            <translation>an elevator file of set C (board type 1)</translation>
+        </message>
+        <message>
+            <source>电梯参数表 D 的文件（主板类型 2 和 3）</source>
+            <translation>an elevator file of set D (board types 2 and 3)</translation>
+        </message>
+        <message>
+            <source>门机参数文件</source>
+            <translation>a door machine file</translation>
+        </message>
+        <message>
+            <source>这台门机</source>
+            <translation>this door machine</translation>
+        </message>
+        <message>
+            <source>这台控制器（参数表 %1）</source>
+            <translation>this controller (set %1)</translation>
+        </message>
+        <message>
+            <source>第 %1 行</source>
+            <translation>line %1</translation>
+        </message>
+        <message>
+            <source>第 %1 条记录</source>
+            <translation>record %1</translation>
+        </message>
+        <message>
+            <source>门机</source>
+            <translation>the door machine</translation>
+        </message>
+        <message>
+            <source>主板类型 %1、参数表 %2</source>
+            <translation>board type %1, set %2</translation>
+        </message>
+        <message>
+            <source>%1 的 CSV；%2有 %3 个参数</source>
+            <translation>a CSV of %1; %2 has %3 parameters</translation>
+        </message>
+        <message>
+            <source>没有哪个参数表有这么多参数</source>
+            <translation>no parameter set has that many</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n 个参数：%1；%2有 %3 个</source>
+            <translation>
+                <numerusform>%n parameter: %1; %2 has %3</numerusform>
+                <numerusform>%n parameters: %1; %2 has %3</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1：没有参数</source>
+            <translation>%1: holds no parameters</translation>
+        </message>
+        <message>
+            <source>%1：%2 字节，作为参数文件太大（一整套参数约 1 KB）</source>
+            <translation>%1: %2 bytes, too large for a parameter file (a whole set is about 1 KB)</translation>
+        </message>
+        <message>
+            <source>%1：是文本文件，不是参数文件（params read --csv 的 CSV 从名为 .csv 的文件读取）</source>
+            <translation>%1: a text file, not a parameter file (a CSV of params read --csv is read from a file named .csv)</translation>
+        </message>
+        <message>
+            <source>%1：不是参数文件：%2 字节不是整数条 4 字节的记录（多出 %3 字节）</source>
+            <translation>%1: not a parameter file: %2 bytes is no whole number of 4-byte records (%3 over)</translation>
+        </message>
+        <message>
+            <source>%1：不是参数文件：%2（%3）的保留字节是 %4，不是 0</source>
+            <translation>%1: not a parameter file: %2 (%3) has %4 in its reserved byte, not 0</translation>
+        </message>
+        <message>
+            <source>%1：%2 出现两次（%3 和 %4）</source>
+            <translation>%1: %2 twice (%3 and %4)</translation>
+        </message>
+        <message>
+            <source>%1：%2 的 %3 排在 F%4 之后：参数文件从 F0 起向上排列</source>
+            <translation>%1: %2 names %3 after F%4: a parameter file goes upward from F0</translation>
+        </message>
+        <message>
+            <source>%1：第 1 行不是 params read --csv 的标题 &quot;# zevido parameters: board type N, set X&quot; 或 &quot;# zevido parameters: door machine&quot;</source>
+            <translation>%1: line 1 is not &quot;# zevido parameters: board type N, set X&quot; or &quot;# zevido parameters: door machine&quot;, the heading of params read --csv</translation>
+        </message>
+        <message>
+            <source>%1：第 %2 行不是 F&lt;编号&gt;,&lt;值&gt;[,&lt;说明&gt;]</source>
+            <translation>%1: line %2 is not F&lt;number&gt;,&lt;value&gt;[,&lt;text&gt;]</translation>
+        </message>
+        <message>
+            <source>%1：第 %2 行：%3 的值超出范围（0-65535，楼层显示码 0-255）</source>
+            <translation>%1: line %2: the value of %3 is out of range (0-65535, 0-255 for a floor display code)</translation>
+        </message>
+        <message>
+            <source>%1：%2 是 %3，不在%4的 %5 个参数之中</source>
+            <translation>%1: %2 names %3, which is not among the %5 parameters of %4</translation>
+        </message>
+        <message>
+            <source>%1：%2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1：不是参数文件</source>
+            <translation>%1: not a parameter file</translation>
+        </message>
+        <message>
+            <source>没有这个文件</source>
+            <translation>no such file</translation>
+        </message>
+        <message>
+            <source>这是一个目录</source>
+            <translation>it is a directory</translation>
+        </message>
+        <message>
+            <source>没有读取的权限</source>
+            <translation>no permission to read it</translation>
+        </message>
+        <message>
+            <source>无法读取 %1：%2</source>
+            <translation>cannot read %1: %2</translation>
+        </message>
+        <message>
+            <source>不是普通文件</source>
+            <translation>not a plain file</translation>
+        </message>
+        <message>
+            <source>无法写入 %1：%2</source>
+            <translation>cannot write %1: %2</translation>
+        </message>
+        <message>
+            <source>文件是只读的</source>
+            <translation>the file is read-only</translation>
+        </message>
+        <message>
+            <source>没有文件夹 %1</source>
+            <translation>there is no folder %1</translation>
+        </message>
+        <message>
+            <source>%1 不是文件夹</source>
+            <translation>%1 is no folder</translation>
+        </message>
+        <message>
+            <source>文件夹 %1 不允许写入</source>
+            <translation>the folder %1 may not be written</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Help</name>
+        <message>
+            <source>COM1 至 COM14 的串口：名称、设备、系统所知的信息</source>
+            <translation>the ports COM1 to COM14: name, device, what the
+system knows of it</translation>
+        </message>
+        <message>
+            <source>主板类型、程序名称、电梯编号、电话号码、运行次数
+和时钟（键、制表符、值）</source>
+            <translation>board type, program name, elevator ID, telephone
+number, run count and clock (key, tab, value)</translation>
+        </message>
+        <message>
+            <source>楼层、模式、门和速度，每次查询一行（--watch 时
+每秒一次，直到中断或满 N 行）</source>
+            <translation>floor, mode, door and speed, one line each poll
+(every second with --watch, until interrupted or
+N lines)</translation>
+        </message>
+        <message>
+            <source>存储的故障记录：序号、代码、楼层、时间；
+--clear 清除它们</source>
+            <translation>the stored fault records: number, code, floor,
+time; --clear resets them</translation>
+        </message>
+        <message>
+            <source>每个参数：名称（F20）、值、说明；也写入参数文件
+和 CSV 文件（其第一行注明主板类型和参数表）</source>
+            <translation>every parameter: name (F20), value, text; also
+into a parameter file and a CSV file (its first
+line names board type and set)</translation>
+        </message>
+        <message>
+            <source>FILE 是参数文件（.F）或 params read --csv 的 CSV，
+发送之前先检查；与控制器不同的参数每个一行（名称、
+控制器的值、文件的值）；只写入这些，并逐个读回确认
+（名称、旧值、新值、ok 或 not confirmed）；
+--dry-run 只列出它们；--force 也写入其他参数表或
+另一目标的文件（说明它是什么）；Ctrl+C 在正在写的
+参数之后停止</source>
+            <translation>FILE is a parameter file (.F) or a CSV of params
+read --csv, checked before anything is sent;
+the differences against the controller, one line
+each (name, controller&apos;s value, file&apos;s value);
+writes only those and confirms each by reading it
+back (name, old, new, ok or not confirmed);
+--dry-run only shows them; --force writes a file
+of another set or the other target (told what it
+is); Ctrl+C stops after the parameter in flight</translation>
+        </message>
+        <message>
+            <source>窗口和 zevido-cli 共用的历史文件：参数快照（完整的
+读取），然后是确认的写入，最新的在前（--door：门机
+的），然后是记录和故障追踪。
+snapshot、时间、页面、主板类型、参数表、程序名称、
+电梯编号、值的个数；write、时间、页面、主板类型、
+参数表、程序名称、电梯编号、参数、旧值、新值、来源
+（edit、import、compare、cli）；recording、编号、
+开始时间、秒数、状态、样本数、故障事件数、来源、
+主板类型、程序、电梯编号、端口；trace、编号、时间、
+代码、说明、记录、起止（秒）、complete 或 recording</source>
+            <translation>the history file the window and zevido-cli keep:
+parameter snapshots (complete reads), then
+confirmed writes, newest first (--door: the door
+machine&apos;s), then the recordings and fault traces.
+snapshot, time, page, board type, set, program
+name, elevator ID, values; write, time, page, board
+type, set, program name, elevator ID, parameter,
+old, new, source (edit, import, compare, cli);
+recording, id, start, seconds, state, samples,
+fault events, source, board type, program, elevator
+ID, port; trace, id, time, code, text, recording,
+from and to (seconds), complete or recording</translation>
+        </message>
+        <message>
+            <source>团队的共享历史，最早的在前：snapshot、时间、电梯
+编号、程序、工程师、笔记本电脑、页面、值的个数；
+或 write，同样六项，然后是参数、旧值、新值、来源；
+或 recording、开始时间、同样四项、编号、结束时间、
+秒数、状态、样本数、I/O 样本数、故障事件数、来源、
+主板类型；或 trace、时间、同样四项、编号、代码、
+说明、记录、起、止、样本数、I/O 样本数。
+本机等待发送的记录先发送</source>
+            <translation>the team&apos;s shared history, oldest first: snapshot,
+time, elevator ID, program, engineer, laptop, page,
+number of values; or write, the same, then the
+parameter, old value, new value, source; or
+recording, start, the same four, id, end,
+seconds, state, samples, I/O samples, fault
+events, source, board type; or trace, time, the
+same four, id, code, text, recording, from, to,
+samples, I/O samples. This laptop&apos;s waiting
+records are sent first</translation>
+        </message>
+        <message>
+            <source>串口：设置中的 COM 编号、设备路径，或网络上的串口
+服务器（RFC 2217 设定它的线路；纯 TCP 服务器保持
+自己的波特率）；后三种不需要设置文件</source>
+            <translation>the port: a COM number as the settings name it, a
+device path, or a serial device server on the
+network (RFC 2217 sets its line; a raw TCP server
+keeps its own baud); the last three need no
+settings file</translation>
+        </message>
+        <message>
+            <source>波特率（默认：存储的电梯波特率，--door 时为存储
+的门机波特率；否则 9600，门机 38400）</source>
+            <translation>line speed (default: the stored elevator baud, or
+with --door the stored door machine baud; else
+9600, and 38400 for the door machine)</translation>
+        </message>
+        <message>
+            <source>专用码（默认：存储的专用码，否则为程序内定的）</source>
+            <translation>the special code (default: the stored one, else the
+build&apos;s default)</translation>
+        </message>
+        <message>
+            <source>与门机通讯（params 和 history）</source>
+            <translation>talk to the door machine (params and history)</translation>
+        </message>
+        <message>
+            <source>快速通讯：整个应答到齐后每次通讯立即继续（默认：
+存储的设置，否则关闭）</source>
+            <translation>the fast line: each exchange goes on once the whole
+reply is in (default: the stored setting, else off)</translation>
+        </message>
+        <message>
+            <source>控制器的密码（主板类型 1），FILE 的第一行；没有它时
+在终端上询问密码，不回显。密码从不取自命令行，也
+从不写到任何地方。</source>
+            <translation>the controller&apos;s password (board type 1), first
+line of FILE; without it the password is asked on
+the terminal, never echoed. It is never taken from
+the command line and never written anywhere.</translation>
+        </message>
+        <message>
+            <source>params write：仍然写入其他参数表或另一目标的文件</source>
+            <translation>params write: write a file of another set or of the
+other target all the same</translation>
+        </message>
+        <message>
+            <source>record 和 history：用这个历史文件，而不是用户的</source>
+            <translation>record and history: this history file instead of
+the user&apos;s</translation>
+        </message>
+        <message>
+            <source>faults --clear 和 params write 之前不提问（没有它时
+在终端上提问，没有终端则拒绝）</source>
+            <translation>no question before faults --clear and params write
+(without it they ask on the terminal, and refuse
+when there is none)</translation>
+        </message>
+        <message>
+            <source>这次运行的语言，中文或英文（默认：窗口保存的选择，
+否则为系统的语言）</source>
+            <translation>this run&apos;s language, Chinese or English (default:
+the window&apos;s kept choice, else the system&apos;s)</translation>
+        </message>
+        <message>
+            <source>本说明</source>
+            <translation>this text</translation>
+        </message>
+        <message>
+            <source>程序的版本</source>
+            <translation>the program&apos;s version</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>done</translation>
+        </message>
+        <message>
+            <source>控制器拒绝了命令，或无法执行</source>
+            <translation>the controller refused the command or could not do it</translation>
+        </message>
+        <message>
+            <source>命令行有误</source>
+            <translation>bad command line</translation>
+        </message>
+        <message>
+            <source>没有串口：没有给出也没有存储，或无法打开</source>
+            <translation>no port: none given or stored, or it does not open</translation>
+        </message>
+        <message>
+            <source>控制器（或门机）无应答，或读取没有完整结束</source>
+            <translation>no answer from the controller (or the door machine),
+or a read that did not end whole</translation>
+        </message>
+        <message>
+            <source>访问被拒绝：没有密码、密码错误，或登录被拒绝</source>
+            <translation>access refused: no password, a wrong one, or the login was refused</translation>
+        </message>
+        <message>
+            <source>文件有误：无法读取、不是参数文件、属于其他参数表
+或目标（没有 --force 时），或无法写入</source>
+            <translation>bad file: cannot be read, is no parameter file, is another set&apos;s or
+target&apos;s (without --force), or cannot be written</translation>
+        </message>
+        <message>
+            <source>读回没有确认的写入（在标准错误上列出）</source>
+            <translation>a write that the read-back did not confirm (named on standard error)</translation>
+        </message>
+        <message>
+            <source>已拒绝：问题的回答是否，或没有终端可以提问</source>
+            <translation>declined: the question was answered no, or there was no terminal to ask</translation>
+        </message>
+        <message>
+            <source>params write 时被中断（Ctrl+C）：说明写入了什么、
+没有写入什么</source>
+            <translation>interrupted (Ctrl+C) during params write: what was written and what was
+not is told</translation>
+        </message>
+        <message>
+            <source>共享历史服务器无法连接或拒绝（原因在标准错误上）</source>
+            <translation>the shared history server cannot be reached or refuses (the reason on
+standard error)</translation>
+        </message>
+        <message>
+            <source>用法：zevido-cli [选项] 命令
+在一个串口上与电梯控制器（--door 时为它的门机）通讯，
+供脚本和维修台使用。结果写到标准输出，每项一行，字段
+之间用制表符分隔；消息和进度写到标准错误。
+</source>
+            <translation>Usage: zevido-cli [options] COMMAND
+Talks to the elevator controller (or, with --door, its door machine) on one
+serial port, for scripts and service benches. Results go to standard output,
+one item a line, fields separated by tabs; messages and progress to standard
+error.
+</translation>
+        </message>
+        <message>
+            <source>命令：</source>
+            <translation>Commands:</translation>
+        </message>
+        <message>
+            <source>选项：</source>
+            <translation>Options:</translation>
+        </message>
+        <message>
+            <source>退出码：</source>
+            <translation>Exit codes:</translation>
+        </message>
+        <message>
+            <source>把状态（--io 时还有 I/O）记录到历史文件中，直到
+过了 S 秒、第一个故障事件之后 S 秒（默认：故障追踪
+的事后时间）或按下 Ctrl+C；每个故障事件一行
+（fault、时间、代码、说明），最后是这次记录（编号、
+秒数、样本数）；--csv 在每个样本到来时写入它</source>
+            <translation>records the status (and with --io the I/O) into
+the history file until S seconds have passed, S
+seconds after the first fault event (default: the
+trace&apos;s after time) or Ctrl+C; each fault event a
+line (fault, time, code, text), at the end the
+recording (id, seconds, samples); --csv writes
+every sample as it comes</translation>
+        </message>
+        <message>
+            <source>这次运行的共享历史，
+postgresql://USER@HOST:PORT/DB（默认：存储的
+地址）；密码来自 ~/.pgpass 或密钥环</source>
+            <translation>the shared history for this run,
+postgresql://USER@HOST:PORT/DB (default: the stored
+one); the password from ~/.pgpass or the keyring</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::History</name>
+        <message>
+            <source>历史：%1；不用它继续</source>
+            <translation>history: %1; going on without it</translation>
+        </message>
+        <message>
+            <source>历史：%1</source>
+            <translation>history: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Main</name>
+        <message>
+            <source>缺少英文翻译，显示中文</source>
+            <translation>the English translation is missing; showing Chinese</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Record</name>
+        <message>
+            <source>无法写入 %1</source>
+            <translation>cannot write %1</translation>
+        </message>
+        <message>
+            <source>控制器无应答</source>
+            <translation>the controller does not answer</translation>
+        </message>
+        <message>
+            <source>线路没有打开</source>
+            <translation>the line is not open</translation>
+        </message>
+        <message>
+            <source>正在记录 %1 秒，%2 个样本，%3 个故障事件</source>
+            <translation>recording %1 s, %2 samples, %3 fault events</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::Session</name>
+        <message>
+            <source>无法读取密码文件 %1：%2</source>
+            <translation>cannot read the password file %1: %2</translation>
+        </message>
+        <message>
+            <source>没有串口：请用 --port 给出 COMn 或设备，或在设置对话框中存储一个</source>
+            <translation>no port: give --port COMn or a device, or store one in the settings dialog</translation>
+        </message>
+        <message>
+            <source>这个系统上没有串口 %1 的设备</source>
+            <translation>no device for port %1 on this system</translation>
+        </message>
+        <message>
+            <source>控制器拒绝访问</source>
+            <translation>access refused by the controller</translation>
+        </message>
+        <message>
+            <source>未确认（用 --yes 则不提问）</source>
+            <translation>not confirmed (give --yes to run without the question)</translation>
+        </message>
+        <message>
+            <source>请输入密码：</source>
+            <translation>Password: </translation>
+        </message>
+        <message>
+            <source>密码文件 %1 没有读出</source>
+            <translation>the password file %1 was not read</translation>
+        </message>
+        <message>
+            <source>控制器已锁定：请用 --password-file FILE，或在终端上运行</source>
+            <translation>the controller is locked: give --password-file FILE or run on a terminal</translation>
+        </message>
+        <message>
+            <source>密码不是十进制数</source>
+            <translation>the password is not a decimal number</translation>
+        </message>
+        <message>
+            <source>密码错误：访问被拒绝</source>
+            <translation>wrong password: access refused</translation>
+        </message>
+        <message>
+            <source>登录无应答</source>
+            <translation>no answer to the login</translation>
+        </message>
+    </context>
+    <context>
+        <name>zevido::cli::SharedHistory</name>
+        <message>
+            <source>缺少 Qt SQL 的 PostgreSQL 驱动（Debian：libqt6sql6-psql）</source>
+            <translation>the PostgreSQL driver of Qt SQL is missing (Debian: libqt6sql6-psql)</translation>
+        </message>
+        <message>
+            <source>连接不到共享历史服务器 %1（没有网络，或服务器没有开机）</source>
+            <translation>cannot reach the shared history server %1 (no network, or the server is off)</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 拒绝连接（那里没有运行的数据库，或不允许这台电脑连接）</source>
+            <translation>the shared history server %1 refused the connection (no database running there, or this computer is not let in)</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 不接受 %2 的密码（密码错误或没有密码）：请写入 ~/.pgpass，或在设置对话框中输入</source>
+            <translation>the shared history server %1 does not take the password of %2 (wrong or none): put it in ~/.pgpass or in the settings dialog</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 上没有数据库 %2</source>
+            <translation>the shared history server %1 has no database %2</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 已满</source>
+            <translation>the shared history server %1 is full</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 只能读取，不能写入（%2 没有写入权限）</source>
+            <translation>the shared history server %1 can be read but not written (%2 may not write there)</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 由更新的 ZEVIDO 建立：请更新本程序</source>
+            <translation>the shared history server %1 was set up by a newer ZEVIDO: update this one</translation>
+        </message>
+        <message>
+            <source>共享历史服务器 %1 出错：%2</source>
+            <translation>the shared history server %1 failed: %2</translation>
+        </message>
+        <message>
+            <source>没有共享历史的地址：请用 --history-server postgresql://USER@HOST:PORT/DB 给出，或在窗口的设置对话框中设置</source>
+            <translation>no shared history address: give --history-server postgresql://USER@HOST:PORT/DB or set it in the window&apos;s settings dialog</translation>
+        </message>
+        <message>
+            <source>--history-server %1：%2</source>
+            <translation>--history-server %1: %2</translation>
+        </message>
+        <message>
+            <source>已发送 %1 条等待的记录</source>
+            <translation>sent %1 waiting records</translation>
         </message>
     </context>
 </TS>

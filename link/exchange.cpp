@@ -141,6 +141,10 @@ bool RefreshBoardType(Link& link, bool* heard) {
     return true;
 }
 
+QString CommFailedText() {
+    return QCoreApplication::translate("zevido::Exchange", kCommFailed);
+}
+
 int QueryAccess(Link& link) {
     const Answer answer = Exchange(link, Request::Plain('A', 'X'), kAccessQuery);
     if (!answer) {

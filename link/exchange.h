@@ -97,6 +97,9 @@ bool RefreshBoardType(Link& link, bool* heard = nullptr);
 // Refreshes `AccessLevel` ('A','X'); a locked controller opens the login
 // through the link's UI. Two failed tries show "通讯失败,请刷新!" and give 0.
 int QueryAccess(Link& link);
+// That message in the language shown, so that a user of the link can tell it
+// from the others.
+QString CommFailedText();
 
 enum class LoginResult { Accepted, Refused, NoAnswer };
 // The password exchange ('C','1'): accepted sets `AccessLevel`. NoAnswer

@@ -2,6 +2,7 @@
 
 #include "link/open_error_text.h"
 #include "link/port_access_check.h"
+#include "link/port_access_text.h"
 
 namespace zevido {
 
@@ -13,7 +14,7 @@ QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error)
         case QSerialPort::DeviceNotFoundError:
             return QCoreApplication::translate("CComPort", "串口设备 %1 不存在").arg(device);
         case QSerialPort::PermissionError:
-            return QString::fromStdString(PortAccessHelp(GatherPortAccessFacts(device)));
+            return PortAccessText(GatherPortAccessFacts(device));
         default:
             return QCoreApplication::translate("CComPort", "串口 %1 无法打开").arg(device);
     }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/wire/port_access_help.h"
+#include "core/wire/port_access_facts.h"
 
 namespace zevido {
 

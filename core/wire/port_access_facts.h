@@ -1,9 +1,8 @@
 #pragma once
-// Why a serial device that exists does not open, in words a user can act on:
-// no permission (the group that gives it, and the command that joins it), or
-// held by another program (which one, when the system can tell, and for a
-// modem-like USB device the ModemManager hint: it probes such devices as
-// soon as they appear).
+// What the system tells of a serial device that exists but does not open: no
+// permission (the group that gives it), or held by another program (which
+// one, when the system can tell). The link words it for the user
+// (link/port_access_text.h).
 
 #include <string>
 #include <vector>
@@ -24,8 +23,5 @@ struct PortAccessFacts {
     std::vector<PortHolder> holders;
     bool modemLike = false;  // a USB modem class device (ttyACM)
 };
-
-// The text for the settings dialog and the command-line tool.
-std::string PortAccessHelp(const PortAccessFacts& facts);
 
 }  // namespace zevido
