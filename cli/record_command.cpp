@@ -1,7 +1,5 @@
 #include "cli/record_command.h"
 
-#include "cli/record_command.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/exit_codes.h"
+#include "i18n/translation.h"
+
 namespace zevido::cli {
 namespace {
 
+// The errors as an English run says them.
 TEST(CliArgs, CommandsAndOptions) {
+    InterfaceTranslation english;
+    ASSERT_TRUE(english.Install(Language::English));
     struct Case {
         std::vector<std::string> args;
         bool ok;
@@ -36,6 +42,9 @@ TEST(CliArgs, CommandsAndOptions) {
         {{"faults", "--door"}, false, Command::Help, "does not go with"},
         {{"info", "--port"}, false, Command::Help, "needs a value"},
         {{"info", "--frobnicate"}, false, Command::Help, "unknown option"},
+        {{"info", "--lang", "de"}, false, Command::Help, "--lang takes zh or en"},
+        {{"info", "--lang"}, false, Command::Help, "needs a value"},
+        {{"--lang", "en", "info"}, true, Command::Info, ""},
     };
     for (const Case& c : cases) {
         CliArgs parsed;
@@ -63,15 +72,42 @@ TEST(CliArgs, CommandsAndOptions) {
     EXPECT_FALSE(parsed.force);
     ASSERT_TRUE(ParseCliArgs({"--fast", "params", "read"}, &parsed, &error));
     EXPECT_TRUE(parsed.fast);
+    ASSERT_TRUE(ParseCliArgs({"info", "--lang", "zh"}, &parsed, &error));
+    EXPECT_EQ(parsed.language, Language::Chinese);
 }
 
+// The language is found before the rest is parsed, wherever it stands; a bad
+// one is none (the parser then says so).
+TEST(CliArgs, LanguageAskedBeforeParsing) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<Language> expected;
+    } cases[] = {
+        {{"--lang", "en", "info"}, Language::English},
+        {{"params", "read", "--lang", "zh"}, Language::Chinese},
+        {{"frobnicate", "--lang", "en"}, Language::English},
+        {{"info", "--lang", "fr"}, std::nullopt},
+        {{"info", "--lang"}, std::nullopt},
+        {{"info"}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageAsked(c.args), c.expected) << c.args.back();
+}
+
+// Every exit code and command in the help of either language.
 TEST(CliArgs, HelpNamesEveryExitCode) {
-    const std::string help = CliHelpText();
-    for (const char* code :
-         {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  ", "  7  ", "  8  ", "  9  "})
-        EXPECT_NE(help.find(code), std::string::npos) << code;
-    for (const char* command : {"ports", "info", "status", "faults", "params read", "params write"})
-        EXPECT_NE(help.find(command), std::string::npos) << command;
+    for (const Language language : {Language::Chinese, Language::English}) {
+        InterfaceTranslation translation;
+        ASSERT_TRUE(translation.Install(language));
+        const std::string help = CliHelpText();
+        for (int code = kExitOk; code <= kExitServer; ++code) {
+            std::string entry = "\n  " + std::to_string(code);
+            entry += std::string(3 - std::to_string(code).size(), ' ');
+            EXPECT_NE(help.find(entry), std::string::npos) << LanguageCode(language) << entry;
+        }
+        for (const char* command : {"ports", "info", "status", "faults", "params read",
+                                    "params write", "record", "history", "--lang zh|en"})
+            EXPECT_NE(help.find(command), std::string::npos) << command;
+    }
 }
 
 }  // namespace

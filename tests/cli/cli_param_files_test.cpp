@@ -299,7 +299,7 @@ TEST_F(CliFiles, PasswordFileIsCheckedBeforeAnyRequest) {
         QString passwordFile;
         const char* cause;
     } cases[] = {
-        {Path("missing"), "No such file"},
+        {Path("missing"), "no such file"},
         {config.Folder(), "it is a directory"},
     };
     for (const Case& c : cases) {

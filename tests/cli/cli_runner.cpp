@@ -12,8 +12,13 @@ namespace zevido::test {
 
 namespace {
 
-void Start(QProcess& process, const QStringList& args, const QString& configFolder) {
+void Start(QProcess& process, const QStringList& args, const QString& configFolder,
+           const char* systemLanguage = kEnglishSystem) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Without --lang the language follows the system's: the same on every
+    // machine the tests run on.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QLatin1String(systemLanguage));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
     // The history too, never the user's own.
     env.insert(QStringLiteral("XDG_DATA_HOME"), configFolder + QStringLiteral("/data"));
@@ -39,9 +44,10 @@ CliRun Finish(QProcess& process, const QStringList& args, const QByteArray& outp
 
 }  // namespace
 
-CliRun RunCli(const QStringList& args, const QString& configFolder, int timeoutMs) {
+CliRun RunCli(const QStringList& args, const QString& configFolder, int timeoutMs,
+              const char* systemLanguage) {
     QProcess process;
-    Start(process, args, configFolder);
+    Start(process, args, configFolder, systemLanguage);
     const bool finished = process.waitForStarted(5000) && process.waitForFinished(timeoutMs);
     return Finish(process, args, {}, finished);
 }

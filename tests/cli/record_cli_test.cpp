@@ -15,6 +15,8 @@
 #include "cli/cli_args.h"
 #include "core/params/fault_text_id.h"
 #include "core/params/text_table.h"
+#include "i18n/shown_text.h"
+#include "i18n/translation.h"
 #include "sim/simulator.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/link/test_env.h"
@@ -140,7 +142,14 @@ TEST_F(RecordCli, SixteenSecondsOfACarAnsweringACallAndAFaultEvent) {
     ASSERT_EQ(fault.size(), 4);
     EXPECT_EQ(fault[0], "fault");
     EXPECT_EQ(fault[2], "32");
-    EXPECT_EQ(fault[3].toStdString(), TextById(*FaultTextId(32, 1, true)));
+    // The table's explanation, in the run's language (the history keeps the
+    // table's own).
+    {
+        InterfaceTranslation english;
+        ASSERT_TRUE(english.Install(Language::English));
+        EXPECT_EQ(fault[3], ShownText(*FaultTextId(32, 1, true)).trimmed());
+    }
+    EXPECT_FALSE(fault[3].isEmpty());
     const QStringList recording = run.lines[1].split(QLatin1Char('\t'));
     ASSERT_EQ(recording.size(), 4);
     EXPECT_EQ(recording[0], "recording");
@@ -187,6 +196,7 @@ TEST_F(RecordCli, SixteenSecondsOfACarAnsweringACallAndAFaultEvent) {
     const std::vector<QStringList> traces = HistoryLines("trace");
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0][3], "32");
+    EXPECT_EQ(traces[0][4], fault[3]) << "the same text in the same language";
     EXPECT_EQ(traces[0][5], recording[1]);
     EXPECT_DOUBLE_EQ(traces[0][6].toDouble(), 0.0) << "the pre-trigger reaches back to the start";
     EXPECT_NEAR(traces[0][7].toDouble(), 16.0, 0.5) << "and on to the end";

@@ -91,7 +91,8 @@ TEST_F(RemoteCli, AServerThatIsNotThereIsNamed) {
     server->Stop();
     const CliRun run = Run(server->Rfc2217Address(), {"info"});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("拒绝连接"))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("refused the connection")))
+        << run.errors.toStdString();
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 # check_install.sh BUILD_DIR VERSION: installs the build into a scratch folder
 # (DESTDIR) and checks what a desktop needs: the programs, which run and
 # print VERSION; the desktop entry and the metainfo, which validate; the icon
-# at every theme size with the size its folder names; the man pages; the
-# copyright file and the changelog.
+# at every theme size with the size its folder names; the man pages, which
+# groff reads without a warning, and zevido-cli's sections, options, exit
+# codes and examples; the copyright file and the changelog.
 set -euo pipefail
 build=$1
 version=$2
+source=$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -48,7 +50,39 @@ for page in "${pages[@]}"; do
     man="$root/share/man/man1/$page.1.gz"
     [ -f "$man" ] || fail "no man page for $page"
     zcat "$man" | grep -q "^\.TH .*$version" || fail "man page of $page names another version"
+    if command -v groff >/dev/null; then
+        warnings=$(zcat "$man" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
+        [ -z "$warnings" ] || fail "man page of $page: $warnings"
+    fi
 done
+# zevido-cli's page: its sections, every option its --help names, and every
+# exit code of cli/exit_codes.h under EXIT STATUS.
+if [ -x "$root/bin/zevido-cli" ]; then
+    page=$(zcat "$root/share/man/man1/zevido-cli.1.gz")
+    for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "EXIT STATUS" ENVIRONMENT FILES \
+        EXAMPLES "SEE ALSO"; do
+        grep -qx "\.SH $section" <<<"$page" || fail "the zevido-cli man page has no $section"
+    done
+    options=$("$root/bin/zevido-cli" --lang en --help | grep -oE -- '--[a-z][a-z-]+' | sort -u)
+    [ -n "$options" ] || fail "zevido-cli --help names no option"
+    for option in $options; do
+        grep -qF -- "${option//-/\\-}" <<<"$page" || fail "the zevido-cli man page lacks $option"
+    done
+    section() { sed -n "/^\.SH $1\$/,/^\.SH /p" <<<"$page"; }
+    codes=$(grep -oE '= [0-9]+,' "$source/cli/exit_codes.h" | tr -dc '0-9\n')
+    [ -n "$codes" ] || fail "no exit codes in cli/exit_codes.h"
+    for code in $codes; do
+        section "EXIT STATUS" | grep -qx "\.B $code" ||
+            fail "the zevido-cli man page's EXIT STATUS lacks $code"
+    done
+    for example in "params read \\-o" "params write" "\\-\\-dry\\-run" "\\-\\-password\\-file" \
+        "\\-\\-door params"; do
+        section EXAMPLES | grep -qF -- "$example" || fail "no example with $example"
+    done
+    for file in registry.ini history.sqlite; do
+        section FILES | grep -qF "$file" || fail "FILES does not name $file"
+    done
+fi
 doc="$root/share/doc/zevido"
 [ -f "$doc/README.md" ] || fail "no README"
 # The licence: a machine-readable copyright file, the metainfo's SPDX name,
