@@ -114,11 +114,10 @@ const HelpEntry kOptions[] = {
     {"--yes", QT_TRANSLATE_NOOP("zevido::cli::Help",
                                 "faults --clear 和 params write 之前不提问（没有它时\n"
                                 "在终端上提问，没有终端则拒绝）")},
-    {"--history-server URL",
-     QT_TRANSLATE_NOOP("zevido::cli::Help",
-                       "这次运行的共享历史，\n"
-                       "postgresql://USER@HOST:PORT/DB（默认：存储的\n"
-                       "地址）；密码来自 ~/.pgpass 或密钥环")},
+    {"--history-server URL", QT_TRANSLATE_NOOP("zevido::cli::Help",
+                                               "这次运行的共享历史，\n"
+                                               "postgresql://USER@HOST:PORT/DB（默认：存储的\n"
+                                               "地址）；密码来自 ~/.pgpass 或密钥环")},
     {"--lang zh|en", QT_TRANSLATE_NOOP("zevido::cli::Help",
                                        "这次运行的语言，中文或英文（默认：窗口保存的选择，\n"
                                        "否则为系统的语言）")},

@@ -7625,6 +7625,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
             <source>磁盘已满，参数历史 %1 无法写入</source>
             <translation>The disk is full: the parameter history %1 cannot be written</translation>
         </message>
+        <message>
+            <source>%1：%2</source>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>zevido::ParamHistoryModel</name>
@@ -7922,6 +7926,10 @@ The file will hold only the %1 parameters that were read. Save anyway?</translat
         <message>
             <source>记录数据 %1 来自更新的程序版本</source>
             <translation>The recordings in %1 come from a newer version of the program</translation>
+        </message>
+        <message>
+            <source>%1：%2</source>
+            <translation>%1: %2</translation>
         </message>
     </context>
     <context>

@@ -70,7 +70,8 @@ TEST_F(CliHistoryTest, AHistoryThatCannotServeFailsNoRead) {
     const CliRun read = RunOnSim({"params", "read"});
     EXPECT_EQ(read.exitCode, 0);
     EXPECT_EQ(read.lines.size(), ParamCount(ParamSet::D));
-    EXPECT_TRUE(read.errors.contains(QStringLiteral("is damaged; going on without it")))
+    EXPECT_TRUE(read.errors.contains(QStringLiteral("is damaged: "))) << read.errors.toStdString();
+    EXPECT_TRUE(read.errors.contains(QStringLiteral("; going on without it")))
         << read.errors.toStdString();
     EXPECT_EQ(Run({"history"}).exitCode, 6);
 }

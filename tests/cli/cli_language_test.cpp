@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
@@ -74,7 +76,10 @@ struct LanguageCase {
     // The field of the output lines that is words (params read's text), -1
     // for none; -2: the whole output is words (the help).
     int wordsField = -1;
-    std::function<void(sim::Simulator&)> prepare = [](sim::Simulator&) {};
+    // Before the run: the simulator, and the folder of the settings and the
+    // history.
+    std::function<void(sim::Simulator&, const QString& folder)> prepare =
+        [](sim::Simulator&, const QString&) {};
     std::function<std::vector<uint8_t>(const sim::Simulator&)> file = nullptr;
 };
 
@@ -90,7 +95,7 @@ protected:
         if (sim) sim->Stop();
         sim::Options options = SimOptions(c.board, c.locked);
         StartSim(options);
-        c.prepare(*sim);
+        c.prepare(*sim, config.Folder());
         const QString file = config.Folder() + QStringLiteral("/case.F");
         if (c.file) WriteBytes(file, c.file(*sim));
         const QString password = PasswordFile("4321\n");
@@ -156,7 +161,7 @@ const LanguageCase kCases[] = {
      {"--port", "DEVICE", "faults", "--clear", "--yes"},
      0,
      -1,
-     [](sim::Simulator& s) { s.AddFaultRecord(42, 7); }},
+     [](sim::Simulator& s, const QString&) { s.AddFaultRecord(42, 7); }},
     {"ClearDeclinedWithoutATerminal",
      sim::Board::kType0Long,
      false,
@@ -173,7 +178,7 @@ const LanguageCase kCases[] = {
      {"--port", "DEVICE", "params", "write", "FILE", "--yes"},
      6,
      -1,
-     [](sim::Simulator&) {},
+     [](sim::Simulator&, const QString&) {},
      [](const sim::Simulator&) { return WholeFileOf(ParamSet::D); }},
     {"DoorMachineBackupWithoutF0",
      sim::Board::kType1,
@@ -181,7 +186,7 @@ const LanguageCase kCases[] = {
      {"--port", "DEVICE", "--door", "params", "write", "FILE", "--yes"},
      0,
      -1,
-     [](sim::Simulator&) {},
+     [](sim::Simulator&, const QString&) {},
      [](const sim::Simulator& s) {
          std::vector<ParamRecord> records;
          for (int n = 0; n < ParamCount(ParamSet::Door); ++n)
@@ -196,7 +201,23 @@ const LanguageCase kCases[] = {
      {"--port", "DEVICE", "params", "read"},
      4,
      2,
-     [](sim::Simulator& s) { s.InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A5C8"), 2); }},
+     [](sim::Simulator& s, const QString&) {
+         s.InjectFault(sim::Fault(sim::FaultKind::kDrop, 0, "A5C8"), 2);
+     }},
+    // The history's own words, and the cause it gives.
+    {"DamagedHistoryFailsNoRead",
+     sim::Board::kType2,
+     false,
+     {"--port", "DEVICE", "params", "read"},
+     0,
+     2,
+     [](sim::Simulator&, const QString& folder) {
+         const QString history = folder + QStringLiteral("/data/zevido/history.sqlite");
+         ASSERT_TRUE(QDir().mkpath(QFileInfo(history).absolutePath()));
+         QFile garbage(history);
+         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         garbage.write(QByteArray(4096, 'z'));
+     }},
     {"DeviceThatIsNotThere", sim::Board::kType1, false, {"--port", "/nonexistent/ttyZ", "info"}, 3},
     {"BadCommandLine",
      sim::Board::kType1,

@@ -98,6 +98,35 @@ TEST_F(English, EveryParameterStatusAndFaultTextHasItsEnglish) {
     EXPECT_GT(explained, 100);
 }
 
+// A fault text as the recorder keeps it (the table's Chinese, trimmed) is
+// shown as its entry's English, whichever record form of board type 0 it
+// came from; a text no entry of that code holds is shown as it was kept.
+TEST_F(English, KeptFaultTextsAreShownByTheirEntry) {
+    const auto trimmed = [](int id) { return QString::fromStdString(TextById(id)).trimmed(); };
+    int checked = 0;
+    for (int board = 0; board <= 3; ++board) {
+        for (bool longForm : {false, true}) {
+            for (int code = 0; code < 100; ++code) {
+                const std::optional<int> id = FaultTextId(code, board, longForm);
+                if (!id || trimmed(*id).isEmpty()) continue;
+                const std::string digits = (code < 10 ? "0" : "") + std::to_string(code);
+                const QString shown =
+                    ShownFaultText(digits, board, trimmed(*id).toStdString());
+                EXPECT_EQ(shown, ShownText(*id).trimmed())
+                    << "board " << board << " code " << code << (longForm ? " long" : " short");
+                EXPECT_FALSE(HasChinese(shown)) << shown.toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    const std::string kept = "另一个版本的说明";
+    EXPECT_EQ(ShownFaultText("32", 1, kept), QString::fromStdString(kept));
+    EXPECT_EQ(ShownFaultText("3", 1, kept), QString::fromStdString(kept)) << "two digits";
+    EXPECT_EQ(ShownFaultText("E1", 1, kept), QString::fromStdString(kept));
+    EXPECT_EQ(ShownFaultText("32", 1, ""), QString());
+}
+
 TEST_F(English, StatusTextsAndBitLabelsHaveTheirEnglish) {
     std::vector<const char*> status;
     for (StatusMode mode :
