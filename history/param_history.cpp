@@ -182,8 +182,9 @@ QString ParamHistory::DefaultPath() {
 
 bool ParamHistory::Fail(const QString& what, const QString& why) {
     // The cause after the words, with the language's own colon.
-    m_error = why.isEmpty() ? what
-                            : QCoreApplication::translate("zevido::ParamHistory", "%1：%2").arg(what, why);
+    m_error = why.isEmpty()
+                  ? what
+                  : QCoreApplication::translate("zevido::ParamHistory", "%1：%2").arg(what, why);
     Close();
     return false;
 }

@@ -206,8 +206,9 @@ RecordingStore::~RecordingStore() {
 
 bool RecordingStore::Fail(const QString& what, const QString& why) {
     // The cause after the words, with the language's own colon.
-    m_error = why.isEmpty() ? what
-                            : QCoreApplication::translate("zevido::RecordingStore", "%1：%2").arg(what, why);
+    m_error = why.isEmpty()
+                  ? what
+                  : QCoreApplication::translate("zevido::RecordingStore", "%1：%2").arg(what, why);
     Close();
     return false;
 }

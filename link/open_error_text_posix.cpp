@@ -10,8 +10,7 @@ namespace zevido {
 QString OpenErrorText(const QString& device, QSerialPort::SerialPortError error) {
     if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(device))
         return QCoreApplication::translate("CComPort", "串口设备 %1 不存在").arg(device);
-    if (error == QSerialPort::PermissionError)
-        return PortAccessText(GatherPortAccessFacts(device));
+    if (error == QSerialPort::PermissionError) return PortAccessText(GatherPortAccessFacts(device));
     return QCoreApplication::translate("CComPort", "串口 %1 无法打开").arg(device);
 }
 

@@ -78,8 +78,8 @@ struct LanguageCase {
     int wordsField = -1;
     // Before the run: the simulator, and the folder of the settings and the
     // history.
-    std::function<void(sim::Simulator&, const QString& folder)> prepare =
-        [](sim::Simulator&, const QString&) {};
+    std::function<void(sim::Simulator&, const QString& folder)> prepare = [](sim::Simulator&,
+                                                                             const QString&) {};
     std::function<std::vector<uint8_t>(const sim::Simulator&)> file = nullptr;
 };
 

@@ -110,8 +110,7 @@ TEST_F(English, KeptFaultTextsAreShownByTheirEntry) {
                 const std::optional<int> id = FaultTextId(code, board, longForm);
                 if (!id || trimmed(*id).isEmpty()) continue;
                 const std::string digits = (code < 10 ? "0" : "") + std::to_string(code);
-                const QString shown =
-                    ShownFaultText(digits, board, trimmed(*id).toStdString());
+                const QString shown = ShownFaultText(digits, board, trimmed(*id).toStdString());
                 EXPECT_EQ(shown, ShownText(*id).trimmed())
                     << "board " << board << " code " << code << (longForm ? " long" : " short");
                 EXPECT_FALSE(HasChinese(shown)) << shown.toStdString();
