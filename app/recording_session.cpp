@@ -108,9 +108,10 @@ std::vector<ReportTrace> RecordingSession::TraceImages(const QString& programNam
         const RecordingData data{std::move(span.samples.status), std::move(span.samples.io),
                                  std::move(span.faults), std::move(span.gaps)};
         CRecorderPlot plot;
+        plot.SetBoardType(r->info.boardType);
         plot.Show(data, r->info.startWallMs, {});
         plot.ShowSpan(trace.span.fromMs, trace.span.toMs);
-        images.push_back({QString::fromStdString(trace.name),
+        images.push_back({TraceTitle(trace, r->info.boardType),
                           plot.Picture(kReportWidth, kReportHeight)});
     }
     return images;

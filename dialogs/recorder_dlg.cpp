@@ -10,10 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "core/monitor/floor_name.h"
 #include "core/monitor/status_texts.h"
 #include "core/params/status_messages.h"
+#include "core/recorder/trace_window.h"
 #include "dialogs/recorder_plot.h"
 #include "dialogs/recorder_settings_dlg.h"
 #include "i18n/shown_text.h"
@@ -41,6 +43,13 @@ void AppendNewer(std::vector<T>& to, const std::vector<T>& from) {
         if (item.timeMs > last) to.push_back(item);
 }
 }  // namespace
+
+QString TraceTitle(const TraceSummary& trace, int boardType) {
+    return QString::fromStdString(
+        TraceName(trace.fault.code,
+                  ShownFaultText(trace.fault.code, boardType, trace.fault.text).toStdString(),
+                  WallText(trace.faultWallMs, "yyyy-MM-dd HH:mm:ss").toStdString()));
+}
 
 CRecorderDlg::CRecorderDlg(Recorder& recorder, RecordingStore& store, UiServices& ui,
                            QWidget* parent)
@@ -135,13 +144,18 @@ void CRecorderDlg::ListRecordings() {
     m_chooser->clear();
     m_chooser->addItem(tr("实时记录"));
     m_chooser->setItemData(0, static_cast<int>(Source::Live), kKindRole);
+    const std::vector<RecordingSummary> recordings = m_store.ListRecordings();
+    std::map<int64_t, int> boardTypes;
+    for (const RecordingSummary& r : recordings) boardTypes[r.id] = r.info.boardType;
     for (const TraceSummary& t : m_store.ListTraces()) {
-        m_chooser->addItem(tr("故障 %1").arg(QString::fromStdString(t.name)));
+        const auto board = boardTypes.find(t.recordingId);
+        m_chooser->addItem(
+            tr("故障 %1").arg(TraceTitle(t, board == boardTypes.end() ? 1 : board->second)));
         const int i = m_chooser->count() - 1;
         m_chooser->setItemData(i, static_cast<int>(Source::Trace), kKindRole);
         m_chooser->setItemData(i, QVariant::fromValue<qlonglong>(t.id), kIdRole);
     }
-    for (const RecordingSummary& r : m_store.ListRecordings()) {
+    for (const RecordingSummary& r : recordings) {
         m_chooser->addItem(
             tr("记录 %1（%2 分钟，%3）")
                 .arg(WallText(r.info.startWallMs, "yyyy-MM-dd HH:mm"), Minutes(r.lengthMs),
@@ -178,6 +192,7 @@ void CRecorderDlg::ShowLive() {
     m_shownId.reset();
     m_data = RecordingData{};
     m_startWallMs = m_recorder.Info().startWallMs;
+    m_plot->SetBoardType(m_recorder.Info().boardType);
     m_following = true;
     m_paused = false;
     m_chooser->setCurrentIndex(0);
@@ -197,6 +212,7 @@ bool CRecorderDlg::ShowTrace(int64_t id) {
     m_data = {std::move(span.samples.status), std::move(span.samples.io), std::move(span.faults),
               std::move(span.gaps)};
     m_startWallMs = recording->info.startWallMs;
+    m_plot->SetBoardType(recording->info.boardType);
     m_following = false;
     Redraw();
     m_plot->ShowSpan(trace->span.fromMs, trace->span.toMs);
@@ -214,6 +230,7 @@ bool CRecorderDlg::ShowRecording(int64_t id) {
     m_data = {std::move(span.samples.status), std::move(span.samples.io), std::move(span.faults),
               std::move(span.gaps)};
     m_startWallMs = recording->info.startWallMs;
+    m_plot->SetBoardType(recording->info.boardType);
     m_following = false;
     Redraw();
     m_plot->ShowSpan(0, std::max<int64_t>(recording->lengthMs, 1000));
@@ -241,6 +258,7 @@ void CRecorderDlg::Refresh() {
         m_data.status.size() > 2 * Recorder::kRecentStatus) {
         m_data = RecordingData{};
         m_startWallMs = m_recorder.Info().startWallMs;
+        m_plot->SetBoardType(m_recorder.Info().boardType);
         m_plot->Show(m_data, m_startWallMs, m_lamps);
     }
     const SampleRing<StatusSample>& status = m_recorder.RecentStatus();

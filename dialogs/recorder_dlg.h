@@ -29,6 +29,11 @@ namespace zevido {
 
 class CRecorderPlot;
 
+// A fault trace as the window and the record name it: code, the fault's
+// text in the interface's language (the board type's table) and the local
+// time of the event.
+QString TraceTitle(const TraceSummary& trace, int boardType);
+
 class CRecorderDlg : public QDialog {
     Q_OBJECT
 public:

@@ -225,8 +225,9 @@ void CRecorderPlot::AddFault(const FaultMark& fault) {
     label->position->setCoords(key, 0.02);
     label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setColor(kFaultColour);
-    label->setText(
-        QString::fromStdString(fault.code + (fault.text.empty() ? "" : " " + fault.text)));
+    const QString text = ShownFaultText(fault.code, m_boardType, fault.text);
+    label->setText(QString::fromStdString(fault.code) +
+                   (text.isEmpty() ? QString() : QStringLiteral(" ") + text));
 }
 
 void CRecorderPlot::AddGap(const GapMark& gap) {

@@ -41,6 +41,9 @@ public:
     // Draws `data` from scratch: the recording began at `startWallMs` (ms
     // since 1970); `lamps` index IoLamps() for the lamps that get a lane.
     void Show(const RecordingData& data, int64_t startWallMs, const std::vector<int>& lamps);
+    // The board type of the recording shown, whose table names its faults in
+    // the interface's language; before Show.
+    void SetBoardType(int boardType) { m_boardType = boardType; }
     // Adds what `data` holds past what was shown (the same recording, grown).
     void Extend(const RecordingData& data);
     // The time axis spans fromMs..toMs of the recording.
@@ -94,6 +97,7 @@ private:
     QCPAxisTickerText* m_laneTicks = nullptr;
     std::map<int, QString> m_floorsSeen;
     int64_t m_startWallMs = 0;
+    int m_boardType = 1;
     // What of the recording is drawn.
     size_t m_status = 0, m_io = 0, m_faults = 0, m_gaps = 0;
 };

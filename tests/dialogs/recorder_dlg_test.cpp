@@ -17,6 +17,8 @@
 #include "core/monitor/floor_name.h"
 #include "dialogs/recorder_plot.h"
 #include "dialogs/recorder_settings_dlg.h"
+#include "i18n/shown_text.h"
+#include "i18n/translation.h"
 #include "link/recorder_settings_store.h"
 #include "sim/simulator.h"
 #include "tests/link/test_env.h"
@@ -213,6 +215,25 @@ TEST_F(RecorderWindow, TheSettingsAreKeptAndApplied) {
     ASSERT_TRUE(PumpUntil([&] { return !recorder.Faults().empty(); }, 5000));
     const TraceSpan& span = recorder.Faults()[0].trace;
     EXPECT_EQ(span.toMs - span.faultMs, 10000) << "the next trace has the new times";
+}
+
+// The history keeps the fault's text as the controller's table gives it;
+// an English window names a trace in English.
+TEST_F(RecorderWindow, AnEnglishWindowNamesATraceInEnglish) {
+    const int64_t id = Trace();
+    ASSERT_GT(id, 0);
+    InterfaceTranslation english;
+    ASSERT_TRUE(english.Install(Language::English));
+    window->ListRecordings();
+    QString entry;
+    for (int i = 0; i < window->Chooser()->count(); ++i)
+        if (window->Chooser()->itemText(i).contains(QStringLiteral(" 32 ")))
+            entry = window->Chooser()->itemText(i);
+    const QString text = ShownFaultText("32", 1, store.Trace(id)->fault.text);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_NE(text.toStdString(), store.Trace(id)->fault.text) << "the kept text is Chinese";
+    EXPECT_TRUE(entry.contains(text)) << entry.toStdString();
+    for (const QChar c : entry) EXPECT_LT(c.unicode(), 0x2E80) << entry.toStdString();
 }
 
 TEST(RecorderRefresh, FiveTimesASecondUpToTwoMinutesInViewThenLessOften) {
