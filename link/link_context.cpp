@@ -38,9 +38,10 @@ bool Link::OpenDevice(const LinkSettings& settings, int baud, const QString& dev
     // Another device is another controller: what the last one reported is
     // no value of this one. The same device again (another baud, a
     // reconnect) keeps the tables.
-    if (m_lastOpened && m_lastOpened->identity.device != device) Params = ParamTables();
+    if (m_lastOpened && m_lastOpened->device != device) Params = ParamTables();
     // Known while it is present, to find it again should it go away.
-    m_lastOpened = OpenedLine{settings, baud, IdentifyPort(device)};
+    m_lastOpened =
+        OpenedLine{settings, baud, device, std::async(std::launch::async, IdentifyPort, device)};
     return true;
 }
 

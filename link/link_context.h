@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 
 class QObject;
@@ -68,11 +69,15 @@ public:
     // went away, or one named on a command line).
     bool OpenDevice(const LinkSettings& settings, int baud, const QString& device);
 
-    // The line as last opened: settings, baud and what the device is.
+    // The line as last opened: settings, baud, the device and what it is.
     struct OpenedLine {
         LinkSettings settings;
         int baud = 0;
-        PortIdentity identity;
+        QString device;  // the path or address as opened
+        // Listing the system's ports takes longer than a request's write, so
+        // it runs beside the first exchange; this waits for it when needed.
+        PortIdentity Identity() const { return identity.get(); }
+        std::shared_future<PortIdentity> identity;
     };
     const std::optional<OpenedLine>& LastOpened() const { return m_lastOpened; }
 

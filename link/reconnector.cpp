@@ -31,11 +31,11 @@ void Reconnector::Look() {
     if (!m_link.Port.IsPortOpen()) {
         const Link::OpenedLine line = *m_link.LastOpened();
         QString device;
-        if (IsNetworkAddress(line.identity.device)) {
-            if (!m_probe.Answered(line.identity.device)) return;
-            device = line.identity.device;
+        if (IsNetworkAddress(line.device)) {
+            if (!m_probe.Answered(line.device)) return;
+            device = line.device;
         } else {
-            device = LocatePort(line.identity);
+            device = LocatePort(line.Identity());
             if (device.isEmpty()) return;
         }
         const int baud = LineBaud(line.settings, m_link.DoorMode == 1);
