@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/line_at_start.h"
 #include "app/main_dlg.h"
 #include "app/page_tab_ctrl.h"
 #include "app/page_wiring.h"
@@ -42,6 +43,13 @@ void CMainApp::ConfigureApplication() {
 
 int CMainApp::Run(const RunOptions& options) {
     int result = 0;
+    const int startPage = options.startPage;
+    // The line opens, and the start's first request goes out, before the
+    // window is built: the controller answers while the window, its fonts
+    // and the first page are made. A box the line has for the user waits
+    // for the window.
+    m_linkUi.HoldBoxes();
+    const LineAtStart line = OpenLineAhead(m_link, startPage);
     {
         CMainDlg window(m_link, m_ui, [this](int index, const PageContext& context) {
             return MakeWiredPage(index, context, m_workbench);
@@ -59,7 +67,6 @@ int CMainApp::Run(const RunOptions& options) {
             }
             window.close();
         };
-        const int startPage = options.startPage;
         const bool screenshot = !options.screenshotFile.isEmpty();
         const CommandLine::Recorder recorder = options.recorder;
         if (screenshot) {
@@ -93,8 +100,13 @@ int CMainApp::Run(const RunOptions& options) {
             });
         });
         window.SetSharedHistoryHandler(useShared);
-        QTimer::singleShot(0, &window, [this, &window, &shot, startPage, screenshot, recorder, grab] {
-            window.Initialise(startPage);
+        // Once the window is up: what the line had to say, then the pages.
+        const auto start = [this, &window, startPage, line] {
+            m_linkUi.ReleaseBoxes();
+            window.Initialise(startPage, line);
+        };
+        QTimer::singleShot(0, &window, [this, &window, &shot, start, screenshot, recorder, grab] {
+            start();
             m_recording.Start(ParamHistory::DefaultPath());
             if (recorder != CommandLine::Recorder::None) {
                 CRecorderDlg* dialog = m_recording.OpenWindow(&window, m_ui);

@@ -14,7 +14,6 @@
 #include "dialogs/com_set_dlg.h"
 #include "dialogs/traffic_monitor_dlg.h"
 #include "link/controller_identity.h"
-#include "link/settings_store.h"
 #include "ui/look.h"
 #include "ui/resources.h"
 
@@ -112,16 +111,20 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::Initialise(int startPage) {
-    std::optional<LinkSettings> settings = LoadLinkSettings();
-    if (!settings) {
-        RunLinkSettings();
-    } else {
-        m_link.SpecialCode = settings->specialCode;
-        m_link.FastLine = settings->fastLine;
-        if (!m_link.OpenPort(*settings, settings->elevatorBaud)) {
+    Initialise(startPage, OpenStoredLine(m_link));
+}
+
+void CMainDlg::Initialise(int startPage, LineAtStart line) {
+    switch (line) {
+        case LineAtStart::NoSettings:
+            RunLinkSettings();
+            break;
+        case LineAtStart::NotOpened:
             m_ui.ShowMessage(tr(kPortFailed));
             RunLinkSettings();
-        }
+            break;
+        case LineAtStart::Open:
+            break;
     }
     // The pages come in every case, after the dialog: a window without
     // them would leave no way to the settings but a restart. On a line that

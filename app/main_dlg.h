@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "app/line_at_start.h"
 #include "link/controller_identity.h"
 #include "link/reconnector.h"
 #include "ui/page.h"
@@ -42,6 +43,8 @@ public:
     // settings dialog first. The pages are made unless the dialog stored new
     // settings (the program then ends).
     void Initialise(int startPage = 0);
+    // The same on a line the program opened before it built the window.
+    void Initialise(int startPage, LineAtStart line);
 
     CPageTabCtrl* Tabs() const { return m_tabs; }
     // "通讯监视" (the button at the end of the tab row, Ctrl+M): shows the

@@ -160,13 +160,27 @@ CPage* CPageTabCtrl::Page(int index) const {
     return m_pages[index];
 }
 
+namespace {
+int StartPage(int first) {
+    return first >= 0 && first < kPageCount ? first : 0;
+}
+}  // namespace
+
+std::optional<Request> CPageTabCtrl::FirstRequest(int first) {
+    if (StartPage(first) == kDoorPageIndex) return std::nullopt;
+    return Request::Plain('A', 'B');
+}
+
 void CPageTabCtrl::CreatePages(int first) {
     if (m_created) return;
     for (int i = 0; i < kPageCount; ++i) m_bar->addTab(PageCaption(i));
-    m_current = first >= 0 && first < kPageCount ? first : 0;
+    m_current = StartPage(first);
     m_bar->setCurrentIndex(m_current);
     connect(m_bar, &QTabBar::currentChanged, this, &CPageTabCtrl::ShowPage);
     m_created = true;
+    // Built before the board type is asked: no page is made from it, and a
+    // query sent ahead is answered meanwhile.
+    Page(m_current);
     Link& link = m_context.link;
     if (m_current != 0 && m_current != kDoorPageIndex && link.Port.IsPortOpen()) {
         // What the pages show depends on the board type; the status page's
@@ -176,10 +190,11 @@ void CPageTabCtrl::CreatePages(int first) {
         bool heard = false;
         if (!RefreshBoardType(link, &heard) && heard) RefreshBoardType(link);
     }
-    Page(m_current);
     m_stack->setCurrentIndex(m_current);
     m_pane->show();
     if (m_current != kDoorPageIndex || LineForPage(m_current)) Page(m_current)->OnActivate();
+    // A page whose start asked something else leaves no input held back.
+    link.Port.DropAhead();
 }
 
 void CPageTabCtrl::SetCornerWidget(QWidget* widget) {

@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "core/wire/request.h"
 #include "ui/page.h"
 #include "ui/page_captions.h"
 
@@ -41,6 +43,12 @@ public:
     // (the status page's own start does), except on the door machine page,
     // whose line runs at the door machine baud.
     void CreatePages(int first = 0);
+    // The request a start on page `first` begins with, which the program
+    // sends ahead while it builds the window: the version query that gives
+    // the board type (the status page's start asks it first, and it comes
+    // before any other page's load). None on the door machine page, whose
+    // line opens at the door machine baud.
+    static std::optional<Request> FirstRequest(int first);
     bool PagesCreated() const { return m_created; }
     // The tab control's selection change.
     void ShowPage(int index);

@@ -3,8 +3,11 @@
 // messages, the "Application Error" box of a failed port step, and the
 // password dialog.
 
-#include "ui/ui_services.h"
+#include <functional>
+#include <vector>
+
 #include "link/link_context.h"
+#include "ui/ui_services.h"
 
 namespace zevido {
 
@@ -16,9 +19,18 @@ public:
     void ShowCommError(const QString& text) override;
     void RunLogin() override;
 
+    // Until ReleaseBoxes, messages wait and then show in order: the program
+    // opens the line before the window they belong over exists.
+    void HoldBoxes() { m_holding = true; }
+    void ReleaseBoxes();
+
 private:
+    void Show(std::function<void()> box);
+
     Link& m_link;
     UiServices& m_ui;
+    bool m_holding = false;
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace zevido

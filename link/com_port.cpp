@@ -25,6 +25,7 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
     m_device = device;
     m_baud = baud;
     m_lostReason.clear();
+    m_ahead.clear();
 
     if (!sameServer) {
         const bool network = IsNetworkAddress(device);
@@ -53,6 +54,7 @@ bool CComPort::OpenPort(ByteSink owner, const QString& device, int portNumber, i
 }
 
 void CComPort::ClosePort() {
+    m_ahead.clear();
     if (m_line) m_line->Close();
 }
 
@@ -61,6 +63,7 @@ bool CComPort::IsPortOpen() const {
 }
 
 bool CComPort::WriteFrame(const char* text, size_t count) {
+    m_ahead.clear();
     if (!IsPortOpen()) return false;
     // Unread input is discarded, and so is a write still pending from before.
     // A frame already handed to the driver is left to go out whole: purging
@@ -76,6 +79,30 @@ bool CComPort::WriteFrame(const char* text, size_t count) {
         ReportCommError(tr("串口错误,请检查！"));
     }
     return ok;
+}
+
+bool CComPort::WriteAhead(const char* text, size_t count) {
+    if (!WriteFrame(text, count)) return false;
+    m_ahead = QByteArray(text, static_cast<qsizetype>(count));
+    m_aheadWritten.start();
+    return true;
+}
+
+std::optional<qint64> CComPort::TakeAhead(const char* text, size_t count) {
+    const bool same = !m_ahead.isEmpty() && IsPortOpen() &&
+                      m_ahead == QByteArray::fromRawData(text, static_cast<qsizetype>(count));
+    const qint64 ago = m_aheadWritten.elapsed();
+    m_ahead.clear();
+    if (!same) return std::nullopt;
+    return ago;
+}
+
+void CComPort::DropAhead() {
+    if (m_ahead.isEmpty()) return;
+    m_ahead.clear();
+    // From the event loop, as a delivery always comes: the reply may well be
+    // in already, and no readyRead would follow for it.
+    QMetaObject::invokeMethod(this, &CComPort::OnReadyRead, Qt::QueuedConnection);
 }
 
 namespace {
@@ -198,7 +225,7 @@ void CComPort::ReportCommError(const QString& step, const QString& error) {
 }
 
 void CComPort::OnReadyRead() {
-    if (CommBusy.load() != 0 || m_inReadReply) return;
+    if (CommBusy.load() != 0 || m_inReadReply || !m_ahead.isEmpty()) return;
     // Bytes go one by one; the owner may run a modal box in between, during
     // which this handler can be entered again: each pass takes the next byte
     // waiting, so the order is kept. The port may close inside a delivery.
@@ -210,6 +237,7 @@ void CComPort::OnReadyRead() {
 }
 
 void CComPort::OnLost(const QString& why) {
+    m_ahead.clear();
     m_lostReason = why;
     const QString port = PortLabel(m_portNumber, m_device);
     if (why.isEmpty()) {

@@ -4,15 +4,19 @@
 //
 // Received bytes go to the owner one by one, in order, while `CommBusy` is 0
 // (the port's readyRead handler is the receive path, so all
-// of this runs on the GUI thread). While `CommBusy` is 1, or while `ReadReply`
-// runs, nothing is taken: the bytes wait for `ReadReply`.
+// of this runs on the GUI thread). While `CommBusy` is 1, while `ReadReply`
+// runs, or while a frame written ahead waits to be taken, nothing is taken:
+// the bytes wait for `ReadReply`.
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/wire/traffic_tap.h"
 #include "link/transport.h"
@@ -49,6 +53,17 @@ public:
     // only when all `count` characters were written. The first failed write
     // of the run reports "串口错误,请检查！"; later ones are silent.
     bool WriteFrame(const char* text, size_t count);
+    // Writes a frame before anyone is ready to read its reply (the start's
+    // first request, while the window is still being built): its reply is
+    // kept for the exchange that asks the same frame (TakeAhead). Any other
+    // write, a reopen, a close or DropAhead lets it go.
+    bool WriteAhead(const char* text, size_t count);
+    // When the frame `text` was written ahead and nothing since: how many ms
+    // ago, its reply left waiting for ReadReply. Lets the frame go either way.
+    std::optional<qint64> TakeAhead(const char* text, size_t count);
+    // No exchange asks the frame written ahead: its reply, and whatever
+    // waits behind it, go to the owner as any other input would.
+    void DropAhead();
     // Waits up to 20 slices of 80 ms for a reply, returning as soon as it is
     // complete: an ETX among the characters stored, or `count` stored. Never
     // stores more than `count` nor more than 1023; NUL-terminates `buffer`
@@ -120,6 +135,8 @@ private:
     int m_baud = 0;
     bool m_writeErrorLatch = true;  // armed until the first failed write
     bool m_inReadReply = false;
+    QByteArray m_ahead;  // the frame written ahead, until taken or let go
+    QElapsedTimer m_aheadWritten;
     QString m_lastOpenError;
     QString m_lostReason;
     bool m_network = false;  // m_line is a network transport

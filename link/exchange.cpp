@@ -34,11 +34,18 @@ void WriteTxFrame(Link& link) {
 // One try: write, settle, read into `buffer`; the count of characters read.
 size_t WriteAndRead(Link& link, const Request& request, const ReplyWait& wait, char* buffer) {
     BuildRequest(link.TxFrame, request);
-    // The write discards unread input; a fault event among it is kept.
-    link.Frames.HoldFaultEventsIn(link.Port.TakePending());
-    WriteTxFrame(link);
+    // The same request sent ahead is not sent again: its reply is on its
+    // way, and the settle time runs from when it went out.
+    const std::optional<qint64> sentMsAgo =
+        link.Port.TakeAhead(link.TxFrame.Buffer(), link.TxFrame.Length());
+    if (!sentMsAgo) {
+        // The write discards unread input; a fault event among it is kept.
+        link.Frames.HoldFaultEventsIn(link.Port.TakePending());
+        WriteTxFrame(link);
+    }
     // Over a network the reply needs a round trip more to come.
-    const int settleMs = wait.settleMs + link.Port.RoundTripMs();
+    const int settleMs =
+        wait.settleMs + link.Port.RoundTripMs() - static_cast<int>(sentMsAgo.value_or(0));
     if (link.FastLine && !wait.keepsSettle) {
         return link.Port.ReadReplyEarly(buffer, kReadLimit, settleMs);
     }
@@ -108,6 +115,13 @@ Answer Exchange(Link& link, const Request& request, const ExchangeTiming& timing
 Answer ExchangeOnce(Link& link, const Request& request, const ReplyWait& wait,
                     const ReplyTest& test) {
     return Exchange(link, request, {wait.settleMs, 1, wait.keepsSettle}, test);
+}
+
+bool SendAhead(Link& link, const Request& request) {
+    if (!link.Port.IsPortOpen()) return false;
+    BuildRequest(link.TxFrame, request);
+    link.Frames.HoldFaultEventsIn(link.Port.TakePending());
+    return link.Port.WriteAhead(link.TxFrame.Buffer(), link.TxFrame.Length());
 }
 
 bool PostRequest(Link& link, const Request& request) {

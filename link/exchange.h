@@ -79,6 +79,13 @@ auto ExchangeDecoded(Link& link, const Request& request, const ExchangeTiming& t
     return value;
 }
 
+// Writes `request` before anything is ready to read its reply (the start's
+// first request, while the window is built). The next exchange of the same
+// request takes it as its first try's write and waits only what is left of
+// its settle time; until then no byte is handed on (CComPort::WriteAhead).
+// False when the port is closed or the write failed.
+bool SendAhead(Link& link, const Request& request);
+
 // An asynchronous request: builds it into `TxFrame` and writes it (a fault
 // event among the unread bytes its write discards is kept). Refused
 // (false, nothing written) while `CommBusy` is 1, so that a timer tick never

@@ -7,8 +7,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/qt_ui_services.h"
+#include "app/line_at_start.h"
 #include "tests/app/shell_fixture.h"
+#include "ui/qt_ui_services.h"
 
 namespace zevido::test {
 namespace {
@@ -42,6 +43,18 @@ TEST_F(FaultEvent, BoxShowsTheCodeAndTheAcknowledgementFollowsItsClose) {
     ASSERT_TRUE(ack.has_value());
     EXPECT_TRUE(ack->valid) << ack->frame;
     EXPECT_FALSE(sim.FaultEventPending());
+}
+
+// The program sends the version query ahead before its window exists; a
+// start page that asks something else first (here: nothing) leaves no input
+// held back, and an event that comes then is shown.
+TEST_F(FaultEvent, AStartPageThatAsksNothingLeavesTheEventsComing) {
+    StoreSettings();
+    ASSERT_EQ(OpenLineAhead(link, 0), LineAtStart::Open);
+    Window().Initialise(0, LineAtStart::Open);
+    sim.RaiseFaultEvent(32);
+    ASSERT_TRUE(PumpUntil([&] { return sim.FaultEventsAcknowledged() == 1; }, 3000));
+    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("故障码: 32")});
 }
 
 TEST_F(FaultEvent, SecondEventDuringTheFirstBoxIsShownAfterIt) {

@@ -9,10 +9,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "app/line_at_start.h"
 #include "link/exchange.h"
-#include "ui/qt_ui_services.h"
 #include "tests/app/shell_fixture.h"
 #include "ui/page_captions.h"
+#include "ui/qt_ui_services.h"
 
 namespace zevido::test {
 namespace {
@@ -96,6 +97,48 @@ TEST_F(MainWindow, AStartOnTheDoorPageOpensTheDoorBaudFirst) {
     EXPECT_EQ(LineSpeedSettled(38400), 38400);
     for (const sim::Request& r : sim.Requests()) EXPECT_EQ(r.baud, 38400);
 }
+
+// The program's start: the line opens, and the start's first request goes
+// out, before the window is built. The start page's own start then asks the
+// version no second time (the status page's start, the query before the
+// fault page's load), and the door machine page asks nothing at the
+// controller's baud.
+class StartAhead : public ShellOnSim, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartAhead, ThePageAsksTheVersionOnceAndGoesOn) {
+    const int page = GetParam();
+    // The program's own pages; on the door machine page the line alone
+    // tells (its page would read the door machine's whole set).
+    if (page != kDoorPageIndex) pages = nullptr;
+    StoreSettings();
+    link.BoardType = 0;
+    ASSERT_EQ(OpenLineAhead(link, page), LineAtStart::Open);
+    Window().Initialise(page, LineAtStart::Open);
+    EXPECT_EQ(Tabs().CurrentPageIndex(), page);
+    EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join('|').toStdString();
+    if (page == kDoorPageIndex) {
+        for (const sim::Request& r : sim.Requests()) EXPECT_EQ(r.baud, 38400) << r.frame;
+        return;
+    }
+    // The status page's start has ended at its first status request; the
+    // fault page has loaded by now.
+    const auto statusAsked = [&] {
+        for (const sim::Request& r : sim.Requests())
+            if (r.cls == 'A' && r.cmd == '0') return true;
+        return false;
+    };
+    if (page == 0) {
+        ASSERT_TRUE(PumpUntil(statusAsked, 3000));
+    }
+    const std::vector<sim::Request> sent = sim.Requests();
+    ASSERT_GT(sent.size(), 1u);
+    EXPECT_EQ(std::string({sent[0].cls, sent[0].cmd}), "AB");
+    for (size_t i = 1; i < sent.size(); ++i)
+        EXPECT_NE(std::string({sent[i].cls, sent[i].cmd}), "AB") << "request " << i;
+    EXPECT_EQ(link.BoardType, 1) << "learnt from the reply to the request sent ahead";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartPages, StartAhead, ::testing::Values(0, 4, kDoorPageIndex));
 
 TEST_F(MainWindow, PortThatDoesNotOpenAtStartGivesTheMessageThenTheDialog) {
     config.WriteSettings(QStringLiteral("1N81"), QStringLiteral("9600"), QStringLiteral("38400"),

@@ -133,5 +133,26 @@ TEST(ShellLinkUi, FailedPortStepShowsTheApplicationErrorBoxWithTheGateClosed) {
     link.SetUi(nullptr);
 }
 
+// The program opens the line before its window exists: what the line has
+// to say meanwhile waits for the window, then shows in order, and once
+// released a box shows at once again.
+TEST(ShellLinkUi, BoxesHeldWhileTheWindowIsBuiltShowInOrderOnRelease) {
+    Link link;
+    ScriptedUi ui(&link.Frames);
+    ShellLinkUi linkUi(link, ui);
+    link.SetUi(&linkUi);
+    linkUi.HoldBoxes();
+    link.Port.ReportCommError(QStringLiteral("SetCommState()"));
+    linkUi.ShowMessage(QStringLiteral("second"));
+    EXPECT_TRUE(ui.Shown().empty());
+    linkUi.ReleaseBoxes();
+    ASSERT_EQ(ui.Shown().size(), 2u);
+    EXPECT_EQ(ui.Shown()[0].title, QStringLiteral("Application Error"));
+    EXPECT_EQ(ui.Shown()[1].text, QStringLiteral("second"));
+    linkUi.ShowMessage(QStringLiteral("third"));
+    EXPECT_EQ(ui.Messages().size(), 3);
+    link.SetUi(nullptr);
+}
+
 }  // namespace
 }  // namespace zevido::test

@@ -232,5 +232,72 @@ TEST_F(Exchanges, AFaultEventInPlaceOfTheReplyIsShownOnceTheLinkIsIdle) {
     EXPECT_EQ(Command(peer.Requests().back()), "F6") << "acknowledged as on the status page";
 }
 
+// The start's first request goes out before the window is built. The
+// exchange that asks it next writes it no second time and takes its reply,
+// which meanwhile went to nobody else; the one after writes again.
+TEST_F(Exchanges, ARequestSentAheadIsTheWriteOfTheSameExchange) {
+    peer.Respond([](const std::string& request) -> std::optional<std::string> {
+        if (Command(request) == "AB") return ReplyFrame("FFABNICE-V2");
+        return std::nullopt;
+    });
+    int delivered = 0;
+    link.Frames.SetReplyHandler([&](const VerifiedReply&) { ++delivered; });
+    ASSERT_TRUE(SendAhead(link, Request::Plain('A', 'B')));
+    ASSERT_TRUE(PumpUntil([&] { return peer.Requests().size() == 1; }, 1000));
+    PumpFor(100);  // the reply is in
+    EXPECT_EQ(delivered, 0) << "kept for the exchange";
+    EXPECT_EQ(QueryBoardType(link), 1);
+    EXPECT_EQ(peer.Requests().size(), 1u) << "written once";
+    link.BoardType = 0;
+    EXPECT_EQ(QueryBoardType(link), 1);
+    EXPECT_EQ(peer.Requests().size(), 2u) << "taken once";
+    EXPECT_EQ(delivered, 0);
+}
+
+// A request sent ahead that no exchange asks next holds nothing back:
+// another request is written and answered as ever, a line opened again asks
+// anew, and dropped, its reply goes to the frame path as any input would.
+TEST_F(Exchanges, ARequestSentAheadThatIsNotAskedHoldsNothingBack) {
+    peer.Respond([](const std::string& request) -> std::optional<std::string> {
+        if (Command(request) == "AB") return ReplyFrame("FFABNICE-V2");
+        if (Command(request) == "A5") return ReplyFrame("FFA50B0500");
+        return std::nullopt;
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+        size_t requests;  // on the wire in all
+        int delivered;    // replies the frame path handed on
+    } cases[] = {
+        {"another request first",
+         [&] {
+             std::optional<ParamValue> read = ReadParameter(link, 11, ExchangeTiming{50, 1});
+             ASSERT_TRUE(read);
+             EXPECT_EQ(read->value, 5u);
+         },
+         2, 0},
+        {"the line opened again",
+         [&] {
+             ASSERT_TRUE(link.OpenPort(settings, 9600));
+             EXPECT_EQ(QueryBoardType(link), 1);
+         },
+         2, 0},
+        {"dropped", [&] { link.Port.DropAhead(); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        int delivered = 0;
+        link.Frames.SetReplyHandler([&](const VerifiedReply&) { ++delivered; });
+        ASSERT_TRUE(SendAhead(link, Request::Plain('A', 'B'))) << c.name;
+        ASSERT_TRUE(PumpUntil([&] { return peer.Requests().size() == 1; }, 1000)) << c.name;
+        PumpFor(100);
+        c.then();
+        PumpUntil([&] { return delivered > 0; }, 300);
+        EXPECT_EQ(peer.Requests().size(), c.requests) << c.name;
+        EXPECT_EQ(delivered, c.delivered) << c.name;
+        link.Frames.SetReplyHandler(nullptr);
+        peer.ClearRequests();
+    }
+}
+
 }  // namespace
 }  // namespace zevido::test
