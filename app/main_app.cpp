@@ -105,9 +105,27 @@ int CMainApp::Run(const RunOptions& options) {
             m_linkUi.ReleaseBoxes();
             window.Initialise(startPage, line);
         };
-        QTimer::singleShot(0, &window, [this, &window, &shot, start, screenshot, recorder, grab] {
-            start();
+        // The recording begins once the start page has shown what it first
+        // read, so that the recorder's own start (who the controller is)
+        // never comes before the page's first answer; on a page or a line
+        // that shows nothing, a while after the start.
+        bool recordingBegun = false;
+        const auto beginRecording = [this, &recordingBegun] {
+            if (recordingBegun) return;
+            recordingBegun = true;
             m_recording.Start(ParamHistory::DefaultPath());
+        };
+        QTimer::singleShot(0, &window, [&window, &shot, start, startPage, screenshot, recorder, grab,
+                                        beginRecording, this] {
+            start();
+            CPage* first = window.Tabs()->PagesCreated() ? window.Tabs()->Page(startPage) : nullptr;
+            if (first && recorder == CommandLine::Recorder::None) {
+                QObject::connect(first, &CPage::LoadFinished, &window, beginRecording,
+                                 Qt::SingleShotConnection);
+                QTimer::singleShot(kRecorderStartLatestMs, &window, beginRecording);
+            } else {
+                beginRecording();
+            }
             if (recorder != CommandLine::Recorder::None) {
                 CRecorderDlg* dialog = m_recording.OpenWindow(&window, m_ui);
                 const std::vector<TraceSummary> traces = m_recording.Store().ListTraces();

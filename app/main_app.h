@@ -38,6 +38,9 @@ public:
         CommandLine::Recorder recorder = CommandLine::Recorder::None;
     };
     static constexpr int kRecorderLiveShotMs = 70000;
+    // The recording begins with the start page's first load, or after this
+    // long at the latest.
+    static constexpr int kRecorderStartLatestMs = 3000;
 
     // Runs the main window; returns the program's exit code.
     int Run(const RunOptions& options);
