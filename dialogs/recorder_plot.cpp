@@ -106,6 +106,8 @@ CRecorderPlot::CRecorderPlot(QWidget* parent) : QWidget(parent), m_canvas(new Ca
     connect(m_lanes->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
             m_analog->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::setRange));
     m_canvas->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    connect(m_analog->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged),
+            this, [this] { PlaceFaultLabels(); });
 
     QCPAxis* speedAxis = m_analog->axis(QCPAxis::atLeft);
     speedAxis->setLabel(Tr(QT_TRANSLATE_NOOP("zevido::CRecorderPlot", "速度 (m/s)")));
@@ -225,9 +227,22 @@ void CRecorderPlot::AddFault(const FaultMark& fault) {
     label->position->setCoords(key, 0.02);
     label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setColor(kFaultColour);
+    label->setPadding(QMargins(3, 0, 3, 0));
+    m_faultLabels.push_back(label);
     const QString text = ShownFaultText(fault.code, m_boardType, fault.text);
     label->setText(QString::fromStdString(fault.code) +
                    (text.isEmpty() ? QString() : QStringLiteral(" ") + text));
+    PlaceFaultLabels();
+}
+
+void CRecorderPlot::PlaceFaultLabels() {
+    // A marker in the right part of the view reads leftwards, so that its
+    // text is not cut at the plot's edge.
+    const QCPRange range = m_analog->axis(QCPAxis::atBottom)->range();
+    for (QCPItemText* label : m_faultLabels) {
+        const bool right = label->position->key() > range.lower + 0.6 * range.size();
+        label->setPositionAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    }
 }
 
 void CRecorderPlot::AddGap(const GapMark& gap) {
@@ -264,6 +279,7 @@ void CRecorderPlot::Show(const RecordingData& data, int64_t startWallMs,
                          const std::vector<int>& lamps) {
     m_startWallMs = startWallMs;
     m_canvas->clearItems();
+    m_faultLabels.clear();
     m_cursorAnalog = VerticalLine(m_canvas, m_analog, QPen(kCursorColour, 1));
     m_cursorLanes = VerticalLine(m_canvas, m_lanes, QPen(kCursorColour, 1));
     m_cursorAnalog->setVisible(false);

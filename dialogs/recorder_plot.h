@@ -28,6 +28,7 @@ class QCPAxisRect;
 class QCPAxisTickerText;
 class QCPGraph;
 class QCPItemStraightLine;
+class QCPItemText;
 class QCustomPlot;
 
 namespace zevido {
@@ -79,6 +80,7 @@ private:
     void AddStatus(const StatusSample& sample);
     void AddIo(const IoSample& sample);
     void AddFault(const FaultMark& fault);
+    void PlaceFaultLabels();
     void AddGap(const GapMark& gap);
     void UpdateFloorTicks();
     double LaneBase(int lane) const;
@@ -96,6 +98,8 @@ private:
     QCPAxisTickerText* m_floorTicks = nullptr;
     QCPAxisTickerText* m_laneTicks = nullptr;
     std::map<int, QString> m_floorsSeen;
+    // Held by the canvas; each on the side of its line that has room.
+    std::vector<QCPItemText*> m_faultLabels;
     int64_t m_startWallMs = 0;
     int m_boardType = 1;
     // What of the recording is drawn.
