@@ -107,7 +107,7 @@ int ReportIncomplete(const LoadResult& result, const std::function<std::string(i
 int Connect(CliSession& session, bool door) {
     if (door) return kExitOk;
     if (session.QueryBoard()) return kExitOk;
-    NoAnswer();
+    CliSession::Error(session.BoardQueryFailure());
     return kExitNoAnswer;
 }
 

@@ -118,7 +118,9 @@ int CliSession::Open() {
 }
 
 bool CliSession::QueryBoard() {
-    const Answer answer = Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery);
+    Answer answer = Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery);
+    m_boardQueryHeard = answer.heard;
+    if (!answer && answer.heard) answer = Exchange(m_link, Request::Plain('A', 'B'), kVersionQuery);
     if (!answer) return false;
     const std::string version = VersionText(*answer);
     if (!version.empty()) m_link.BoardType = BoardTypeFromVersion(version);
@@ -126,6 +128,11 @@ bool CliSession::QueryBoard() {
                         .value_or(GeneralUpdate{})
                         .text;
     return true;
+}
+
+QString CliSession::BoardQueryFailure() const {
+    return m_boardQueryHeard ? Texts::tr("控制器的应答没有通过检查：请检查线路、波特率和干扰")
+                             : Texts::tr("控制器无应答");
 }
 
 int CliSession::EnsureAccess(WriteTarget target) {

@@ -28,9 +28,13 @@ public:
     Link& GetLink() { return m_link; }
     const LinkSettings& Settings() const { return m_settings; }
 
-    // Refreshes the board type from the program version (two tries); false
+    // Refreshes the board type from the program version (two tries, and
+    // two more when what came failed its check, as the window does); false
     // when the controller does not answer.
     bool QueryBoard();
+    // Why the last QueryBoard failed, worded for the user: replies that
+    // failed their check, or none.
+    QString BoardQueryFailure() const;
     // The program name of the last QueryBoard (GBK bytes).
     const std::string& ProgramName() const { return m_programName; }
     // The access a write to `target` needs (WriteAccessGranted: on board
@@ -59,6 +63,7 @@ private:
     bool m_loginFailed = false;  // no password, or it was refused
     bool m_progressShown = false;
     std::string m_programName;
+    bool m_boardQueryHeard = false;
     std::optional<std::string> m_password;  // the first line of --password-file
 };
 

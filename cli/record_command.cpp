@@ -102,7 +102,7 @@ private:
 
 int RunRecord(CliSession& session, const CliArgs& args) {
     if (!session.QueryBoard()) {
-        CliSession::Error(Texts::tr("控制器无应答"));
+        CliSession::Error(session.BoardQueryFailure());
         return kExitNoAnswer;
     }
     const RecorderSettings settings = LoadRecorderSettings();

@@ -9111,10 +9111,6 @@ one); the password from ~/.pgpass or the keyring</translation>
             <translation>cannot write %1</translation>
         </message>
         <message>
-            <source>控制器无应答</source>
-            <translation>the controller does not answer</translation>
-        </message>
-        <message>
             <source>线路没有打开</source>
             <translation>the line is not open</translation>
         </message>
@@ -9168,6 +9164,14 @@ one); the password from ~/.pgpass or the keyring</translation>
         <message>
             <source>登录无应答</source>
             <translation>no answer to the login</translation>
+        </message>
+        <message>
+            <source>控制器的应答没有通过检查：请检查线路、波特率和干扰</source>
+            <translation>the controller&apos;s replies fail their check: check the line, the baud rate and interference</translation>
+        </message>
+        <message>
+            <source>控制器无应答</source>
+            <translation>the controller does not answer</translation>
         </message>
     </context>
     <context>

@@ -282,6 +282,25 @@ TEST_P(CliSpoiledReply, NeverBecomesOutput) {
     EXPECT_EQ(Asked(c.request, mark), 2);
 }
 
+// The first question, the program version: replies that fail their check
+// are asked again, as the window asks, and when they keep failing the
+// message names them, not a silent controller.
+TEST_F(Cli, SpoiledVersionRepliesAreAskedAgainAndNamed) {
+    StartSim(SimOptions(sim::Board::kType1));
+    const sim::Fault spoiled(sim::FaultKind::kBadChecksum, 0, "AB");
+    sim->InjectFault(spoiled, 2);
+    const CliRun recovered = RunOnSim({QStringLiteral("info")});
+    EXPECT_EQ(recovered.exitCode, 0) << recovered.errors.toStdString();
+    EXPECT_GE(LineOf(recovered, QStringLiteral("board_type")), 0);
+
+    sim->InjectFault(spoiled, 4);
+    const CliRun spoilt = RunOnSim({QStringLiteral("info")});
+    EXPECT_EQ(spoilt.exitCode, 4);
+    EXPECT_TRUE(spoilt.errors.contains(QStringLiteral("replies fail their check")))
+        << spoilt.errors.toStdString();
+    EXPECT_FALSE(spoilt.errors.contains(QStringLiteral("does not answer")));
+}
+
 const SpoiledCase kSpoiled[] = {
     {"InfoElevatorId",
      sim::Board::kType0Long,
