@@ -205,37 +205,31 @@ bool CRecorderDlg::ShowTrace(int64_t id) {
     if (!trace) return false;
     const std::optional<RecordingSummary> recording = m_store.Recording(trace->recordingId);
     if (!recording) return false;
-    RecordingSpan span = m_store.LoadSpan(trace->recordingId, trace->span.fromMs, trace->span.toMs);
-    m_source = Source::Trace;
-    m_shownId = id;
-    SelectEntry(static_cast<int>(Source::Trace), QVariant::fromValue<qlonglong>(id));
-    m_data = {std::move(span.samples.status), std::move(span.samples.io), std::move(span.faults),
-              std::move(span.gaps)};
-    m_startWallMs = recording->info.startWallMs;
-    m_plot->SetBoardType(recording->info.boardType);
-    m_following = false;
-    Redraw();
-    m_plot->ShowSpan(trace->span.fromMs, trace->span.toMs);
-    m_plot->RedrawNow();
+    ShowStored(Source::Trace, id, *recording, trace->span.fromMs, trace->span.toMs);
     return true;
 }
 
 bool CRecorderDlg::ShowRecording(int64_t id) {
     const std::optional<RecordingSummary> recording = m_store.Recording(id);
     if (!recording) return false;
-    RecordingSpan span = m_store.LoadSpan(id, 0, recording->lengthMs);
-    m_source = Source::Recording;
+    ShowStored(Source::Recording, id, *recording, 0, std::max<int64_t>(recording->lengthMs, 1000));
+    return true;
+}
+
+void CRecorderDlg::ShowStored(Source source, int64_t id, const RecordingSummary& recording,
+                              int64_t fromMs, int64_t toMs) {
+    RecordingSpan span = m_store.LoadSpan(recording.id, fromMs, toMs);
+    m_source = source;
     m_shownId = id;
-    SelectEntry(static_cast<int>(Source::Recording), QVariant::fromValue<qlonglong>(id));
+    SelectEntry(static_cast<int>(source), QVariant::fromValue<qlonglong>(id));
     m_data = {std::move(span.samples.status), std::move(span.samples.io), std::move(span.faults),
               std::move(span.gaps)};
-    m_startWallMs = recording->info.startWallMs;
-    m_plot->SetBoardType(recording->info.boardType);
+    m_startWallMs = recording.info.startWallMs;
+    m_plot->SetBoardType(recording.info.boardType);
     m_following = false;
     Redraw();
-    m_plot->ShowSpan(0, std::max<int64_t>(recording->lengthMs, 1000));
+    m_plot->ShowSpan(fromMs, toMs);
     m_plot->RedrawNow();
-    return true;
 }
 
 void CRecorderDlg::Redraw() {

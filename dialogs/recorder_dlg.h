@@ -81,6 +81,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A kept trace or recording (`id`), the span fromMs..toMs of `recording`
+    // in view.
+    void ShowStored(Source source, int64_t id, const RecordingSummary& recording, int64_t fromMs,
+                    int64_t toMs);
     void BuildView();
     void OnChosen(int index);
     // The chooser's entry of what is shown.
