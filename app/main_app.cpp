@@ -51,6 +51,8 @@ int CMainApp::Run(const RunOptions& options) {
     m_linkUi.HoldBoxes();
     const LineAtStart line = OpenLineAhead(m_link, startPage);
     {
+        // Outlives the window, whose timers and pages may still ask for it.
+        bool recordingBegun = false;
         CMainDlg window(m_link, m_ui, [this](int index, const PageContext& context) {
             return MakeWiredPage(index, context, m_workbench);
         });
@@ -109,7 +111,6 @@ int CMainApp::Run(const RunOptions& options) {
         // read, so that the recorder's own start (who the controller is)
         // never comes before the page's first answer; on a page or a line
         // that shows nothing, a while after the start.
-        bool recordingBegun = false;
         const auto beginRecording = [this, &recordingBegun] {
             if (recordingBegun) return;
             recordingBegun = true;
